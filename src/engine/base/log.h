@@ -1,0 +1,31 @@
+// The log, and the net that keeps one failing step from ending the game.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    static void Info(std::string_view line) { Write(LogLevel::Info, line); }
+    static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
+    static void Error(std::string_view line) { Write(LogLevel::Error, line); }
+    static void Write(LogLevel level, std::string_view line);
+
+    // From now on this text is written as "***" wherever a line holds it. For credentials.
+    static void Mask(std::string secret);
+
+    // Lines go to the standard error until a sink is set; an empty one restores that. It outlasts the engine.
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+    static void SetSink(Sink sink);
+
+    // Call inside a catch block: logs the exception with the place where it was thrown, and counts it.
+    static void CaughtException(std::string_view place);
+    static int ExceptionCount();
+    static const std::string& LastException();
+};
+
+// Marks a body that is still to be written. Logs once for each name.
+void NotBuiltYet(std::string_view name);

@@ -1,0 +1,3 @@
+#include "engine/render/tinted.h"
+
+REGISTER(Tinted)

@@ -1,0 +1,202 @@
+// A thing in a scene: a name, a place, children and components.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+// How a piece of UI sits in its parent. Anchors and pivot run from (0, 0) at the lower left to (1, 1).
+struct UiRect {
+    Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 position;  // of the pivot, from the anchors
+    Vec2 size;      // added to the distance between the anchors
+
+    bool operator==(const UiRect&) const = default;
+};
+
+class Object final : public Entity {
+public:
+    // A new active object. Without a parent it joins the oldest loaded scene.
+    static Ref<Object> Create(std::string name, Ref<Object> parent = {});
+    // Switches it off and hides it from searches at once; its Refs turn false at the frame's end.
+    void Destroy();
+    void DestroyAfter(float seconds);
+    void DestroyChildren();
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string value);
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string value);
+    int layer = 0;
+    std::string Path() const override;
+    // Empty for a template and for what outlives the scenes.
+    std::string SceneName() const;
+    void KeepAcrossScenes();
+
+    // Activating runs the create and enable steps at once.
+    void SetActive(bool value);
+    bool IsActiveSelf() const { return activeSelf; }
+    // Active together with all its parents.
+    bool IsActive() const { return active; }
+
+    // ---- Family. A destroyed child is out of it at once.
+
+    Ref<Object> Parent() const { return parent && !parent->isRoot ? parent : nullptr; }
+    // Also across scenes. With no parent it goes to the top of its scene.
+    void SetParent(Ref<Object> newParent, bool keepWorldPlace = true);
+    int ChildCount() const { return static_cast<int>(children.size()); }
+    Ref<Object> Child(int index) const { return children.at(index); }
+    // A copy, so that the loop may change the family.
+    std::vector<Ref<Object>> Children() const { return {children.begin(), children.end()}; }
+    // No copy, for the engine's own walks.
+    std::span<Object* const> ChildSpan() const { return children; }
+    // By a path of names, such as "Body/Hat"; inactive children count.
+    Ref<Object> FindChild(std::string_view path) const;
+    bool IsInside(const Object& ancestor) const;  // itself included
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    // ---- Place. Under a canvas, world positions are screen pixels from the lower left.
+
+    Vec3 Position() const;
+    void SetPosition(Vec3 position);
+    void Translate(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
+    Vec3 LocalPosition() const;
+    void SetLocalPosition(Vec3 position);
+    float Rotation() const;  // degrees, counter-clockwise
+    void SetRotation(float degrees);
+    float LocalRotation() const { return localRotation; }
+    void SetLocalRotation(float degrees);
+    void Rotate(float degrees) { SetLocalRotation(localRotation + degrees); }
+    Vec2 Right() const { return Vec2::FromAngle(Rotation()); }
+    Vec2 Up() const { return Vec2::FromAngle(Rotation() + 90); }
+    Vec3 Scale() const { return localScale; }
+    void SetScale(Vec3 scale);
+    void SetScale(float scale) { SetScale(Vec3::All(scale)); }
+    Vec2 WorldScale() const;
+    const Affine& LocalToWorld() const;
+    // Changes whenever the world place may have, so that a follower can tell without comparing.
+    unsigned PlaceVersion() const;
+
+    // ---- The rectangle of a piece of UI. Setting any of it gives the object one.
+
+    bool HasRect() const { return rect.has_value(); }
+    UiRect GetRect() const { return rect.value_or(UiRect{}); }
+    void SetRect(const UiRect& value);
+    Vec2 AnchoredPosition() const { return GetRect().position; }
+    void SetAnchoredPosition(Vec2 position);
+    Vec2 SizeDelta() const { return GetRect().size; }
+    void SetSizeDelta(Vec2 size);
+    // The size that results from the anchors and the size delta.
+    Vec2 Size() const;
+    void SetSize(Vec2 size);
+    Rect LocalBounds() const;
+    Rect WorldBounds() const;
+
+    // ---- Components. T may be a base class or an interface; a search that finds nothing gives an empty Ref.
+
+    template <class T>
+    Ref<T> Add() {
+        return AddComponent(T::StaticType()).template As<T>();
+    }
+    Ref<Component> AddComponent(const ComponentType& type);
+    template <class T>
+    Ref<T> Get() const {
+        for (const auto& component : components) {
+            if (!component->IsDestroyed() && dynamic_cast<T*>(component.get())) return Ref<T>(component->Id());
+        }
+        return {};
+    }
+    template <class T>
+    std::vector<Ref<T>> GetAll() const {
+        std::vector<Ref<T>> found;
+        Collect(found);
+        return found;
+    }
+    // These three begin with the object itself.
+    template <class T>
+    Ref<T> GetInParents() const {
+        const Ref<T> own = Get<T>();
+        return own || !parent ? own : parent->GetInParents<T>();
+    }
+    template <class T>
+    Ref<T> GetInChildren(bool includeInactive = false) const {
+        if (const Ref<T> own = Get<T>()) return own;
+        for (const Object* child : children) {
+            if (!includeInactive && !child->activeSelf) continue;
+            if (const Ref<T> found = child->GetInChildren<T>(includeInactive)) return found;
+        }
+        return {};
+    }
+    template <class T>
+    std::vector<Ref<T>> GetAllInChildren(bool includeInactive = false) const {
+        std::vector<Ref<T>> found;
+        CollectInChildren(found, includeInactive);
+        return found;
+    }
+    std::span<const std::unique_ptr<Component>> Components() const { return components; }
+
+    // Offers SetActive, SetScale and Destroy to authored calls.
+    void Describe(Description& description);
+
+private:
+    friend class Lifecycle;
+    Object() = default;
+
+    template <class T>
+    void Collect(std::vector<Ref<T>>& found) const {
+        for (const auto& component : components) {
+            if (!component->IsDestroyed() && dynamic_cast<T*>(component.get())) found.emplace_back(component->Id());
+        }
+    }
+    template <class T>
+    void CollectInChildren(std::vector<Ref<T>>& found, bool includeInactive) const {
+        Collect(found);
+        for (const Object* child : children) {
+            if (includeInactive || child->activeSelf) child->CollectInChildren(found, includeInactive);
+        }
+    }
+    Vec2 AnchorPoint() const;
+    void MarkMoved();
+    void UpdatePlace() const;
+
+    std::string name, tag;
+    Object* parent = nullptr;  // the top objects of a scene hang from a hidden root
+    std::vector<Object*> children;
+    std::vector<std::unique_ptr<Component>> components;
+    bool isRoot = false;
+    bool activeSelf = true;
+    bool active = false;
+
+    Vec3 localPosition;  // with a rectangle, only z counts
+    float localRotation = 0;
+    Vec3 localScale = Vec3::All(1);
+    std::optional<UiRect> rect;
+
+    mutable bool moved = true;
+    mutable unsigned placeVersion = 0;
+    mutable Affine world;
+    mutable float worldZ = 0;
+    mutable Vec2 size;
+};
+
+// ---- Copies. References into the copied tree are remapped and the others kept; the name gains "(Clone)".
+// The copy keeps its local place, or takes the world place given, before its create and enable steps run.
+
+Ref<Object> Instantiate(Ref<Object> original, Ref<Object> parent = {});
+Ref<Object> Instantiate(Ref<Object> original, Vec3 position, float rotation = 0, Ref<Object> parent = {});
+
+// Copies a component's object, and returns the copy's component.
+template <std::derived_from<Component> T, class... Place>
+Ref<T> Instantiate(Ref<T> original, Place... place) {
+    return Instantiate(original->object, place...)->template Get<T>();
+}

@@ -1,0 +1,32 @@
+// The stack of loaded scenes. A scene is the file of its name anywhere below assets/scenes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/event.h"
+#include "engine/scene/object.h"
+
+class Scenes {
+public:
+    // Both happen at the beginning of the next frame, closes first. The same name may be loaded twice.
+    static void Load(std::string_view name);
+    // Cancels a pending load of that name, or else closes the oldest such scene that is not already closing.
+    static void Close(std::string_view name);
+
+    // True once the scene's start steps have run, until it is closed.
+    static bool IsLoaded(std::string_view name);
+    // Asked for, and not yet loaded.
+    static bool IsLoading(std::string_view name);
+    static bool Exists(std::string_view name);
+    // Oldest first.
+    static std::vector<std::string> Loaded();
+    // The top objects of every scene, oldest scene first, and then those that outlive scenes.
+    static std::vector<Ref<Object>> TopObjects();
+
+    // Loads a scene from a text at once, start steps included. For tests.
+    static void LoadText(std::string_view name, std::string_view yaml);
+
+    static inline Event<std::string> loaded, closed;
+};
