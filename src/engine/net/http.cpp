@@ -1,0 +1,175 @@
+#include "engine/net/http.h"
+
+#include <chrono>
+#include <list>
+#include <set>
+
+#include "engine/base/clock.h"
+#include "engine/base/game_static.h"
+#include "engine/net/network.h"
+#include "engine/net/transport.h"
+#include "engine/scene/engine.h"
+#include "engine/text/strings.h"
+
+namespace {
+
+constexpr float kDefaultTimeout = 30;  // seconds
+constexpr float kGraceAtQuit = 2;      // seconds of real time
+constexpr double kPumpSlice = 0.05;    // seconds
+constexpr int kAfterTheSaves = 100;    // the quit's order: files are written before uploads are waited for
+
+double RealTime() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+struct Conditions {
+    NetworkFault fault = NetworkFault::None;
+    std::optional<float> latency;
+    Network::Responder responder;
+    float longestHold = 5;
+};
+
+GameStatic<Conditions> conditions;
+
+float Latency() { return conditions->latency.value_or(Engine::Options().windowless ? Network::kWindowlessLatency : 0); }
+
+std::optional<WebReply> AnswerUnder(NetworkFault fault) {
+    switch (fault) {
+        case NetworkFault::Down: return WebReply::Unreachable();
+        case NetworkFault::Error: return WebReply::WithStatus(500, "Internal Server Error");
+        case NetworkFault::Garbage: return WebReply::WithStatus(200, "<html>{\"half\": [1, \xFF");
+        default: return std::nullopt;
+    }
+}
+
+// One request, from its start until its reply is handed over.
+struct Exchange {
+    WebRequest request;
+    std::string url;                  // with the query
+    std::optional<std::string> body;  // of a POST
+    PendingReply::Slot slot = std::make_shared<std::optional<WebReply>>();
+
+    std::optional<double> sentAt;  // game time
+    std::optional<Transport::Id> transfer;
+    std::optional<WebReply> answer;  // held back until the latency has passed
+
+    float Timeout() const { return request.timeout > 0 ? request.timeout : kDefaultTimeout; }
+};
+
+class RequestQueue {
+public:
+    PendingReply Start(Exchange exchange) { return PendingReply(exchanges.emplace_back(std::move(exchange)).slot); }
+    int Count() const { return static_cast<int>(exchanges.size()); }
+
+    void RunFrame() {
+        if (exchanges.empty()) return;
+        Collect(0);
+        exchanges.remove_if([this](Exchange& exchange) { return Settle(exchange); });
+        for (Exchange* exchange : Sendable()) {
+            Send(*exchange);
+            if (Engine::Options().windowless) HoldFrameFor(*exchange);
+        }
+        Collect(0);
+    }
+
+    // Nobody is left to hear the replies: this only gives the servers their requests.
+    void Drain() {
+        const double deadline = RealTime() + kGraceAtQuit;
+        while (!exchanges.empty() && RealTime() < deadline) {
+            for (Exchange* exchange : Sendable()) Send(*exchange);
+            const auto isOver = [](const Exchange& exchange) { return exchange.sentAt && !exchange.transfer; };
+            if (exchanges.remove_if(isOver) == 0) Collect(kPumpSlice);
+        }
+    }
+
+private:
+    // The requests not yet sent that have no earlier one to the same URL ahead of them.
+    std::vector<Exchange*> Sendable() {
+        std::vector<Exchange*> sendable;
+        std::set<std::string_view> taken;
+        for (Exchange& exchange : exchanges) {
+            if (taken.insert(exchange.url).second && !exchange.sentAt) sendable.push_back(&exchange);
+        }
+        return sendable;
+    }
+
+    void Send(Exchange& exchange) {
+        exchange.sentAt = Time::PreciseNow();
+        if (conditions->fault != NetworkFault::None) {
+            exchange.answer = AnswerUnder(conditions->fault);
+        } else if (conditions->responder) {
+            exchange.answer = conditions->responder(exchange.request);
+        } else {
+            if (!transport) transport.emplace();
+            exchange.transfer = transport->Send(exchange.url, exchange.body);
+        }
+    }
+
+    void HoldFrameFor(const Exchange& exchange) {
+        const double deadline = RealTime() + conditions->longestHold;
+        while (exchange.transfer && RealTime() < deadline) Collect(kPumpSlice);
+    }
+
+    void Collect(double wait) {
+        if (!transport) return;
+        transport->Pump(wait);
+        for (Exchange& exchange : exchanges) {
+            if (!exchange.transfer) continue;
+            exchange.answer = transport->TakeReply(*exchange.transfer);
+            if (exchange.answer) exchange.transfer.reset();
+        }
+    }
+
+    // Hands over the answer or the time-out when one is due, and says whether it did.
+    bool Settle(Exchange& exchange) {
+        if (!exchange.sentAt) return false;
+        const double waited = Time::PreciseNow() - *exchange.sentAt;
+        if (exchange.answer && waited >= Latency()) {
+            *exchange.slot = std::move(exchange.answer);
+            return true;
+        }
+        if (waited < exchange.Timeout()) return false;
+        if (exchange.transfer) transport->Cancel(*exchange.transfer);
+        *exchange.slot = WebReply::TimedOut();
+        return true;
+    }
+
+    std::optional<Transport> transport;  // made at first use
+    std::list<Exchange> exchanges;       // in the order started
+};
+
+GameStatic<RequestQueue> queue;
+
+const PhaseHook runRequests(Phase::Requests, [] { queue->RunFrame(); });
+const PhaseHook drainAtQuit(Phase::Quit, [] { queue->Drain(); }, kAfterTheSaves);
+
+}  // namespace
+
+PendingReply Http::Get(WebRequest request) {
+    std::string url = request.url;
+    if (!request.form.empty()) url += (Contains(url, "?") ? "&" : "?") + EncodeForm(request.form);
+    return queue->Start({.request = std::move(request), .url = std::move(url)});
+}
+
+PendingReply Http::Post(WebRequest request) {
+    return queue->Start({.request = request, .url = request.url, .body = EncodeForm(request.form)});
+}
+
+Task<ImageReply> Http::GetImage(WebRequest request) {
+    ImageReply reply{co_await Get(std::move(request))};
+    if (!reply.Ok()) co_return reply;
+    reply.image = Sprite::FromBytes(reply.text);
+    if (!reply.image) {
+        reply.result = WebResult::DataProcessingError;
+        reply.error = "The reply is not a picture";
+    }
+    co_return reply;
+}
+
+void Network::SetFault(NetworkFault fault) { conditions->fault = fault; }
+
+void Network::SetLatency(float seconds) { conditions->latency = seconds; }
+
+void Network::SetResponder(Responder responder) { conditions->responder = std::move(responder); }
+
+void Network::SetLongestHold(float seconds) { conditions->longestHold = seconds; }
+
+int Network::PendingCount() { return queue->Count(); }

@@ -1,0 +1,39 @@
+// What lies between the game and every server. It is for the application's options, tests and the driver, and goes
+// back to its defaults with the engine.
+#pragma once
+
+#include <functional>
+
+#include "engine/net/web_request.h"
+
+// With any of these, the server never sees the request.
+enum class NetworkFault {
+    None,
+    Down,     // cannot connect; this is also how to play offline
+    Hang,     // no answer, until the time-out
+    Error,    // status 500
+    Garbage,  // status 200 with a body that is not JSON
+};
+
+class Network {
+public:
+    // Seconds of game time that a reply takes without a window, until SetLatency.
+    static constexpr float kWindowlessLatency = 0.05f;
+
+    // Holds for the requests sent from now on.
+    static void SetFault(NetworkFault fault);
+    // No reply arrives sooner than this after its request was sent. The server acts at once all the same.
+    static void SetLatency(float seconds);
+
+    // Answers in place of every server: return WebReply::WithStatus(200, "{}"), say. An empty one restores the real
+    // ones.
+    using Responder = std::function<WebReply(const WebRequest&)>;
+    static void SetResponder(Responder responder);
+
+    // Without a window a frame waits for each answer, so that a run can be repeated. After this much real time the
+    // frames go on, and the request times out in game time.
+    static void SetLongestHold(float seconds);
+
+    // Requests started and not yet answered.
+    static int PendingCount();
+};

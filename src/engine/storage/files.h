@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct FileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Whole files, by full path. To keep a record in one, see engine/storage/records.h.
+class Files {
+public:
+    // The path of a file in the data folder; a leading "/" is allowed. Throws FileError for a name that leads
+    // elsewhere.
+    static std::string DataPath(std::string_view name);
+    // False only for an engine that was started without one.
+    static bool HasDataFolder();
+
+    static bool Exists(const std::string& path);
+    // Nothing when the file is missing or cannot be read.
+    static std::optional<std::string> Read(const std::string& path);
+    // Replaces the file so that a crash at any moment leaves either the old bytes or the new. Throws FileError.
+    static void Write(const std::string& path, std::string_view bytes);
+    // A missing file is no error.
+    static void Delete(const std::string& path);
+    // Renames a file that cannot be used to "<name>.unreadable", so that the next save does not destroy it, and logs
+    // why.
+    static void SetAside(const std::string& path, std::string_view reason);
+
+    // A file below assets/, such as "text/banned_words.txt". Nothing when it is missing or the name leads elsewhere.
+    static std::optional<std::string> ReadAsset(std::string_view name);
+};

@@ -1,0 +1,140 @@
+#include "engine/storage/prefs.h"
+
+#include <map>
+#include <variant>
+
+#include "engine/base/game_static.h"
+#include "engine/base/log.h"
+#include "engine/scene/engine.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json.h"
+
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+constexpr std::string_view kFileName = "prefs.json";
+// The file has one object for each type, in the order of Value's alternatives.
+constexpr const char* kSections[] = {"ints", "floats", "strings"};
+
+Value ValueIn(size_t section, const Json& json) {
+    if (section == 0) return json.AsInt();
+    if (section == 1) return json.AsFloat();
+    return json.AsString();
+}
+
+Values Load() {
+    Values values;
+    if (!Files::HasDataFolder()) return values;
+    const std::string path = Files::DataPath(kFileName);
+    if (!Files::Exists(path)) return values;
+
+    const Json file = Json::Parse(Files::Read(path).value_or(""));
+    for (size_t section = 0; section < std::size(kSections); ++section) {
+        const Json& entries = file[kSections[section]];
+        if (!entries.IsObject()) {
+            Files::SetAside(path, "it does not hold preferences");
+            return {};
+        }
+        for (int i = 0; i < entries.Count(); ++i) values[entries.Keys()[i]] = ValueIn(section, entries[i]);
+    }
+    return values;
+}
+
+Json ToJson(const Values& values) {
+    std::vector sections(std::size(kSections), Json::Object());
+    for (const auto& [key, value] : values) {
+        sections[value.index()].Set(key, std::visit([](const auto& held) { return Json(held); }, value));
+    }
+    Json file;
+    for (size_t section = 0; section < sections.size(); ++section) file.Set(kSections[section], sections[section]);
+    return file;
+}
+
+struct Store {
+    std::optional<Values> values;  // read at first use
+    bool changedThisFrame = false;
+    bool unsaved = false;  // stays true after a failed write, which the next change or the quit tries again
+};
+
+GameStatic<Store> store;
+
+Values& Loaded() {
+    if (!store->values) store->values = Load();
+    return *store->values;
+}
+
+void MarkChanged() { store->changedThisFrame = store->unsaved = true; }
+
+const Value* Find(std::string_view key) {
+    const auto found = Loaded().find(key);
+    return found == Loaded().end() ? nullptr : &found->second;
+}
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+    const T* value = std::get_if<T>(Find(key));
+    return value ? *value : fallback;
+}
+
+void Set(std::string_view key, Value value) {
+    if (const Value* old = Find(key); old && *old == value) return;
+    Loaded()[std::string(key)] = std::move(value);
+    MarkChanged();
+}
+
+void SaveIfChanged() {
+    if (std::exchange(store->changedThisFrame, false)) Prefs::Save();
+}
+
+const PhaseHook saveEachFrame(Phase::FrameEnd, SaveIfChanged);
+const PhaseHook saveAtQuit(Phase::Quit, Prefs::Save);
+
+}  // namespace
+
+int Prefs::GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
+
+float Prefs::GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
+
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
+    return Get(key, std::string(fallback));
+}
+
+void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }
+
+void Prefs::SetFloat(std::string_view key, float value) { Set(key, value); }
+
+void Prefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+bool Prefs::HasKey(std::string_view key) { return Find(key) != nullptr; }
+
+void Prefs::DeleteKey(std::string_view key) {
+    if (Loaded().erase(std::string(key)) > 0) MarkChanged();
+}
+
+void Prefs::DeleteAll() {
+    Loaded().clear();
+    MarkChanged();
+}
+
+void Prefs::Save() {
+    if (!store->unsaved || !Files::HasDataFolder()) return;
+    try {
+        Files::Write(Files::DataPath(kFileName), ToJson(Loaded()).ToPrettyText());
+        store->unsaved = false;
+    } catch (const FileError& error) {
+        Log::Error(error.what());
+    }
+}
+
+std::vector<std::string> Prefs::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : Loaded()) keys.push_back(key);
+    return keys;
+}
+
+std::string Prefs::GetAsText(std::string_view key) {
+    const Value* value = Find(key);
+    return value ? std::visit([](const auto& held) { return Json(held).AsString(); }, *value) : "";
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Small values that outlast the application, kept in prefs.json of the data folder. A key holds one type: reading it
+// as another gives the fallback. Changes are written at the end of the frame that made them, and at quit.
+class Prefs {
+public:
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = "");
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Writes the changes now. Call it before writing a file whose name is kept here. A failure is logged.
+    static void Save();
+
+    // For tools: every key in alphabetical order, and a value of any type as text.
+    static std::vector<std::string> Keys();
+    static std::string GetAsText(std::string_view key);
+};
