@@ -1,0 +1,48 @@
+// Makes an object move by velocity and forces, and be stopped by solid colliders. There is no gravity or friction, and
+// the physics never turns a body. Writing the object's position moves it at once, through anything in the way.
+//
+// The colliders on the object and below it are the body's: they do not meet each other, and their contacts reach the
+// components beside the body as well as their own.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+namespace physics {
+class Mover;
+class World;
+}  // namespace physics
+
+class Body : public Component {
+public:
+    Body();
+    ~Body() override;
+
+    Vec2 velocity;  // units a second; deactivating the object stops it
+    float mass = 1;
+    float drag = 0;          // about the share of its velocity that it loses each second
+    bool kinematic = false;  // pushes other bodies, and is moved by nothing but its velocity and MovePosition
+    bool simulated = true;   // when off, it stands still, keeps its velocity, and its colliders meet nothing
+
+    Vec2 Position() const;
+    // Acts during the next physics step only.
+    void AddForce(Vec2 added) { force += added; }
+    void AddImpulse(Vec2 impulse);
+    // Goes there during the next physics step, unless something is in the way. Velocity and forces add to the move.
+    void MovePosition(Vec2 position) { destination = position; }
+
+    DESCRIBE(Body, Component, FIELDS(velocity, mass, drag, kinematic, simulated))
+
+private:
+    friend class physics::Mover;
+    friend class physics::World;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Vec2 force;
+    std::optional<Vec2> destination;
+    std::unique_ptr<physics::Mover> mover;
+};
