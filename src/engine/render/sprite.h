@@ -16,7 +16,8 @@ public:
     static Sprite FromBytes(std::string_view bytes);
 
     const std::string& ToText() const;
-    Vec2 Size() const;  // of its view box
+    Vec2 Size() const;      // of its view box
+    bool IsSliced() const;  // its file gives nine-slice borders
 
     int Id() const { return id; }
     explicit operator bool() const { return id != 0; }

@@ -1,0 +1,92 @@
+// One frame as batches of textured triangles in screen pixels. What is added later is drawn on top.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/data/enum.h"
+#include "engine/render/sprite.h"
+
+struct AtlasPage;
+struct AtlasRegion;
+
+// How a picture meets its box. Stretch keeps the borders of a nine-sliced picture; Fit and Cover keep its shape,
+// inside the box or cropped to it.
+ENUM(SpriteMode, Stretch, Fit, Cover, Tiled)
+
+// Where a partly filled picture begins. The round ones begin at the top.
+ENUM(FillFrom, Left, Right, Bottom, Top, Clockwise, CounterClockwise)
+
+struct SpriteStyle {
+    SpriteMode mode = SpriteMode::Stretch;
+    float unitSize = 1;  // box units for one unit of the view box: the size of borders and of tiles
+    Vec2 tileOffset;     // in tiles
+    float fill = 1;
+    FillFrom fillFrom = FillFrom::Left;
+    float dissolve = 1;  // 1 whole, 0 gone
+    float flash = 0;     // 1 is a white silhouette
+    bool snap = true;    // to whole pixels while upright and at rest: crisp, but slow movement would judder
+};
+
+class DrawList {
+public:
+    // `box` is in the plane that `toScreen` takes to the screen. With no sprite it is filled with the colour.
+    void AddSprite(Sprite sprite, const Affine& toScreen, const Rect& box, Color color, const SpriteStyle& style = {});
+
+    // Until the matching pop, nothing shows outside this part of the screen and those pushed before it.
+    void PushClip(const Rect& screenRect);
+    void PopClip();
+    // False when all of the box would be clipped, or is off the screen.
+    bool CanShow(const Affine& toScreen, const Rect& box) const;
+
+    int DrawCalls() const { return static_cast<int>(batches.size()); }
+
+    // ---- For the rest of engine/render.
+
+    struct Vertex {
+        Vec2 position, uv;
+        std::uint8_t color[4];
+    };
+    // A corner of a polygon; its uv runs from 0 to 1 over the region, from the lower left.
+    struct Corner {
+        Vec2 position, uv;
+        Color color;
+    };
+    struct Batch {
+        std::shared_ptr<const AtlasPage> page;
+        Rect clip;  // whole pixels
+        int firstIndex = 0, indexCount = 0;
+    };
+
+    void Begin(const Rect& screen, Color backgroundColor);
+    // A fan around the first corner.
+    void AddPolygon(const AtlasRegion& region, std::span<const Corner> corners);
+    void AddQuad(const AtlasRegion& region, const Affine& toScreen, const Rect& box, const Rect& uv, Color bottom,
+                 Color top);
+
+    Color background;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+
+private:
+    std::vector<Rect> clips;
+};
+
+// A component that its canvas draws, in the order of the hierarchy. Its object's world is then the screen.
+class Drawable {
+public:
+    // `alpha` is that of the groups above it.
+    virtual void Draw(DrawList& list, float alpha) = 0;
+
+protected:
+    ~Drawable() = default;
+};
+
+// A module draws over the world with a static one of these. A lower `order` lies below.
+struct OverlayHook {
+    explicit OverlayHook(void (*draw)(DrawList&), int order = 0);
+};

@@ -1,0 +1,15 @@
+// Lets an object be drawn a little away from where it is, as a body is between two physics steps.
+// Its children and a camera that follows it go along; no rule ever sees the offset.
+#pragma once
+
+#include "engine/base/math.h"
+
+class Object;
+
+class DrawOffset {
+public:
+    // In world units. It holds until it is set again.
+    static void Set(const Object& object, Vec2 offset);
+    // That of the object, or of the nearest parent that has one.
+    static Vec2 Of(const Object& object);
+};

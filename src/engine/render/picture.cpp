@@ -1,0 +1,79 @@
+#include "engine/render/picture.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+// "<svg ... ", without its closing bracket.
+std::string_view RootTag(std::string_view svg) {
+    const size_t start = svg.find("<svg");
+    const size_t end = svg.find('>', start);
+    return end == std::string_view::npos ? std::string_view() : svg.substr(start, end - start);
+}
+
+std::vector<float> NumbersOf(std::string_view tag, std::string_view attribute) {
+    const std::string opening = fmt::format("{}=", attribute);
+    size_t at = tag.find(opening);
+    while (at != std::string_view::npos && tag[at - 1] > ' ') at = tag.find(opening, at + 1);
+    if (at == std::string_view::npos || at + opening.size() >= tag.size()) return {};
+
+    std::string value(tag.substr(at + opening.size() + 1));
+    std::ranges::replace(value, ',', ' ');
+    std::istringstream stream(value);
+    std::vector<float> numbers;
+    for (float number = 0; stream >> number;) numbers.push_back(number);
+    return numbers;
+}
+
+Vec2 SizeOf(std::string_view tag) {
+    if (const auto box = NumbersOf(tag, "viewBox"); box.size() == 4) return {box[2], box[3]};
+    const auto width = NumbersOf(tag, "width");
+    const auto height = NumbersOf(tag, "height");
+    return width.empty() || height.empty() ? Vec2() : Vec2(width[0], height[0]);
+}
+
+std::optional<Picture::Borders> BordersOf(std::string_view tag) {
+    const auto slice = NumbersOf(tag, "data-slice");
+    if (slice.size() == 1) return Picture::Borders{{slice[0], slice[0]}, {slice[0], slice[0]}};
+    if (slice.size() == 4) return Picture::Borders{{slice[0], slice[3]}, {slice[2], slice[1]}};
+    return std::nullopt;
+}
+
+// The drawing then fills its pixels exactly, and no half-covered last row shows as a seam.
+std::string StretchedTo(std::string svg, Vec2 ownSize, int width, int height) {
+    const std::string_view tag = RootTag(svg);
+    std::string attributes = fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", width, height);
+    if (NumbersOf(tag, "viewBox").size() != 4) {
+        attributes += fmt::format(R"( viewBox="0 0 {} {}")", ownSize.x, ownSize.y);
+    }
+    // Of two attributes with one name, the rasteriser takes the later.
+    const size_t end = tag.data() - svg.data() + tag.size() - (tag.ends_with('/') ? 1 : 0);
+    return svg.insert(end, attributes);
+}
+
+}  // namespace
+
+std::optional<Picture> Picture::Parse(std::string bytes) {
+    Picture picture;
+    if (bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8")) {
+        picture.image = Bitmap::Decode(bytes);
+        picture.size = Vec2(picture.image.width, picture.image.height);
+    } else {
+        picture.svg = std::move(bytes);
+        picture.size = SizeOf(RootTag(picture.svg));
+        picture.borders = BordersOf(RootTag(picture.svg));
+    }
+    if (picture.size.x < 1 || picture.size.y < 1) return std::nullopt;
+    return picture;
+}
+
+Bitmap Picture::Rasterise(int width, int height) const {
+    Bitmap bitmap = svg.empty() ? image.Shrunk(std::min(width, image.width), std::min(height, image.height))
+                                : Bitmap::Decode(StretchedTo(svg, size, width, height));
+    if (bitmap.pixels.empty()) return Bitmap(1, 1);
+    bitmap.BleedEdges();
+    return bitmap;
+}

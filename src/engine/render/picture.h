@@ -1,0 +1,27 @@
+// What a Sprite stands for: a drawing or a downloaded image, which can be turned into pixels at any size.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/sprite.h"
+
+struct Picture {
+    // Nine-slice borders, in units of the view box.
+    struct Borders {
+        Vec2 low, high;  // left and bottom; right and top
+    };
+
+    static const Picture& Of(Sprite sprite);
+    // Nothing when the bytes are no SVG with a size, PNG or JPEG.
+    static std::optional<Picture> Parse(std::string bytes);
+
+    Bitmap Rasterise(int width, int height) const;
+
+    std::string name;
+    Vec2 size;
+    std::optional<Borders> borders;
+    std::string svg;
+    Bitmap image;  // when it is no SVG
+};
