@@ -30,7 +30,7 @@ public:
     // "http://127.0.0.1:PORT", with no slash at the end.
     std::string BaseUrl() const;
 
-    // Finishes the requests under way and closes the port, without waiting for idle clients. May be called twice.
+    // Closes the port without waiting for idle clients; a write under way still completes. May be called twice.
     void Stop();
 
 private:

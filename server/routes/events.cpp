@@ -1,0 +1,110 @@
+// The list of events, and a player's state in one: the login calendar and the bundles bought.
+#include "server/routes/routes.h"
+
+namespace server {
+namespace {
+
+constexpr int loginDays = 30;
+constexpr std::size_t streakBoxes = 6;
+// The game needs at least one flag for each of its bundles and ignores the rest.
+constexpr std::size_t bundleFlags = 8;
+
+const char* YesNo(bool yes) { return yes ? "Y" : "N"; }
+
+UnixTime SecondsLeft(const Call& call, const Event& event) {
+    return std::max<UnixTime>(0, event.schedule.End(call.now) - call.now);
+}
+
+Reply ListEvents(const Call& call) {
+    Json list = Json::array();
+    for (const Event& event : call.catalog.events) {
+        list.push_back({{"enm", event.name},
+                        {"ety", event.kind},
+                        {"ecd", event.code},
+                        {"sdt", std::to_string(event.schedule.Start(call.now))},
+                        {"edt", std::to_string(event.schedule.End(call.now))},
+                        {"sts", YesNo(event.schedule.IsOpen(call.now))},
+                        {"erm", SecondsLeft(call, event)}});
+    }
+    return JsonReply(list);
+}
+
+const Event& NamedEvent(const Call& call) {
+    for (const Event& event : call.catalog.events) {
+        if (event.code == call.form.Text("event_code")) return event;
+    }
+    throw Refusal(Status::NotFound, "unknown event");
+}
+
+std::string StateDocument(const Call& call) { return "event/" + NamedEvent(call).code; }
+
+Json LoadState(const Call& call, const Player& player) {
+    return call.store.Load(player, StateDocument(call),
+                           {{"streak", PadList("", streakBoxes, "0")},
+                            {"bundle", PadList("", bundleFlags, "0")},
+                            {"day", 0},
+                            {"claimedOn", -1}});
+}
+
+Reply LoadEvent(const Call& call) {
+    const Player player = call.NamedPlayer("player_id");
+    const Event& event = NamedEvent(call);
+    const Json state = LoadState(call, player);
+    return JsonReply({{"msg", "200"},
+                      {"pid", player.id},
+                      {"gid", gameId},
+                      {"plf", "1"},
+                      {"e_name", event.name},
+                      {"e_sts", YesNo(event.schedule.IsOpen(call.now))},
+                      {"e_rem", SecondsLeft(call, event)},
+                      {"bundle", state.at("bundle")},
+                      {"b_shop", ""},
+                      {"sale", ""},
+                      {"streak", state.at("streak")},
+                      {"claim", YesNo(state.at("claimedOn") < call.Today())},
+                      {"day", state.at("day")},
+                      {"next", StartOf(call.Today() + 1)}});
+}
+
+// A flag once set stays set, so that a late or stale post cannot put a reward on offer again.
+void MergeFlags(const Call& call, const char* field, Json& state) {
+    if (!call.form.Has(field)) return;
+    const std::vector<std::string> posted = Split(call.form.Counts(field));
+    std::vector<std::string> flags = Split(PadList(state.at(field).get<std::string>(), posted.size(), "0"));
+    for (std::size_t i = 0; i < posted.size(); ++i) {
+        if (posted[i] == "1") flags[i] = "1";
+    }
+    state[field] = Join(flags);
+}
+
+// Only a new card uses up the day: a streak box claimed just after midnight still posts yesterday's "N".
+void MergeLoginDay(const Call& call, Json& state) {
+    if (!call.form.Has("day")) return;
+    const int day = call.form.Int("day", 0, loginDays);
+    if (day <= state.at("day")) return;
+    state["day"] = day;
+    if (call.form.Text("claim") == "N") state["claimedOn"] = call.Today();
+}
+
+Reply SaveEvent(const Call& call) {
+    const Player player = call.NamedPlayer("player_id");
+    Json state = LoadState(call, player);
+    MergeFlags(call, "streak", state);
+    MergeFlags(call, "bundle", state);
+    MergeLoginDay(call, state);
+    call.store.Save(player, StateDocument(call), state);
+    return Accepted();
+}
+
+}  // namespace
+
+Routes EventRoutes() {
+    return {
+        {Method::Get, "/api/event/list", ListEvents},
+        {Method::Post, "/api/event/general_load", LoadEvent},
+        {Method::Post, "/api/event/general_save", SaveEvent},
+        {Method::Post, "/api/s/event/general_save", SaveEvent},
+    };
+}
+
+}  // namespace server
