@@ -170,7 +170,8 @@ Catalog LoadCatalog(const std::filesystem::path& folder) {
         try {
             reader(YAML::Load(ReadFile(folder / name)), catalog);
         } catch (const YAML::Exception& error) {
-            throw std::runtime_error((folder / name).string() + ":" + std::to_string(error.mark.line + 1) + ": " + error.msg);
+            throw std::runtime_error((folder / name).string() + ":" + std::to_string(error.mark.line + 1) + ": " +
+                                     error.msg);
         }
     };
     read("news.yaml", ReadNews);

@@ -49,8 +49,8 @@ private:
             bool closed = false;
             return process_request(stream, true, closed, nullptr);
         };
-        const bool served =
-            Admit(socket) && httplib::detail::process_client_socket(socket, patienceSeconds, 0, patienceSeconds, 0, answer);
+        const bool served = Admit(socket) && httplib::detail::process_client_socket(socket, patienceSeconds, 0,
+                                                                                    patienceSeconds, 0, answer);
         const std::lock_guard lock(mutex);
         clients.erase(socket);
         close(socket);

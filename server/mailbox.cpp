@@ -21,7 +21,8 @@ Json Attachments(const Mail& mail) {
     Json attachments = {
         {"eqp", OrNone(Join(mail.equipment))}, {"sub", OrNone(mail.subscription)}, {"cst", OrNone(mail.costume)}};
     for (const Currency& currency : currencies) {
-        attachments[currency.key] = std::to_string(mail.amounts.contains(currency.key) ? mail.amounts.at(currency.key) : 0);
+        attachments[currency.key] =
+            std::to_string(mail.amounts.contains(currency.key) ? mail.amounts.at(currency.key) : 0);
     }
     return attachments;
 }

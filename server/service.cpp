@@ -38,7 +38,9 @@ const Route* FindRoute(Method method, std::string_view path) {
 }  // namespace
 
 Service::Service(Options options)
-    : options(std::move(options)), catalog(LoadCatalog(this->options.assetsDir / "server")), store(this->options.dataDir) {}
+    : options(std::move(options)),
+      catalog(LoadCatalog(this->options.assetsDir / "server")),
+      store(this->options.dataDir) {}
 
 Reply Service::Answer(Method method, const std::string& path, const std::string& form) {
     try {

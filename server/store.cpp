@@ -80,8 +80,8 @@ void Store::Transact(const std::function<void()>& work) {
 
 Player Store::PlayerOfDevice(const std::string& deviceId, UnixTime now) {
     Prepare(*database,
-            "INSERT OR IGNORE INTO players VALUES ((SELECT COALESCE(MAX(id), 100000) + 1 FROM players), ?, ?)", deviceId,
-            now)
+            "INSERT OR IGNORE INTO players VALUES ((SELECT COALESCE(MAX(id), 100000) + 1 FROM players), ?, ?)",
+            deviceId, now)
         .exec();
     SQLite::Statement query = Prepare(*database, "SELECT * FROM players WHERE device = ?", deviceId);
     query.executeStep();
@@ -95,8 +95,8 @@ std::optional<Player> Store::FindPlayer(const std::string& id) {
 }
 
 std::vector<Player> Store::PlayersWith(const std::string& document) {
-    SQLite::Statement query =
-        Prepare(*database, "SELECT players.* FROM players JOIN documents ON player = id WHERE name = ? ORDER BY id", document);
+    SQLite::Statement query = Prepare(
+        *database, "SELECT players.* FROM players JOIN documents ON player = id WHERE name = ? ORDER BY id", document);
     std::vector<Player> players;
     while (query.executeStep()) players.push_back(ReadPlayer(query));
     return players;
@@ -114,7 +114,8 @@ void Store::Save(const Player& player, const std::string& document, const nlohma
 }
 
 int Store::Count(const std::string& counter) {
-    Prepare(*database, "INSERT INTO counters VALUES (?, 1) ON CONFLICT DO UPDATE SET count = count + 1", counter).exec();
+    Prepare(*database, "INSERT INTO counters VALUES (?, 1) ON CONFLICT DO UPDATE SET count = count + 1", counter)
+        .exec();
     SQLite::Statement query = Prepare(*database, "SELECT count FROM counters WHERE name = ?", counter);
     query.executeStep();
     return query.getColumn(0).getInt();

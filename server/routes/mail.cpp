@@ -46,7 +46,8 @@ Reply Redeem(const Call& call) {
     if (mailbox.HasReceived(occasion)) throw Refusal(Status::CodeAlreadyClaimed, "code already claimed");
     if (day < code.firstDay) throw Refusal(Status::CodeNotOpenYet, "code not open yet");
     if (code.lastDay && day > *code.lastDay) throw Refusal(Status::CodeExpired, "code expired");
-    if (code.stock && call.store.Count(occasion) > *code.stock) throw Refusal(Status::CodeOutOfStock, "code out of stock");
+    if (code.stock && call.store.Count(occasion) > *code.stock)
+        throw Refusal(Status::CodeOutOfStock, "code out of stock");
 
     mailbox.Deliver(occasion, code.mail);
     mailbox.Save();

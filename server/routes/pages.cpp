@@ -41,10 +41,14 @@ Reply Framed(const Call& call, const std::string& content) {
 
 Reply Page(const Call& call) { return Framed(call, NamedFile(call, call.catalog.pages)); }
 
+bool RanksAbove(const Score& a, const Score& b) {
+    return a.kills != b.kills ? a.kills > b.kills : a.playerId < b.playerId;
+}
+
 std::string Ranking(const Call& call, std::vector<Score> scores) {
     std::erase_if(scores, [](const Score& score) { return score.kills == 0; });
     if (scores.empty()) return "<p>No scores yet. Clear the stage and yours will be the first.</p>\n";
-    std::stable_sort(scores.begin(), scores.end(), [](const Score& a, const Score& b) { return a.kills > b.kills; });
+    std::sort(scores.begin(), scores.end(), RanksAbove);
 
     const std::string viewer = call.form.Has("pid") ? call.form.Text("pid") : "";
     std::string table = "<table>\n<tr><th>Rank</th> <th>Player</th> <th>Kills</th></tr>\n";
@@ -59,15 +63,18 @@ std::string Ranking(const Call& call, std::vector<Score> scores) {
 
 Reply StageLeaderboard(const Call& call) {
     const int stage = call.form.Int("stage", 1);
-    return Framed(call, fmt::format("<h1>Stage {} Leaderboard</h1>\n{}", stage, Ranking(call, StageScores(call, stage))));
+    return Framed(call,
+                  fmt::format("<h1>Stage {} Leaderboard</h1>\n{}", stage, Ranking(call, StageScores(call, stage))));
 }
 
 Reply CompetitionLeaderboard(const Call& call) {
     const Event* competition = call.catalog.RunningCompetition(call.now);
-    if (!competition) return Framed(call, "<h1>Competition</h1>\n<p>No competition is running. Look in again soon.</p>\n");
-    return Framed(call, fmt::format("<h1>{}</h1>\n<p>Most kills on stage {}. Ends {}.</p>\n{}", EscapeHtml(competition->name),
-                                    EscapeHtml(competition->code), DateTimeText(competition->schedule.End(call.now)),
-                                    Ranking(call, CompetitionScores(call, *competition))));
+    if (!competition)
+        return Framed(call, "<h1>Competition</h1>\n<p>No competition is running. Look in again soon.</p>\n");
+    return Framed(call,
+                  fmt::format("<h1>{}</h1>\n<p>Most kills on stage {}. Ends {}.</p>\n{}", EscapeHtml(competition->name),
+                              EscapeHtml(competition->code), DateTimeText(competition->schedule.End(call.now)),
+                              Ranking(call, CompetitionScores(call, *competition))));
 }
 
 }  // namespace

@@ -135,7 +135,8 @@ Reply NewestVersion(const Call& call) {
 }
 
 Reply TimeNow(const Call& call) {
-    return JsonReply({{"i_time_now", call.now}, {"s_time_now", DateTimeText(call.now)}, {"time_zone", ZoneText(call.now)}});
+    return JsonReply(
+        {{"i_time_now", call.now}, {"s_time_now", DateTimeText(call.now)}, {"time_zone", ZoneText(call.now)}});
 }
 
 }  // namespace

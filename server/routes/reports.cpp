@@ -12,7 +12,8 @@ Reply SaveAnalytics(const Call& call) {
 
 Reply SaveVotes(const Call& call) {
     call.RequireGame();
-    call.store.Save(call.NamedPlayer(), "votes", call.form.Records("jsn", "stageFeedbacks", {}, {"upp", "dwn", "stg", "res"}));
+    call.store.Save(call.NamedPlayer(), "votes",
+                    call.form.Records("jsn", "stageFeedbacks", {}, {"upp", "dwn", "stg", "res"}));
     return Accepted();
 }
 

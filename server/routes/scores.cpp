@@ -33,7 +33,8 @@ Json LoadProgress(const Call& call, const Player& player) {
 // Stretches each list to the game's number of stages, so that the game may index it unchecked.
 Reply PaddedReply(const Call& call, Json record, std::initializer_list<std::pair<const char*, const char*>> fillers) {
     const int stages = call.form.Int("tsg", 1, maxStages);
-    for (const auto& [list, filler] : fillers) record[list] = PadList(record.at(list).get<std::string>(), stages, filler);
+    for (const auto& [list, filler] : fillers)
+        record[list] = PadList(record.at(list).get<std::string>(), stages, filler);
     record.update({{"msg", "200"}, {"tsg", stages}});
     return JsonReply(record);
 }
@@ -72,7 +73,8 @@ Reply SaveCompetition(const Call& call) {
     }
     const std::string document = RoundDocument(call, *competition);
     const int best = call.store.Load(player, document, Json::object()).value("kills", 0);
-    call.store.Save(player, document, {{"nickname", call.form.Text("nck")}, {"kills", std::max(best, call.form.Int("kil"))}});
+    call.store.Save(player, document,
+                    {{"nickname", call.form.Text("nck")}, {"kills", std::max(best, call.form.Int("kil"))}});
     return Accepted();
 }
 
@@ -125,12 +127,9 @@ std::vector<Score> CompetitionScores(const Call& call, const Event& competition)
 
 Routes ScoreRoutes() {
     return {
-        {Method::Post, "/api/score/loads", LoadStages},
-        {Method::Post, "/api/score/saves", SaveNormal},
-        {Method::Post, "/api/score/extm_saves", SaveExtreme},
-        {Method::Post, "/api/score/saves_event", SaveCompetition},
-        {Method::Post, "/api/courage/load", LoadCourage},
-        {Method::Post, "/api/courage/save", SaveCourage},
+        {Method::Post, "/api/score/loads", LoadStages},       {Method::Post, "/api/score/saves", SaveNormal},
+        {Method::Post, "/api/score/extm_saves", SaveExtreme}, {Method::Post, "/api/score/saves_event", SaveCompetition},
+        {Method::Post, "/api/courage/load", LoadCourage},     {Method::Post, "/api/courage/save", SaveCourage},
     };
 }
 

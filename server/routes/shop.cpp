@@ -18,7 +18,8 @@ constexpr int equipmentSlots = 3;
 constexpr SenderFields longNames = {.game = "game_id", .player = "player_id", .signature = "signature"};
 
 // Draws without repeats for as long as the pool allows. The standard distributions differ between libraries.
-void DrawProducts(const std::vector<std::string>& pool, int count, std::mt19937& random, std::vector<std::string>& products) {
+void DrawProducts(const std::vector<std::string>& pool, int count, std::mt19937& random,
+                  std::vector<std::string>& products) {
     std::vector<std::string> left;
     for (int i = 0; i < count; ++i) {
         if (left.empty()) left = pool;
@@ -75,7 +76,8 @@ Reply LoadDailyShop(const Call& call) {
 int GemClaimNumber(const std::string& logRecord) {
     constexpr std::string_view mark = ",daily_shop,ds_diamond_";
     const std::size_t at = logRecord.find(mark);
-    const std::optional<int> number = at == std::string::npos ? std::nullopt : ParseInt(logRecord.substr(at + mark.size()));
+    const std::optional<int> number =
+        at == std::string::npos ? std::nullopt : ParseInt(logRecord.substr(at + mark.size()));
     if (!number) RefuseField("log_record");
     return *number;
 }
@@ -93,7 +95,8 @@ Reply LoadDiscounts(const Call& call) {
 // member, so a status, a purchase or a count of claims never falls.
 Json MergeUpwards(Json stored, const Json& posted, const char* id) {
     for (const Json& record : posted) {
-        const auto known = std::find_if(stored.begin(), stored.end(), [&](const Json& old) { return old.at(id) == record.at(id); });
+        const auto known =
+            std::find_if(stored.begin(), stored.end(), [&](const Json& old) { return old.at(id) == record.at(id); });
         if (known == stored.end()) {
             stored.push_back(record);
             continue;
@@ -171,12 +174,9 @@ Reply ClaimDailyGems(const Call& call, const Player& player) {
 
 Routes ShopRoutes() {
     return {
-        {Method::Get, "/api/purchase/dailyshop", LoadDailyShop},
-        {Method::Get, "/admin/discount/4.json", LoadDiscounts},
-        {Method::Post, "/api/purchase/trial", Trials},
-        {Method::Get, "/api/purchase/chapterpack", LoadPacks},
-        {Method::Post, "/api/purchase/chapterpack", SavePacks},
-        {Method::Get, "/api/purchase/growthfund", LoadFunds},
+        {Method::Get, "/api/purchase/dailyshop", LoadDailyShop}, {Method::Get, "/admin/discount/4.json", LoadDiscounts},
+        {Method::Post, "/api/purchase/trial", Trials},           {Method::Get, "/api/purchase/chapterpack", LoadPacks},
+        {Method::Post, "/api/purchase/chapterpack", SavePacks},  {Method::Get, "/api/purchase/growthfund", LoadFunds},
         {Method::Post, "/api/purchase/growthfund", SaveFunds},
     };
 }

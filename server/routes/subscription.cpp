@@ -43,7 +43,8 @@ bool IsPurchase(const Call& call, const Subscription& current) {
 Subscription Purchase(const Call& call, const Subscription& current) {
     std::string receipt;
     if (call.form.Has("jid")) receipt = call.form.Records("jid", "saveDatas", {"packId"}, {"purchaseTime"}).dump();
-    if (!receipt.empty() && receipt == current.receipt) throw Refusal(Status::AlreadyClaimed, "purchase already recorded");
+    if (!receipt.empty() && receipt == current.receipt)
+        throw Refusal(Status::AlreadyClaimed, "purchase already recorded");
     return {.id = call.form.Word("sid"),
             .firstDay = current.IsActive(call.Today()) ? current.firstDay + subscriptionDays : call.Today(),
             .lastClaim = call.now,  // the purchase pays the first day's gems
@@ -60,7 +61,8 @@ Subscription ClaimDay(const Call& call, Subscription current) {
 Reply Save(const Call& call) {
     const Player player = call.SignedPlayer();
     const Subscription current = LoadSubscription(call, player);
-    call.store.Save(player, subscriptionDocument, IsPurchase(call, current) ? Purchase(call, current) : ClaimDay(call, current));
+    call.store.Save(player, subscriptionDocument,
+                    IsPurchase(call, current) ? Purchase(call, current) : ClaimDay(call, current));
     return JsonReply({{"msgx", "200"}});
 }
 

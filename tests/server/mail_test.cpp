@@ -33,7 +33,8 @@ TEST_F(MailTest, ARewardIsClaimedOnce) {
     EXPECT_EQ(inbox["bst"], "True");
     EXPECT_EQ(inbox["noi"], std::to_string(inbox["ibx"].size()));
     const Json welcome = Titled("Welcome to the march").at(0);
-    const Fields expected = {{"hit", "0"}, {"cat", "2"}, {"gem", "100"}, {"gdk", "0"}, {"sub", "-"}, {"edt", "2025-02-05 12:00:00"}};
+    const Fields expected = {{"hit", "0"}, {"cat", "2"}, {"gem", "100"},
+                             {"gdk", "0"}, {"sub", "-"}, {"edt", "2025-02-05 12:00:00"}};
     for (const auto& [name, value] : expected) EXPECT_EQ(welcome[name], value);
     EXPECT_EQ(Get("/www/page/message_sponsor/" + welcome["img"].get<std::string>()).status, 200);
 

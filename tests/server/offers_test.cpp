@@ -38,7 +38,10 @@ protected:
 
     // Posts a list under the long field names and returns what is then stored.
     Json SaveList(const std::string& path, const std::string& field, const std::string& entries) {
-        const Fields fields = {{"game_id", "4"}, {"player_id", pid}, {"uid", uid}, {"signature", Sign()["sig"]},
+        const Fields fields = {{"game_id", "4"},
+                               {"player_id", pid},
+                               {"uid", uid},
+                               {"signature", Sign()["sig"]},
                                {field, R"({"saveDatas":)" + entries + "}"}};
         EXPECT_EQ(Post(path, fields).status, 200);
         return Get(path + "?pid=" + pid).Body()["saveDatas"];
@@ -130,7 +133,8 @@ TEST_F(OffersTest, ASubscriptionPaysOnceADayForThirtyDays) {
     for (int used = 1; used <= 30; ++used, now += day) {
         EXPECT_EQ(ClaimSubscription(), used == 1 ? 409 : 200);
         EXPECT_EQ(ClaimSubscription(), 409);
-        EXPECT_EQ(Subscription(), Json({{"sdu", std::to_string(used)}, {"sid", "basic-2"}, {"ldt", std::to_string(now)}}));
+        EXPECT_EQ(Subscription(),
+                  Json({{"sdu", std::to_string(used)}, {"sid", "basic-2"}, {"ldt", std::to_string(now)}}));
     }
     EXPECT_EQ(ClaimSubscription(), 409);
     EXPECT_EQ(Subscription()["sdu"], "31");
@@ -162,7 +166,8 @@ TEST_F(OffersTest, PacksAndFundsAreNeverLost) {
 
     const std::string funds = "/api/purchase/growthfund/";
     EXPECT_EQ(Get(funds + "?pid=" + pid).text, R"({"saveDatas":[{"buy":1,"claimCount":0,"fundId":"fund_basic"}]})");
-    SaveList(funds, "grwthfnd", R"([{"fundId":"fund_basic","buy":1,"claimCount":4},{"fundId":"b","buy":1,"claimCount":0}])");
+    SaveList(funds, "grwthfnd",
+             R"([{"fundId":"fund_basic","buy":1,"claimCount":4},{"fundId":"b","buy":1,"claimCount":0}])");
     EXPECT_EQ(SaveList(funds, "grwthfnd",
                        R"([{"fundId":"fund_basic","buy":1,"claimCount":0},{"fundId":"b","buy":0,"claimCount":2}])"),
               Json::parse(R"([{"fundId":"fund_basic","buy":1,"claimCount":4},{"fundId":"b","buy":1,"claimCount":2}])"));

@@ -7,7 +7,8 @@ protected:
     Json LoadStages(const std::string& count) { return Signed("/api//score/loads", {{"tsg", count}}, {"tsg"}).Body(); }
 
     Response SaveStage(const std::string& stage, const std::string& status, const std::string& kills) {
-        return Signed("/api//score/saves", {{"stg", stage}, {"sgm", stage}, {"sts", status}, {"kil", kills}, {"cwd", "2,0"}},
+        return Signed("/api//score/saves",
+                      {{"stg", stage}, {"sgm", stage}, {"sts", status}, {"kil", kills}, {"cwd", "2,0"}},
                       {"stg", "sts", "kil"});
     }
 
@@ -27,7 +28,8 @@ TEST_F(ProgressTest, ANewAccountEqualsANewGame) {
     const Json record = Login();
     EXPECT_EQ(record.size(), 35);
     for (const Json& value : record) EXPECT_TRUE(value.is_string());
-    const Fields compared = {{"uid", uid}, {"glk", "0"}, {"gem", "0"}, {"alv", "1,0"}, {"plv", "1,1,0,0,0,0"}, {"ple", "100"}};
+    const Fields compared = {{"uid", uid},   {"glk", "0"},           {"gem", "0"},
+                             {"alv", "1,0"}, {"plv", "1,1,0,0,0,0"}, {"ple", "100"}};
     for (const auto& [name, value] : compared) EXPECT_EQ(record[name], value);
 
     EXPECT_EQ(Signed("/api/player/load_equipment").Body()["inventoryEquipments"],
@@ -49,7 +51,8 @@ TEST_F(ProgressTest, SavesMergeAndComeBackUnchangedAfterARestart) {
 
     Start();
     const Json record = Login();
-    const Fields kept = {{"nck", name}, {"alv", "3,12.50"}, {"trl", "9"}, {"ece", "1E+07"}, {"gem", "7"}, {"rvt", "-3"}};
+    const Fields kept = {{"nck", name},    {"alv", "3,12.50"}, {"trl", "9"},
+                         {"ece", "1E+07"}, {"gem", "7"},       {"rvt", "-3"}};
     for (const auto& [field, value] : kept) EXPECT_EQ(record[field], value);
     EXPECT_EQ(Signed("/api/player/load_achievement").text, R"({"_dailyClaimed":"1,0","_piggyKill":6})");
 }

@@ -63,7 +63,9 @@ std::filesystem::path ServerTest::BinaryDir() { return std::filesystem::read_sym
 
 Response ServerTest::Get(const std::string& path) const { return Fetch(baseUrl + path, nullptr); }
 
-Response ServerTest::PostBody(const std::string& path, const std::string& body) const { return Fetch(baseUrl + path, &body); }
+Response ServerTest::PostBody(const std::string& path, const std::string& body) const {
+    return Fetch(baseUrl + path, &body);
+}
 
 Response ServerTest::Post(const std::string& path, const Fields& fields) const {
     std::string body;
@@ -79,7 +81,8 @@ Fields ServerTest::Sign(Fields fields, const std::vector<std::string>& signedFie
     return fields;
 }
 
-Response ServerTest::Signed(const std::string& path, Fields fields, const std::vector<std::string>& signedFields) const {
+Response ServerTest::Signed(const std::string& path, Fields fields,
+                            const std::vector<std::string>& signedFields) const {
     return Post(path, Sign(std::move(fields), signedFields));
 }
 

@@ -37,7 +37,8 @@ protected:
     Response Post(const std::string& path, const Fields& fields) const;
     // Adds the player's ids and a signature over the named fields and them.
     Fields Sign(Fields fields = {}, const std::vector<std::string>& signedFields = {}) const;
-    Response Signed(const std::string& path, Fields fields = {}, const std::vector<std::string>& signedFields = {}) const;
+    Response Signed(const std::string& path, Fields fields = {},
+                    const std::vector<std::string>& signedFields = {}) const;
 
     // Becomes that device's player.
     Json Login(const std::string& device = "device-a");

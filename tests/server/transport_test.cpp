@@ -38,8 +38,10 @@ TEST_F(ServerTest, RefusesBadRequestsAndChangesNothing) {
     const std::string stranger = Login("device-b")["pid"];
     const Json before = Login();
     const std::pair<Fields, int> saves[] = {
-        {{{"sig", "0123"}}, 401},   {{{"pid", ""}}, 403},       {{{"pid", stranger}}, 403}, {{{"pid", "' OR 1=1 --"}}, 403},
-        {{{"gid", "5"}}, 400},      {{{"csc", "many"}}, 400},   {{{"ece", "nan"}}, 400},    {{{"gem", "99999999999"}}, 400},
+        {{{"sig", "0123"}}, 401},     {{{"pid", ""}}, 403},
+        {{{"pid", stranger}}, 403},   {{{"pid", "' OR 1=1 --"}}, 403},
+        {{{"gid", "5"}}, 400},        {{{"csc", "many"}}, 400},
+        {{{"ece", "nan"}}, 400},      {{{"gem", "99999999999"}}, 400},
         {{{"nck", "\xff\xfe"}}, 400},
     };
     for (const auto& [fields, status] : saves) {
@@ -57,7 +59,8 @@ TEST_F(ServerTest, RefusesBadRequestsAndChangesNothing) {
 }
 
 TEST_F(ServerTest, ServesNoFileOutsideItsFolders) {
-    for (const char* name : {"../codes.yaml", "..%2Fcodes.yaml", "%2e%2e/%2e%2e/server/codes.yaml", "/etc/passwd", "", "*"}) {
+    for (const char* name :
+         {"../codes.yaml", "..%2Fcodes.yaml", "%2e%2e/%2e%2e/server/codes.yaml", "/etc/passwd", "", "*"}) {
         EXPECT_EQ(Get(std::string("/www/page/image_news/") + name).status, 404) << name;
         EXPECT_EQ(Get(std::string("/www/page/") + name).status, 404) << name;
     }
