@@ -5,7 +5,8 @@
 
 // What lies below a canvas is drawn over the world, parents first, and takes taps in the opposite order.
 // An outermost canvas keeps its own rectangle, place and scale so that it covers the screen and world positions below
-// it are screen pixels. A canvas inside another only lifts its part of the tree to its own `order`, out of any Clip.
+// it are screen pixels. A canvas inside another only lifts its part of the tree out of any Clip and to its own `order`,
+// or to the outer one's if that is higher.
 class Canvas : public Component {
 public:
     static constexpr Vec2 kReferenceSize{1440, 1920};
@@ -38,5 +39,7 @@ public:
 // The children are seen and tapped only inside this object's rectangle.
 class Clip : public Component {
 public:
-    DESCRIBE(Clip, Component)
+    Vec2 inset;  // units that are kept clear inside each edge
+
+    DESCRIBE(Clip, Component, FIELDS(inset))
 };
