@@ -9,6 +9,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
                     -ffp-contract=off)
+# libstdc++ 12 trips over its own deprecations in std::stable_sort and its kin.
+add_compile_options(-Wno-deprecated-declarations)
 
 option(WILDMARCH_SANITIZE "Build under the address and undefined-behaviour sanitizers" OFF)
 if(WILDMARCH_SANITIZE)

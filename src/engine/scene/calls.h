@@ -13,6 +13,7 @@
 #include "engine/scene/ref.h"
 
 struct ComponentType;
+struct Description;
 
 class Calls {
 public:
@@ -29,6 +30,9 @@ public:
 
     std::vector<Call> list;
 };
+
+// The fields and actions of an object or component.
+Description DescribeEntity(Entity& entity);
 
 // Calls one action of an object or component by name; throws when there is none.
 void CallAction(Entity& target, std::string_view action, std::string_view argument = {}, Ref<Entity> reference = {});

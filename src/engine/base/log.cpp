@@ -1,0 +1,69 @@
+#include "engine/base/log.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <set>
+#include <vector>
+
+namespace {
+
+Log::Sink sink;
+std::vector<std::string> secrets;
+int exceptionCount = 0;
+std::string lastException;
+
+std::string Masked(std::string_view line) {
+    std::string text(line);
+    for (const std::string& secret : secrets) {
+        for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at + 3)) {
+            text.replace(at, secret.size(), "***");
+        }
+    }
+    return text;
+}
+
+std::string CurrentExceptionText() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view line) {
+    const std::string text = Masked(line);
+    if (sink) {
+        sink(level, text);
+    } else {
+        fmt::print(stderr, "{}\n", text);
+    }
+}
+
+void Log::Mask(std::string secret) {
+    if (secret.empty() || std::ranges::find(secrets, secret) != secrets.end()) return;
+    secrets.push_back(std::move(secret));
+}
+
+void Log::SetSink(Sink newSink) { sink = std::move(newSink); }
+
+void Log::CaughtException(std::string_view place) {
+    ++exceptionCount;
+    lastException = Masked(fmt::format("Exception in {}: {}", place, CurrentExceptionText()));
+    Error(lastException);
+}
+
+int Log::ExceptionCount() { return exceptionCount; }
+
+const std::string& Log::LastException() { return lastException; }
+
+void NotBuiltYet(std::string_view name) {
+    static std::set<std::string, std::less<>> reported;
+    if (reported.emplace(name).second) Log::Warning(fmt::format("Not built yet: {}", name));
+}

@@ -1,0 +1,72 @@
+#include "engine/data/asset_files.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "engine/data/assets.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Parsed files are never changed, so they may outlast an engine.
+const Node* Parsed(const std::string& relative) {
+    static std::map<std::string, std::optional<Node>> files;
+    const std::string path = Assets::PathOf(relative);
+    auto entry = files.find(path);
+    if (entry == files.end()) {
+        std::optional<Node> node;
+        if (std::ifstream stream{path}) {
+            node = Node::Parse((std::ostringstream() << stream.rdbuf()).str(), "assets/" + relative);
+        }
+        entry = files.emplace(path, std::move(node)).first;
+    }
+    return entry->second ? &*entry->second : nullptr;
+}
+
+}  // namespace
+
+const std::map<std::string, std::string, std::less<>>& AssetFiles::Scenes() {
+    static std::map<std::string, std::map<std::string, std::string, std::less<>>> byFolder;
+    const auto [entry, isNew] = byFolder.try_emplace(Assets::PathOf("scenes"));
+    if (!isNew) return entry->second;
+    for (const std::string& name : Names("scenes")) {
+        const std::string path = "scenes/" + name + ".yaml";
+        if (!entry->second.emplace(name.substr(name.rfind('/') + 1), path).second) {
+            throw AssetError(fmt::format("assets/{}: another scene has this name", path));
+        }
+    }
+    return entry->second;
+}
+
+const Node& AssetFiles::Scene(std::string_view name) {
+    const auto entry = Scenes().find(name);
+    const Node* scene = entry == Scenes().end() ? nullptr : Parsed(entry->second);
+    if (!scene) throw AssetError(fmt::format("there is no scene \"{}\"", name));
+    return *scene;
+}
+
+const Node* AssetFiles::Find(std::string_view folder, std::string_view name) {
+    if (const Node* file = Parsed(fmt::format("{}/{}.yaml", folder, name))) return file;
+    const std::size_t slash = name.rfind('/');
+    if (slash == std::string_view::npos) return nullptr;
+    const Node* table = Parsed(fmt::format("{}/{}.yaml", folder, name.substr(0, slash)));
+    return table ? table->Find(name.substr(slash + 1)) : nullptr;
+}
+
+std::vector<std::string> AssetFiles::Names(std::string_view folder) {
+    const fs::path root = Assets::PathOf(folder);
+    std::vector<std::string> names;
+    if (!fs::is_directory(root)) return names;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".yaml") continue;
+        names.push_back(entry.path().lexically_relative(root).replace_extension().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}

@@ -1,0 +1,119 @@
+// An object's transform and rectangle. The world place is worked out when it is asked for, and kept until a move.
+#include "engine/scene/object.h"
+
+// A moved object's descendants are always marked too, so the walk can stop at one that is.
+void Object::MarkMoved() {
+    if (moved) return;
+    moved = true;
+    for (Object* child : children) child->MarkMoved();
+}
+
+void Object::UpdatePlace() const {
+    if (!moved) return;
+    moved = false;
+    ++placeVersion;
+    if (!parent) return;
+    parent->UpdatePlace();
+    if (rect) size = parent->size * (rect->anchorMax - rect->anchorMin) + rect->size;
+    const Vec2 right = localRotation == 0 ? Vec2(1, 0) : Vec2::FromAngle(localRotation);
+    world = parent->world * Affine{right * localScale.x, Vec2(-right.y, right.x) * localScale.y, LocalPosition().XY()};
+    worldZ = parent->worldZ + localPosition.z;
+}
+
+Vec2 Object::AnchorPoint() const {
+    const Rect bounds = parent->LocalBounds();
+    return bounds.min + bounds.Size() * (rect->anchorMin + (rect->anchorMax - rect->anchorMin) * rect->pivot);
+}
+
+const Affine& Object::LocalToWorld() const {
+    UpdatePlace();
+    return world;
+}
+
+unsigned Object::PlaceVersion() const {
+    UpdatePlace();
+    return placeVersion;
+}
+
+Vec3 Object::Position() const {
+    UpdatePlace();
+    return {world.origin, worldZ};
+}
+
+void Object::SetPosition(Vec3 position) {
+    const Affine& above = parent->LocalToWorld();
+    if (above.Determinant() == 0) return;  // under a parent that is scaled flat, every place is the same
+    // Writing only the depth must not disturb the rest by rounding.
+    const bool sameSpot = !moved && position.XY() == world.origin;
+    SetLocalPosition(
+        {sameSpot ? LocalPosition().XY() : above.Inverse().Point(position.XY()), position.z - parent->worldZ});
+}
+
+Vec3 Object::LocalPosition() const {
+    return rect ? Vec3(AnchorPoint() + rect->position, localPosition.z) : localPosition;
+}
+
+void Object::SetLocalPosition(Vec3 position) {
+    if (position == LocalPosition()) return;
+    localPosition = position;
+    if (rect) rect->position = position.XY() - AnchorPoint();
+    MarkMoved();
+}
+
+float Object::Rotation() const { return parent ? parent->Rotation() + localRotation : 0; }
+
+void Object::SetRotation(float degrees) { SetLocalRotation(degrees - parent->Rotation()); }
+
+void Object::SetLocalRotation(float degrees) {
+    if (std::exchange(localRotation, degrees) != degrees) MarkMoved();
+}
+
+void Object::SetScale(Vec3 scale) {
+    if (std::exchange(localScale, scale) != scale) MarkMoved();
+}
+
+Vec2 Object::WorldScale() const { return parent ? parent->WorldScale() * localScale.XY() : Vec2(1, 1); }
+
+void Object::SetRect(const UiRect& value) {
+    if (std::exchange(rect, value) != value) MarkMoved();
+}
+
+void Object::SetAnchoredPosition(Vec2 position) {
+    UiRect changed = GetRect();
+    changed.position = position;
+    SetRect(changed);
+}
+
+void Object::SetSizeDelta(Vec2 delta) {
+    UiRect changed = GetRect();
+    changed.size = delta;
+    SetRect(changed);
+}
+
+Vec2 Object::Size() const {
+    UpdatePlace();
+    return size;
+}
+
+void Object::SetSize(Vec2 wanted) {
+    const UiRect own = GetRect();
+    SetSizeDelta(wanted - parent->Size() * (own.anchorMax - own.anchorMin));
+}
+
+Rect Object::LocalBounds() const {
+    const Vec2 extent = Size();
+    const Vec2 corner = rect ? -(extent * rect->pivot) : Vec2();
+    return {corner, corner + extent};
+}
+
+Rect Object::WorldBounds() const {
+    const Rect local = LocalBounds();
+    const Vec2 first = world.Point(local.min);
+    Rect bounds{first, first};
+    for (const Vec2 corner : {local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        const Vec2 point = world.Point(corner);
+        bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)};
+        bounds.max = {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)};
+    }
+    return bounds;
+}

@@ -1,0 +1,125 @@
+#include "engine/scene/scenes.h"
+
+#include <algorithm>
+
+#include "engine/base/game_static.h"
+#include "engine/base/log.h"
+#include "engine/data/asset_files.h"
+#include "engine/data/object_reader.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scene_stack.h"
+
+namespace {
+
+struct Scene {
+    std::string name;
+    Ref<Object> root;
+    bool loaded = false;
+    bool closing = false;
+};
+
+struct Stack {
+    std::vector<Scene> scenes;
+    std::vector<std::string> toLoad;
+};
+GameStatic<Stack> stack;
+
+void Open(const std::string& name, const Node& objects) {
+    Object& root = Lifecycle::NewRoot(name, true);
+    try {
+        ReadScene(objects, root);
+    } catch (...) {
+        Lifecycle::Destroy(root);
+        throw;
+    }
+    stack->scenes.push_back({name, &root});
+    Lifecycle::Refresh(root);
+}
+
+void StartOpenedScenes() {
+    Lifecycle::RunStarts();
+    for (std::size_t i = 0; i < stack->scenes.size(); ++i) {
+        if (std::exchange(stack->scenes[i].loaded, true)) continue;
+        RunGuarded(nullptr, [name = stack->scenes[i].name] { Scenes::loaded(name); });
+    }
+}
+
+void CloseMarkedScenes() {
+    std::vector<Scene> closing;
+    std::ranges::copy_if(stack->scenes, std::back_inserter(closing), &Scene::closing);
+    std::erase_if(stack->scenes, [](const Scene& scene) { return scene.closing; });
+    if (closing.empty()) return;
+    for (const Scene& scene : closing) Lifecycle::Destroy(*scene.root);
+    Lifecycle::DeleteDestroyed();
+    for (const Scene& scene : closing) RunGuarded(nullptr, [&] { Scenes::closed(scene.name); });
+}
+
+}  // namespace
+
+void Scenes::Load(std::string_view name) { stack->toLoad.emplace_back(name); }
+
+void Scenes::Close(std::string_view name) {
+    const auto open =
+        std::ranges::find_if(stack->scenes, [&](const Scene& scene) { return scene.name == name && !scene.closing; });
+    const auto pending = std::ranges::find(stack->toLoad, name);
+    if (pending != stack->toLoad.end()) {
+        stack->toLoad.erase(pending);
+    } else if (open != stack->scenes.end()) {
+        open->closing = true;
+    }
+}
+
+bool Scenes::IsLoaded(std::string_view name) {
+    return std::ranges::any_of(stack->scenes, [&](const Scene& scene) { return scene.name == name && scene.loaded; });
+}
+
+bool Scenes::IsLoading(std::string_view name) {
+    return std::ranges::count(stack->toLoad, name) > 0 ||
+           std::ranges::any_of(stack->scenes, [&](const Scene& scene) { return scene.name == name && !scene.loaded; });
+}
+
+bool Scenes::Exists(std::string_view name) { return AssetFiles::Scenes().contains(name); }
+
+std::vector<std::string> Scenes::Loaded() {
+    std::vector<std::string> names;
+    for (const Scene& scene : stack->scenes) {
+        if (scene.loaded) names.push_back(scene.name);
+    }
+    return names;
+}
+
+std::vector<Ref<Object>> Scenes::TopObjects() {
+    std::vector<Ref<Object>> objects;
+    const auto add = [&](const Object& root) {
+        objects.insert(objects.end(), root.ChildSpan().begin(), root.ChildSpan().end());
+    };
+    for (const Scene& scene : stack->scenes) add(*scene.root);
+    add(Lifecycle::PersistentRoot());
+    return objects;
+}
+
+void Scenes::LoadText(std::string_view name, std::string_view yaml) {
+    Open(std::string(name), Node::Parse(yaml, name));
+    StartOpenedScenes();
+}
+
+Object& SceneStack::DefaultRoot() {
+    return stack->scenes.empty() ? Lifecycle::PersistentRoot() : *stack->scenes.front().root;
+}
+
+void SceneStack::ApplyChanges() {
+    const std::vector<std::string> toLoad = std::exchange(stack->toLoad, {});
+    CloseMarkedScenes();
+    for (const std::string& name : toLoad) {
+        try {
+            if (!Scenes::Exists(name))
+                NotBuiltYet("scene " + name);
+            else
+                Open(name, AssetFiles::Scene(name));
+        } catch (...) {
+            Log::CaughtException("the scene " + name);
+        }
+    }
+    StartOpenedScenes();
+}

@@ -1,0 +1,229 @@
+#include <gmock/gmock.h>
+
+#include "core/singleton.h"
+#include "engine/base/clock.h"
+#include "engine/base/game_static.h"
+#include "engine/base/random.h"
+#include "engine/scene/calls.h"
+#include "support/engine_test.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+GameStatic<std::vector<std::string>> steps;
+
+std::vector<std::string> TakeSteps() { return std::exchange(*steps, {}); }
+
+struct Marked {
+    virtual ~Marked() = default;
+};
+
+class StepProbe : public Component, public Marked {
+public:
+    Ref<Object> link;
+    Calls onUse;
+    int uses = 0;
+    bool throwsInFrame = false;
+
+    void Use(int times) { uses += times; }
+    Routine CountAfter(float seconds) {
+        co_await Seconds(seconds);
+        uses += co_await Two();
+    }
+    Routine StopItself() {
+        co_await NextFrame();
+        StopAllRoutines();
+        ++uses;
+        co_await NextFrame();
+        ++uses;
+    }
+
+    DESCRIBE(StepProbe, Component, FIELDS(link, onUse, throwsInFrame), STATE(uses), ACTIONS(Use))
+
+private:
+    Task<int> Two() {
+        co_await NextFrame();
+        co_return 2;
+    }
+    void Note(const char* step) { steps->push_back(object->Name() + " " + step); }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnFrame() override {
+        if (throwsInFrame) link->SetActive(false);
+        Note("frame");
+    }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+};
+REGISTER(StepProbe)
+
+class OnlyOne : public Singleton<OnlyOne> {
+    DESCRIBE(OnlyOne, Component)
+};
+REGISTER(OnlyOne)
+
+Ref<StepProbe> Probe(std::string_view name) { return FindObject(name)->Get<StepProbe>(); }
+
+using SceneModel = EngineTest;
+
+TEST_F(SceneModel, StepsRunInTheOrderOfTheFileAndStartRunsOnce) {
+    LoadScene("[{name: A, StepProbe: {link: B}}, {name: B, active: false, StepProbe: }, {name: C, StepProbe: }]");
+    EXPECT_THAT(TakeSteps(), ElementsAre("A create", "A enable", "C create", "C enable", "A start", "C start"));
+
+    const Ref<Object> b = Probe("A")->link;
+    b->SetActive(true);
+    EXPECT_THAT(TakeSteps(), ElementsAre("B create", "B enable"));
+    b->SetActive(false);
+    b->SetActive(true);
+    PlayFrames();
+    EXPECT_THAT(TakeSteps(), ElementsAre("B disable", "B enable", "B start", "A frame", "B frame", "C frame"));
+}
+
+TEST_F(SceneModel, DestroyHidesAtOnceAndRefsEndWithTheFrame) {
+    LoadScene("[{name: A, children: [{name: B, tag: T, StepProbe: }]}]");
+    const Ref<StepProbe> probe = Probe("A/B");
+    EXPECT_EQ(Find<Marked>(), probe);
+    TakeSteps();
+
+    probe->object->Destroy();
+    EXPECT_THAT(TakeSteps(), ElementsAre("B disable", "B destroy"));
+    EXPECT_FALSE(Find<Marked>() || FindWithTag("T") || FindObject("B"));
+    EXPECT_EQ(FindObject("A")->ChildCount(), 0);
+    EXPECT_TRUE(probe);
+
+    PlayFrames();
+    Object::Create("Reuses the slot")->Add<StepProbe>();
+    EXPECT_FALSE(probe);
+    EXPECT_THROW(probe->Use(1), std::logic_error);
+}
+
+TEST_F(SceneModel, AnExceptionEndsOnlyItsOwnStep) {
+    LoadScene("[{name: A, StepProbe: {throwsInFrame: true}}, {name: B, StepProbe: }]");
+    TakeSteps();
+    PlayFrames();
+    EXPECT_THAT(TakeSteps(), ElementsAre("B frame"));
+    EXPECT_EQ(TakeExceptions(), 1);
+    EXPECT_TRUE(Logged("Test/A:StepProbe"));
+}
+
+TEST_F(SceneModel, ScenesCloseOnALaterFrameAndSurvivorsStay) {
+    LoadScene("[{name: A, StepProbe: }, {name: Kept}]");
+    FindObject("Kept")->KeepAcrossScenes();
+    Scenes::Load("Test");
+    Scenes::Close("Test");  // cancels the load
+    PlayFrames();
+    EXPECT_THAT(Scenes::Loaded(), ElementsAre("Test"));
+
+    Scenes::Close("Test");
+    EXPECT_TRUE(Scenes::IsLoaded("Test"));
+    PlayFrames();
+    EXPECT_THAT(Scenes::Loaded(), IsEmpty());
+    EXPECT_FALSE(FindObject("A"));
+    EXPECT_TRUE(FindObject("Kept"));
+}
+
+TEST_F(SceneModel, ReparentingKeepsThePlaceAndChangesTheScene) {
+    LoadScene("[{name: Panel, rect: {size: [200, 100]}, children: [{name: Moved, rect: {anchor: fill, margin: 10}}]}]");
+    Scenes::LoadText("Other", "[{name: Target, scale: [-2, 2], rect: {at: [50, 7], size: [900, 900]}}]");
+    const Ref<Object> moved = FindObject("Moved");
+    const Rect before = moved->WorldBounds();
+    EXPECT_EQ(before, (Rect{{-90, -40}, {90, 40}}));
+
+    moved->SetParent(FindObject("Target"));
+    EXPECT_EQ(moved->WorldBounds(), before);
+    Scenes::Close("Other");
+    PlayFrames();
+    EXPECT_FALSE(moved);
+}
+
+TEST_F(SceneModel, ACopyRemapsInnerReferencesAndKeepsOuterOnes) {
+    LoadScene(R"(
+      - {name: Outside, StepProbe: }
+      - name: Card
+        StepProbe: {link: Inner}
+        children: [{name: Inner, StepProbe: {link: Outside, onUse: [Card/StepProbe.Use 2, Outside/StepProbe.Use 5]}}]
+    )");
+    const Ref<StepProbe> copy = Instantiate(Probe("Card"), FindObject("Inner"));
+    const Ref<StepProbe> inner = copy->link->Get<StepProbe>();
+    EXPECT_EQ(inner->object->Path(), "Test/Card/Inner/Card(Clone)/Inner");
+    EXPECT_EQ(inner->object->ChildCount(), 0);
+    EXPECT_EQ(inner->link, FindObject("Outside"));
+
+    inner->onUse();
+    EXPECT_EQ(copy->uses, 2);
+    EXPECT_EQ(Probe("Card")->uses, 0);
+    EXPECT_EQ(Probe("Outside")->uses, 5);
+}
+
+TEST_F(SceneModel, RoutinesWaitAndEndWithTheirHostOrOwner) {
+    LoadScene("[{name: Host, StepProbe: }, {name: Owner, StepProbe: }, {name: Plain, StepProbe: }]");
+    const Ref<StepProbe> host = Probe("Host"), owner = Probe("Owner"), plain = Probe("Plain");
+    plain->Start(plain->CountAfter(1));
+    const RoutineHandle ofOwner = plain->Start(owner->CountAfter(1));
+    host->Start(host->CountAfter(0));
+    host->After(0.5f, [&] { host->Use(100); });
+
+    owner->Destroy();
+    host->object->SetActive(false);
+    host->object->SetActive(true);
+    Play(1);
+    EXPECT_EQ(plain->uses, 0);
+    PlayFrames();
+    EXPECT_EQ(plain->uses, 2);
+    EXPECT_EQ(host->uses, 100);
+    EXPECT_FALSE(ofOwner.IsRunning());
+}
+
+TEST_F(SceneModel, ARoutineThatStopsItselfRunsToItsNextWait) {
+    LoadScene("[{name: A, StepProbe: }]");
+    Probe("A")->Start(Probe("A")->StopItself());
+    PlayFrames(5);
+    EXPECT_EQ(Probe("A")->uses, 1);
+}
+
+TEST_F(SceneModel, RepeatingCallsDoNotDriftAndAreCancelledSingly) {
+    LoadScene("[{name: A, StepProbe: }]");
+    int first = 0, second = 0;
+    RoutineHandle handle = Probe("A")->Every(0.025f, 0.025f, [&] { ++first; });
+    Probe("A")->Every(1, 1, [&] { ++second; });
+    Play(1.01f);
+    handle.Stop();
+    Play(1);
+    EXPECT_EQ(first, 40);
+    EXPECT_EQ(second, 2);
+}
+
+TEST_F(SceneModel, AnEventSurvivesRemovalWhileRaised) {
+    LoadScene("[{name: A, StepProbe: }, {name: B, StepProbe: }, {name: C, StepProbe: }]");
+    Event<int> event;
+    event.Add(Probe("A"), [&](int) { event.Remove(Probe("A")), event.Remove(Probe("B")); });
+    event.Add(Probe("B").Get(), &StepProbe::Use);
+    event.Add(Probe("C").Get(), &StepProbe::Use);
+    event(3);
+    EXPECT_EQ(Probe("B")->uses, 0);
+    EXPECT_EQ(Probe("C")->uses, 3);
+}
+
+TEST_F(SceneModel, TheFirstSingletonWinsAndIsMadeWhenMissing) {
+    LoadScene("[{name: First, OnlyOne: }, {name: Second, OnlyOne: }]");
+    EXPECT_EQ(OnlyOne::Instance()->object->Name(), "First");
+    EXPECT_FALSE(FindObject("Second"));
+    Scenes::Close("Test");
+    PlayFrames();
+    EXPECT_EQ(OnlyOne::Instance()->object->Name(), "OnlyOne (Singleton)");
+}
+
+TEST_F(SceneModel, RandomRangesMayBeEmptyOrReversedAndRepeatBySeed) {
+    EXPECT_EQ(Random::Int(4, 4), 4);
+    for (int i = 0; i < 100; ++i) EXPECT_THAT(Random::Int(3, 1), testing::AnyOf(3, 2));
+    Restart();
+    const float first = Random::Value();
+    Restart();
+    Random::Cosmetic().Float(0, 1);
+    EXPECT_EQ(Random::Value(), first);
+}
+
+}  // namespace
