@@ -61,6 +61,11 @@ public:
         int firstIndex = 0, indexCount = 0;
     };
 
+    static constexpr Rect kWholeRegion{{0, 0}, {1, 1}};
+    // The upright rectangle around a transformed box.
+    static Rect BoundsOf(const Affine& transform, const Rect& box);
+
+    const Rect& Clip() const { return clips.back(); }
     void Begin(const Rect& screen, Color backgroundColor);
     // A fan around the first corner.
     void AddPolygon(const AtlasRegion& region, std::span<const Corner> corners);
@@ -73,7 +78,7 @@ public:
     std::vector<Batch> batches;
 
 private:
-    std::vector<Rect> clips;
+    std::vector<Rect> clips{1};
 };
 
 // A component that its canvas draws, in the order of the hierarchy. Its object's world is then the screen.

@@ -1,0 +1,188 @@
+#include "engine/render/atlas.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/base/game_static.h"
+
+namespace {
+
+constexpr int kPageSide = Atlas::kLargestSide + 2;
+constexpr std::size_t kLargestShared = 400 * 400;  // pixels; a larger picture gets a page of its own
+constexpr int kShelfStep = 8;
+constexpr int kFramesBetweenTidying = 600;
+constexpr float kSmallestStep = 8;
+constexpr float kUnseenStretch = 1.04f;
+
+struct KeyHash {
+    std::size_t operator()(const AtlasKey& key) const {
+        std::size_t hash = 0;
+        for (const int part : {key.source, key.width, key.height, key.variant}) hash = hash * 1000003 + part;
+        return hash;
+    }
+};
+
+// With its edge repeated once all round, so that filtering neither fades it nor reaches a neighbour.
+Bitmap Padded(const Bitmap& bitmap) {
+    Bitmap padded(bitmap.width + 2, bitmap.height + 2);
+    for (int y = 0; y < padded.height; ++y) {
+        const Pixel* row = &bitmap.At(0, std::clamp(y - 1, 0, bitmap.height - 1));
+        std::copy_n(row, bitmap.width, &padded.At(1, y));
+        padded.At(0, y) = row[0];
+        padded.At(padded.width - 1, y) = row[bitmap.width - 1];
+    }
+    return padded;
+}
+
+AtlasRegion RegionOf(const std::shared_ptr<AtlasPage>& page, const AtlasPage::Area& padded) {
+    const Vec2 texel(1.f / page->bitmap.width, 1.f / page->bitmap.height);
+    return {page, Vec2(padded.x + 1, padded.y + padded.height - 1) * texel,
+            Vec2(padded.width - 2, 2 - padded.height) * texel};
+}
+
+// A page that is filled in rows of pictures of about one height.
+class SharedPage {
+public:
+    std::optional<AtlasRegion> Place(const Bitmap& bitmap) {
+        Shelf* shelf = ShelfFor(bitmap);
+        if (!shelf) return std::nullopt;
+        const AtlasPage::Area area{shelf->used, shelf->y, bitmap.width, bitmap.height};
+        shelf->used += bitmap.width;
+        for (int y = 0; y < bitmap.height; ++y) {
+            std::copy_n(&bitmap.At(0, y), bitmap.width, &page->bitmap.At(area.x, area.y + y));
+        }
+        page->written.push_back(area);
+        return RegionOf(page, area);
+    }
+
+private:
+    struct Shelf {
+        int y, height, used;
+    };
+
+    Shelf* ShelfFor(const Bitmap& bitmap) {
+        const int height = (bitmap.height + kShelfStep - 1) / kShelfStep * kShelfStep;
+        for (Shelf& shelf : shelves) {
+            const bool suits = shelf.height >= height && shelf.height <= height * 3 / 2;
+            if (suits && shelf.used + bitmap.width <= kPageSide) return &shelf;
+        }
+        const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+        return y + height <= kPageSide ? &shelves.emplace_back(Shelf{y, height, 0}) : nullptr;
+    }
+
+    std::shared_ptr<AtlasPage> page = std::make_shared<AtlasPage>(AtlasPage{Bitmap(kPageSide, kPageSide), {}});
+    std::vector<Shelf> shelves;
+};
+
+struct Entry {
+    Bitmap padded;  // empty when it has a page of its own
+    AtlasRegion region;
+    std::size_t bytes = 0;
+    std::int64_t lastFrame = 0;
+};
+
+struct Store {
+    std::unordered_map<AtlasKey, Entry, KeyHash> entries;
+    std::size_t bytes = 0;
+    std::vector<SharedPage> pages;
+    std::size_t pagesNeeded = 1;  // by the frame that followed the last emptying
+    std::int64_t frame = 0, emptiedFrame = 0;
+    std::unordered_set<AtlasKey, KeyHash> sizesNow, sizesBefore;
+    bool still = false;
+
+    AtlasRegion Place(const Bitmap& padded) {
+        for (SharedPage& page : pages) {
+            if (std::optional<AtlasRegion> region = page.Place(padded)) return *region;
+        }
+        return *pages.emplace_back().Place(padded);
+    }
+
+    // Pictures spread over several pages break batches. Those still in use move to a fresh page as they are drawn.
+    void EmptyPagesIfSpilled() {
+        if (frame == emptiedFrame + 1 && emptiedFrame > 0) pagesNeeded = std::max<std::size_t>(pages.size(), 1);
+        const bool mayFitAgain = pages.size() > 1 && frame > emptiedFrame + kFramesBetweenTidying;
+        if (pages.size() <= pagesNeeded && !mayFitAgain) return;
+        pages.clear();
+        emptiedFrame = frame;
+        for (auto& [key, entry] : entries) {
+            if (!entry.padded.pixels.empty()) entry.region = {};
+        }
+    }
+
+    void ForgetOldestOverBudget() {
+        if (bytes <= Atlas::kBudget) return;
+        std::vector<decltype(entries)::iterator> unseen;
+        for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+            if (entry->second.lastFrame < frame - 1) unseen.push_back(entry);
+        }
+        std::ranges::sort(unseen, {}, [](auto entry) { return entry->second.lastFrame; });
+        for (const auto entry : unseen) {
+            if (bytes <= Atlas::kBudget * 3 / 4) return;
+            bytes -= entry->second.bytes;
+            entries.erase(entry);
+        }
+    }
+};
+
+GameStatic<Store> store;
+
+}  // namespace
+
+void Atlas::BeginFrame(bool still) {
+    ++store->frame;
+    store->still = still;
+    store->sizesBefore.swap(store->sizesNow);
+    store->sizesNow.clear();
+    store->ForgetOldestOverBudget();
+    store->EmptyPagesIfSpilled();
+}
+
+const AtlasRegion* Atlas::Find(const AtlasKey& key) {
+    const auto found = store->entries.find(key);
+    if (found == store->entries.end()) return nullptr;
+    Entry& entry = found->second;
+    entry.lastFrame = store->frame;
+    if (!entry.region.page) entry.region = store->Place(entry.padded);
+    return &entry.region;
+}
+
+const AtlasRegion& Atlas::Add(const AtlasKey& key, const Bitmap& bitmap) {
+    Entry& entry = store->entries[key];
+    Bitmap padded = Padded(bitmap);
+    entry.bytes = padded.pixels.size() * sizeof(Pixel) + sizeof(Entry);
+    store->bytes += entry.bytes;
+    if (padded.pixels.size() > kLargestShared) {
+        const AtlasPage::Area all{0, 0, padded.width, padded.height};
+        entry.region = RegionOf(std::make_shared<AtlasPage>(AtlasPage{std::move(padded), {all}}), all);
+    } else {
+        entry.padded = std::move(padded);
+    }
+    return *Find(key);
+}
+
+const AtlasRegion& Atlas::White() {
+    return Get({}, [] { return Bitmap(1, 1, {255, 255, 255, 255}); });
+}
+
+bool Atlas::IsAtRest(int source, Vec2 pixels) {
+    // Fine enough for any tween to show, and coarse enough to hide the rounding errors of something that only moves.
+    constexpr float kStepsPerPixel = 256;
+    const AtlasKey size{source, RoundToInt(pixels.x * kStepsPerPixel), RoundToInt(pixels.y * kStepsPerPixel), 1};
+    const AtlasKey anySize{source, 0, 0, 0};
+    store->sizesNow.insert(size);
+    store->sizesNow.insert(anySize);
+    return store->still || store->sizesBefore.contains(size) || !store->sizesBefore.contains(anySize);
+}
+
+float Atlas::SizeStep(float pixels) {
+    const float least = std::clamp<float>(pixels / kUnseenStretch, kSmallestStep, kPageSide);
+    const float power = std::bit_floor(static_cast<unsigned>(least));
+    if (least == power) return power;
+    return least <= power * 1.5f ? power * 1.5f : power * 2;
+}
+
+std::size_t Atlas::BytesKept() { return store->bytes + store->pages.size() * kPageSide * kPageSide * sizeof(Pixel); }

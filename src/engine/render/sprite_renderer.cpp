@@ -1,0 +1,28 @@
+#include "engine/render/sprite_renderer.h"
+
+#include "engine/scene/object.h"
+
+REGISTER(SpriteRenderer)
+
+Rect SpriteRenderer::LocalBounds() const {
+    Vec2 extent = size;
+    if (sprite && (size.x == 0 || size.y == 0)) {
+        const Vec2 own = sprite.Size() / kViewBoxPerUnit;
+        extent = size == Vec2() ? own : own * (size.x / own.x + size.y / own.y);
+    }
+    const Vec2 share(flipX ? 1 - pivot.x : pivot.x, flipY ? 1 - pivot.y : pivot.y);
+    return {-extent * share, extent - extent * share};
+}
+
+void SpriteRenderer::DrawInWorld(DrawList& list, const Affine& view) const {
+    if (!sprite) return;
+    const Rect bounds = LocalBounds();
+    const Affine flip{{flipX ? -1.f : 1.f, 0}, {0, flipY ? -1.f : 1.f}, bounds.Center()};
+    const SpriteStyle style{.mode = mode,
+                            .unitSize = tileSize > 0 ? tileSize / sprite.Size().x : 1 / kViewBoxPerUnit,
+                            .tileOffset = tileOffset,
+                            .dissolve = dissolve,
+                            .flash = flash,
+                            .snap = false};
+    list.AddSprite(sprite, view * object->LocalToWorld() * flip, Rect::Around({}, bounds.Size()), color, style);
+}
