@@ -19,6 +19,7 @@ constexpr int kMasterEm = 128;  // pixels; every size and outline is derived fro
 constexpr int kMasterMargin = static_cast<int>(kMasterEm * Font::kWidestOutline) + 12;
 constexpr float kSteps = 4;  // of size, outline and shift, to a pixel
 constexpr float kLargestEm = 512;
+constexpr float kSpaceWidth = 0.26f;  // wider than the face's own, which two outlines would close
 
 using FaceHandle = SdlHandle<TTF_Font, TTF_CloseFont>;
 
@@ -121,7 +122,10 @@ Bitmap DrawGlyph(Character& character, const Rect& box, float scale, float outli
 
 }  // namespace
 
-float Font::Advance(char32_t code) { return code < ' ' ? 0 : TheTypeface().Of(code).advance; }
+float Font::Advance(char32_t code) {
+    if (code < ' ') return 0;
+    return code == ' ' ? kSpaceWidth : TheTypeface().Of(code).advance;
+}
 
 float Font::Kerning(char32_t left, char32_t right) { return TheTypeface().Kerning(left, right); }
 

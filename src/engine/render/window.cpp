@@ -24,6 +24,8 @@ constexpr int kSmallestWidth = 180, kSmallestHeight = 320;
 struct VideoSystem {
     VideoSystem() {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // Wayland cannot work without this folder, and its library prints a complaint of its own when it is tried.
+        if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             throw std::runtime_error(fmt::format("There is no display to open a window on: {}", SDL_GetError()));
         }

@@ -1,0 +1,247 @@
+#include <fmt/core.h>
+
+#include "engine/render/atlas.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_offset.h"
+#include "engine/render/particles.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/software_painter.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text.h"
+#include "engine/storage/files.h"
+#include "support/engine_test.h"
+
+namespace {
+
+constexpr Pixel kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255};
+constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+Sprite Drawing(std::string_view shapes, std::string_view attributes = "") {
+    return Sprite::FromBytes(fmt::format(R"(<svg viewBox="0 0 128 128" {}>{}</svg>)", attributes, shapes));
+}
+
+Sprite Square() { return Drawing(R"(<rect width="128" height="128" fill="#fff"/>)"); }
+
+Sprite RedLeftBlueRight() {
+    return Drawing(R"(<rect width="128" height="128" fill="#00f"/><rect width="64" height="128" fill="#f00"/>)");
+}
+
+Pixel At(const Bitmap& picture, int x, int y) { return picture.At(x, picture.height - 1 - y); }
+
+// The screen is 100 x 200 and shows the world from (-5, -10) to (5, 10).
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        Screen::Resize(100, 200);
+        LoadScene(R"([{name: Camera, Camera: {size: 10, background: black}, CameraRig: {}}])");
+    }
+
+    static Ref<SpriteRenderer> AddSprite(Color color, Sprite sprite = Square(), Ref<Object> parent = {}) {
+        const auto renderer = Object::Create("Sprite", parent)->Add<SpriteRenderer>();
+        renderer->sprite = sprite;
+        renderer->color = color;
+        renderer->size = {4, 4};
+        return renderer;
+    }
+
+    static Pixel Seen(Vec2 world) {
+        const Vec2 point = Camera::Main()->WorldToScreen(world);
+        return At(Renderer::TakePicture(), FloorToInt(point.x), FloorToInt(point.y));
+    }
+
+    static Bitmap Paint(const std::function<void(DrawList&)>& draw) {
+        DrawList list;
+        list.Begin({{}, {100, 100}}, Palette::black);
+        draw(list);
+        return PaintInSoftware(list, 100, 100);
+    }
+};
+
+TEST_F(DrawingTest, OrderComesBeforeDepthAndDepthBeforeFamily) {
+    const auto child = AddSprite({1, 0, 0, 1});
+    const auto parent = AddSprite({0, 1, 0, 1});
+    EXPECT_EQ(Seen({}), kGreen);
+    child->object->SetParent(parent->object);
+    EXPECT_EQ(Seen({}), kRed);
+    child->object->SetLocalPosition({0, 0, 1});
+    EXPECT_EQ(Seen({}), kGreen);
+    child->order = 1;
+    EXPECT_EQ(Seen({}), kRed);
+    child->SetEnabled(false);
+    EXPECT_EQ(Seen({}), kGreen);
+    parent->object->SetScale(0);
+    EXPECT_EQ(Seen({}), kBlack);
+}
+
+TEST_F(DrawingTest, FlipsAboutThePivotAndFlashesAndDissolves) {
+    const auto sprite = AddSprite({}, RedLeftBlueRight());
+    sprite->pivot = {0, 0.5f};
+    EXPECT_EQ(Seen({1, 0}), kRed);
+    sprite->flipX = true;
+    EXPECT_EQ(Seen({1, 0}), kBlack);
+    EXPECT_EQ(Seen({-1, 0}), kRed);
+    sprite->object->SetScale({-1, 1, 0});
+    EXPECT_EQ(Seen({3, 0}), kBlue);
+    sprite->flash = 1;
+    EXPECT_EQ(Seen({3, 0}), kWhite);
+
+    const auto pixelsLeftAt = [&](float amount) {
+        sprite->dissolve = amount;
+        return 100 * 200 - std::ranges::count(Renderer::TakePicture().pixels, kBlack);
+    };
+    EXPECT_EQ(pixelsLeftAt(1), 1600);
+    EXPECT_NEAR(pixelsLeftAt(0.5f), 800, 400);
+    EXPECT_EQ(pixelsLeftAt(0), 0);
+}
+
+TEST_F(DrawingTest, TiledGroundHasNoSeamsAndScrolls) {
+    const auto ground = AddSprite({1, 1, 1, 0.5f});
+    ground->mode = SpriteMode::Tiled;
+    ground->size = {4000, 4000};
+    ground->tileSize = 3.37f;
+    ground->object->SetPosition({0.123f, 0.456f});
+    const Bitmap picture = Renderer::TakePicture();
+    EXPECT_EQ(std::ranges::count(picture.pixels, Pixel{128, 128, 128, 255}), 100 * 200);
+    EXPECT_LT(Renderer::BuildFrame().vertices.size(), 200u);
+
+    const auto strip = AddSprite({}, RedLeftBlueRight());
+    strip->mode = SpriteMode::Tiled;
+    strip->tileSize = 4;
+    EXPECT_EQ(Seen({-1, 0}), kRed);
+    strip->tileOffset = {-2.5f, 0};
+    EXPECT_EQ(Seen({-1, 0}), kBlue);
+}
+
+TEST_F(DrawingTest, FilteringLeavesNoDarkFringe) {
+    Camera::Main()->background = Palette::white;
+    AddSprite({}, Drawing(R"(<circle cx="64" cy="64" r="50" fill="#fff"/>)"))->object->SetRotation(20);
+    EXPECT_EQ(std::ranges::count(Renderer::TakePicture().pixels, kWhite), 100 * 200);
+}
+
+TEST_F(DrawingTest, SlicedBordersKeepTheirWidth) {
+    const Sprite framed =
+        Drawing(R"(<rect width="128" height="128" fill="#f00"/><rect x="16" y="32" width="96" height="88" fill="#00f"/>)",
+                R"(data-slice="20 40 20 12")");
+    const Bitmap picture =
+        Paint([&](DrawList& list) { list.AddSprite(framed, {}, {{}, {100, 100}}, {}, {.unitSize = 0.25f}); });
+    for (const auto& [x, y] : {std::pair(3, 50), {96, 50}, {50, 1}, {50, 92}}) EXPECT_EQ(At(picture, x, y), kRed);
+    for (const auto& [x, y] : {std::pair(4, 50), {95, 50}, {50, 2}, {50, 91}}) EXPECT_EQ(At(picture, x, y), kBlue);
+}
+
+TEST_F(DrawingTest, FillsAndClipsShowOnlyTheirPart) {
+    const auto quarters = [](const Bitmap& picture) {
+        std::string lit;
+        for (const auto& [x, y] : {std::pair(75, 75), {75, 25}, {25, 25}, {25, 75}}) {
+            lit += At(picture, x, y) == kWhite ? '#' : '.';
+        }
+        return lit;  // clockwise from the upper right
+    };
+    const std::tuple<FillFrom, float, std::string> cases[] = {
+        {FillFrom::Left, 0.3f, "..##"},       {FillFrom::Right, 0.3f, "##.."},
+        {FillFrom::Bottom, 0.3f, ".##."},     {FillFrom::Top, 0.3f, "#..#"},
+        {FillFrom::Clockwise, 0.2f, "#..."},  {FillFrom::Clockwise, 0.7f, "###."},
+        {FillFrom::CounterClockwise, 0.4f, "..##"}};
+    for (const auto& [from, fill, expected] : cases) {
+        const SpriteStyle style{.fill = fill, .fillFrom = from};
+        EXPECT_EQ(quarters(Paint([&](DrawList& list) { list.AddSprite({}, {}, {{}, {100, 100}}, {}, style); })), expected);
+    }
+    const Bitmap clipped = Paint([](DrawList& list) {
+        list.PushClip({{50, 0}, {100, 100}});
+        list.PushClip({{0, 50}, {100, 100}});
+        list.AddSprite({}, {}, {{}, {100, 100}}, {});
+        list.PopClip();
+        list.PopClip();
+        list.AddSprite({}, {}, {{}, {50, 50}}, {});
+    });
+    EXPECT_EQ(quarters(clipped), "#.#.");
+}
+
+TEST_F(DrawingTest, ACrowdIsOneDrawCallAndWhatIsOutOfSightIsLeftOut) {
+    for (int i = 0; i < 200; ++i) {
+        AddSprite({}, i % 2 ? Square() : RedLeftBlueRight())->object->SetPosition({i < 100 ? 0.f : 50.f, 0});
+    }
+    Object::Create("Damage")->Add<WorldText>()->SetText(12);
+    const DrawList& list = Renderer::BuildFrame();
+    EXPECT_EQ(list.DrawCalls(), 1);
+    EXPECT_EQ(list.vertices.size(), (100 + 2 * 2) * 4u);
+}
+
+TEST_F(DrawingTest, AScaleTweenRasterisesFewSizesAndOldPicturesAreForgotten) {
+    const Sprite sprite = Square();
+    const auto drawAt = [&](float side, bool still) {
+        Atlas::BeginFrame(still);
+        DrawList list;
+        list.Begin(Screen::Bounds(), {});
+        list.AddSprite(sprite, {}, {{}, {side, side}}, {});
+    };
+    drawAt(1, false);
+    const size_t atFirst = Atlas::BytesKept();
+    for (float side = 2; side < 300; ++side) drawAt(side, false);
+    EXPECT_LT(Atlas::BytesKept() - atFirst, 2u << 20);
+
+    for (float side = 300; side < 440; ++side) drawAt(side, true);
+    EXPECT_LT(Atlas::BytesKept(), Atlas::kBudget + 3 * atFirst);
+    AddSprite({1, 0, 0, 1});
+    EXPECT_EQ(Seen({}), kRed);
+}
+
+TEST_F(DrawingTest, ChildrenAndTheCameraGoAlongWithADrawOffset) {
+    const Ref<Object> body = Object::Create("Body");
+    const auto sprite = AddSprite({1, 0, 0, 1}, Square(), body);
+    DrawOffset::Set(*body, {0, 5});
+    EXPECT_EQ(Seen({0, 5}), kRed);
+    EXPECT_EQ(Seen({0, 0}), kBlack);
+
+    const auto rig = Find<CameraRig>();
+    rig->follow = sprite->object;
+    body->SetPosition({30, 0});
+    PlayFrames();
+    EXPECT_EQ(Camera::Main()->ScreenToWorld({50, 100}), Vec2(30, 5));
+
+    rig->shakeAmplitude = 1;
+    PlayFrames(3);
+    EXPECT_NE(Camera::Main()->View().Point({30, 5}), Vec2(50, 100));
+    EXPECT_EQ(Camera::Main()->WorldToScreen({30, 5}), Vec2(50, 100));
+}
+
+TEST_F(DrawingTest, ParticlesStayWhereTheyWereMadeAndEndTheirObject) {
+    LoadScene(R"(
+- name: Puff
+  Particles: {burst: 3, rate: 10, duration: 1, life: 0.5, speed: 0, size: 2, destroyWhenDone: true}
+  children: [{name: Sparks, Particles: {burst: 5, life: 9, size: 0, playOnEnable: false}}])");
+    const auto puff = FindObject("Puff")->Get<Particles>(), sparks = FindObject("Sparks")->Get<Particles>();
+    PlayFrames(2);
+    puff->object->SetPosition({0, 5});
+    EXPECT_EQ(Seen({}), kWhite);
+    EXPECT_EQ(puff->Count(), 3);
+    EXPECT_FALSE(sparks->IsPlaying());
+
+    puff->Play();
+    Play(0.8f);
+    EXPECT_NEAR(puff->Count(), 5, 1);
+    EXPECT_EQ(sparks->Count(), 5);
+    Play(1);
+    EXPECT_FALSE(puff);
+}
+
+TEST_F(DrawingTest, ReadsPicturesAndRefusesWhatIsNone) {
+    const std::string path = options.dataFolder + "/shot.png";
+    AddSprite({1, 0, 0, 1});
+    Renderer::SavePicture(path);
+    const std::string png = Files::Read(path).value();
+    EXPECT_EQ(Sprite::FromBytes(png).Size(), Vec2(100, 200));
+    for (const std::string& bytes : {png.substr(0, 60), std::string("<html>"), std::string("<svg viewBox=>"), {}}) {
+        EXPECT_FALSE(Sprite::FromBytes(bytes));
+    }
+    EXPECT_EQ(Sprite::FromText("heroes/pavo").ToText(), "heroes/pavo");
+    EXPECT_THROW(Sprite::FromText("heroes/nobody"), std::runtime_error);
+}
+
+TEST(ScreenTest, HasBarsOnlyOutsideAPhonesShapes) {
+    EXPECT_EQ(Screen::PlayAreaIn(540, 960), (Rect{{0, 0}, {540, 960}}));
+    EXPECT_EQ(Screen::PlayAreaIn(1000, 800), (Rect{{200, 0}, {800, 800}}));
+    EXPECT_EQ(Screen::PlayAreaIn(360, 1000), (Rect{{0, 80}, {360, 920}}));
+}
+
+}  // namespace
