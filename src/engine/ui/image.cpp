@@ -18,9 +18,6 @@ SpriteMode ModeOf(const Image& image) {
 }  // namespace
 
 SpriteStyle Image::Style() const {
-    return {.mode = ModeOf(*this),
-            .unitSize = unitSize,
-            .tileOffset = tileOffset,
-            .fill = fillAmount,
-            .fillFrom = fillFrom};
+    return {
+        .mode = ModeOf(*this), .unitSize = unitSize, .tileOffset = tileOffset, .fill = fillAmount, .fillFrom = fillFrom};
 }
