@@ -18,6 +18,9 @@ SpriteMode ModeOf(const Image& image) {
 }  // namespace
 
 SpriteStyle Image::Style() const {
-    return {
-        .mode = ModeOf(*this), .unitSize = unitSize, .tileOffset = tileOffset, .fill = fillAmount, .fillFrom = fillFrom};
+    return {.mode = ModeOf(*this),
+            .unitSize = unitSize,
+            .tileOffset = tileOffset,
+            .fill = fillAmount,
+            .fillFrom = fillFrom};
 }

@@ -19,7 +19,7 @@ REGISTER(EmptyNote)
 
 namespace {
 
-constexpr int kMostPasses = 12;       // two layouts that fight must not hold up the frame
+constexpr int kMostPasses = 12;      // two layouts that fight must not hold up the frame
 constexpr float kTolerance = 0.01f;  // units; less is rounding
 
 const PhaseHook hook(Phase::Layout, Layout::RebuildAll);

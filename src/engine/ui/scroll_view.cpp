@@ -8,13 +8,13 @@ REGISTER(Scrollbar)
 
 namespace {
 
-constexpr float kRestingSpeed = 25;       // units a second; anything slower stops
-constexpr float kSpringRate = 14;         // a second
-constexpr float kWheelRate = 18;          // a second
+constexpr float kRestingSpeed = 25;        // units a second; anything slower stops
+constexpr float kSpringRate = 14;          // a second
+constexpr float kWheelRate = 18;           // a second
 constexpr float kVelocityFollowRate = 20;  // a second; how quickly a drag's speed replaces the earlier one
 constexpr float kRubberStiffness = 0.55f;
 constexpr float kSettledDistance = 0.5f;  // units
-constexpr float kRoundingError = 0.01f;  // units
+constexpr float kRoundingError = 0.01f;   // units
 constexpr float kShortestHandle = 0.08f;  // of its track
 
 Vec2 ClampInto(Vec2 point, const Rect& range) {
@@ -133,8 +133,8 @@ void ScrollView::OnLateFrame() {
     if (!content || seconds <= 0) return;
     if (dragging) {
         const Vec2 position = content->AnchoredPosition();
-        velocity = Lerp(velocity, (position - std::exchange(lastPosition, position)) / seconds,
-                        kVelocityFollowRate * seconds);
+        velocity =
+            Lerp(velocity, (position - std::exchange(lastPosition, position)) / seconds, kVelocityFollowRate * seconds);
     } else if (IsWheeling()) {
         FollowWheel(seconds);
     } else {

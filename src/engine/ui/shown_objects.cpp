@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr float kSinkInset = 7;    // units that the longer side of a pressed control gives way at each end
-constexpr float kSinkDepth = 5;    // units
+constexpr float kSinkInset = 7;     // units that the longer side of a pressed control gives way at each end
+constexpr float kSinkDepth = 5;     // units
 constexpr float kMostSink = 0.08f;  // of its size
 constexpr Color kPressedTint{0.9f, 0.9f, 0.92f, 1};
 constexpr Color kDisabledTint{0.6f, 0.6f, 0.64f, 1};
@@ -56,7 +56,8 @@ public:
             if (!parent || !parent->GetInParents<Canvas>()) AddOutermost(static_cast<const Canvas&>(*component));
         }
         // Visiting a layer appends those that are nested in it.
-        for (std::size_t i = 0; i < layers.size(); ++i) Visit(*layers[i].canvas->object, layers[i].inherited, layers[i]);
+        for (std::size_t i = 0; i < layers.size(); ++i)
+            Visit(*layers[i].canvas->object, layers[i].inherited, layers[i]);
         std::ranges::sort(layers, {}, [](const Layer& layer) {
             return std::tuple(!layer.canvas->worldSpace, layer.canvas->order, layer.canvas->Serial());
         });

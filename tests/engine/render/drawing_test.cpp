@@ -120,9 +120,9 @@ TEST_F(DrawingTest, FilteringLeavesNoDarkFringe) {
 }
 
 TEST_F(DrawingTest, SlicedBordersKeepTheirWidth) {
-    const Sprite framed =
-        Drawing(R"(<rect width="128" height="128" fill="#f00"/><rect x="16" y="32" width="96" height="88" fill="#00f"/>)",
-                R"(data-slice="20 40 20 12")");
+    const Sprite framed = Drawing(
+        R"(<rect width="128" height="128" fill="#f00"/><rect x="16" y="32" width="96" height="88" fill="#00f"/>)",
+        R"(data-slice="20 40 20 12")");
     const Bitmap picture =
         Paint([&](DrawList& list) { list.AddSprite(framed, {}, {{}, {100, 100}}, {}, {.unitSize = 0.25f}); });
     for (const auto& [x, y] : {std::pair(3, 50), {96, 50}, {50, 1}, {50, 92}}) EXPECT_EQ(At(picture, x, y), kRed);
@@ -137,14 +137,17 @@ TEST_F(DrawingTest, FillsAndClipsShowOnlyTheirPart) {
         }
         return lit;  // clockwise from the upper right
     };
-    const std::tuple<FillFrom, float, std::string> cases[] = {
-        {FillFrom::Left, 0.3f, "..##"},       {FillFrom::Right, 0.3f, "##.."},
-        {FillFrom::Bottom, 0.3f, ".##."},     {FillFrom::Top, 0.3f, "#..#"},
-        {FillFrom::Clockwise, 0.2f, "#..."},  {FillFrom::Clockwise, 0.7f, "###."},
-        {FillFrom::CounterClockwise, 0.4f, "..##"}};
+    const std::tuple<FillFrom, float, std::string> cases[] = {{FillFrom::Left, 0.3f, "..##"},
+                                                              {FillFrom::Right, 0.3f, "##.."},
+                                                              {FillFrom::Bottom, 0.3f, ".##."},
+                                                              {FillFrom::Top, 0.3f, "#..#"},
+                                                              {FillFrom::Clockwise, 0.2f, "#..."},
+                                                              {FillFrom::Clockwise, 0.7f, "###."},
+                                                              {FillFrom::CounterClockwise, 0.4f, "..##"}};
     for (const auto& [from, fill, expected] : cases) {
         const SpriteStyle style{.fill = fill, .fillFrom = from};
-        EXPECT_EQ(quarters(Paint([&](DrawList& list) { list.AddSprite({}, {}, {{}, {100, 100}}, {}, style); })), expected);
+        EXPECT_EQ(quarters(Paint([&](DrawList& list) { list.AddSprite({}, {}, {{}, {100, 100}}, {}, style); })),
+                  expected);
     }
     const Bitmap clipped = Paint([](DrawList& list) {
         list.PushClip({{50, 0}, {100, 100}});
