@@ -1,0 +1,105 @@
+#include "engine/storage/files.h"
+
+#include <sys/stat.h>
+
+#include "engine/base/log.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/device_id.h"
+#include "engine/storage/prefs.h"
+#include "engine/text/md5.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using Storage = EngineTest;
+
+struct stat StatusOf(const std::string& path) {
+    struct stat status{};
+    stat(path.c_str(), &status);
+    return status;
+}
+
+TEST_F(Storage, AFileIsReplacedWholeAndOnlyWhenItChanges) {
+    const std::string path = Files::DataPath("/a.save");
+    Files::Write(path, "the first text");
+    const ino_t first = StatusOf(path).st_ino;
+    Files::Write(path, "the first text");
+    EXPECT_EQ(StatusOf(path).st_ino, first);
+
+    Files::Write(path, "second");
+    EXPECT_NE(StatusOf(path).st_ino, first);
+    EXPECT_EQ(Files::Read(path), "second");
+}
+
+TEST_F(Storage, AFailedWriteThrowsAndLeavesTheOldFile) {
+    const std::string path = Files::DataPath("a.save");
+    Files::Write(path, "old");
+    mkdir((path + ".new").c_str(), 0700);
+    EXPECT_THROW(Files::Write(path, "new"), FileError);
+    EXPECT_EQ(Files::Read(path), "old");
+}
+
+TEST_F(Storage, NamesCannotLeaveTheirFolder) {
+    EXPECT_THROW(Files::DataPath("a/../../b"), FileError);
+    EXPECT_FALSE(Files::ReadAsset("../CMakeLists.txt"));
+    EXPECT_TRUE(Files::ReadAsset("CMakeLists.txt"));
+}
+
+TEST_F(Storage, TheDataFolderHasOneUserAtATime) {
+    const std::string path = Files::DataPath("deep/folder");
+    {
+        const DataFolder first(path);
+        EXPECT_THROW(DataFolder{path}, FileError);
+    }
+    EXPECT_NO_THROW(DataFolder{path});
+    EXPECT_THROW(DataFolder{path + "/lock/below"}, FileError);
+}
+
+TEST_F(Storage, PreferencesKeepTheirTypesAcrossARestart) {
+    Prefs::SetInt("count", -3);
+    Prefs::SetFloat("volume", 0.1f);
+    Prefs::SetString("day", "12");
+    Prefs::SetString("empty", "");
+    Prefs::SetInt("gone", 1);
+    Prefs::DeleteKey("gone");
+    Restart();
+
+    EXPECT_EQ(Prefs::GetInt("count"), -3);
+    EXPECT_EQ(Prefs::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(Prefs::GetString("day"), "12");
+    EXPECT_EQ(Prefs::GetInt("day", 7), 7);
+    EXPECT_TRUE(Prefs::HasKey("empty"));
+    EXPECT_FALSE(Prefs::HasKey("gone"));
+}
+
+TEST_F(Storage, PreferencesReachTheDiskAtTheEndOfTheFrame) {
+    Prefs::SetInt("count", 1);
+    EXPECT_FALSE(Files::Exists(Files::DataPath("prefs.json")));
+    PlayFrames();
+    EXPECT_TRUE(Files::Exists(Files::DataPath("prefs.json")));
+}
+
+TEST_F(Storage, DamagedPreferencesAreSetAside) {
+    Files::Write(Files::DataPath("prefs.json"), R"({"ints": {"count": 1)");
+    Restart();
+    EXPECT_FALSE(Prefs::HasKey("count"));
+    EXPECT_EQ(Files::Read(Files::DataPath("prefs.json.unreadable")), R"({"ints": {"count": 1)");
+}
+
+TEST_F(Storage, TheDeviceIdIsMadeOnceAndKeptPrivate) {
+    const std::string id = DeviceId();
+    Prefs::DeleteAll();
+    Restart();
+    EXPECT_EQ(DeviceId(), id);
+    EXPECT_EQ(StatusOf(Files::DataPath("device_id")).st_mode & 0777, 0600u);
+
+    const std::string signature = Md5Hex("4" + id);
+    Log::Info("signed 20150047" + id + " =MD5 " + signature + ".");
+    EXPECT_TRUE(Logged("signed 20150047*** =MD5 ***."));
+
+    Files::Delete(Files::DataPath("device_id"));
+    Restart();
+    EXPECT_NE(DeviceId(), id);
+}
+
+}  // namespace
