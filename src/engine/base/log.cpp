@@ -15,6 +15,19 @@ std::vector<std::string> secrets;
 int exceptionCount = 0;
 std::string lastException;
 
+// A request signature is as good as the credential it was made from. It shows as a run of 32 hexadecimal digits.
+std::string WithoutSignatures(std::string text) {
+    constexpr std::string_view kHexDigits = "0123456789abcdef";
+    constexpr std::size_t kSignatureLength = 32;
+    for (auto at = text.find_first_of(kHexDigits); at != std::string::npos;) {
+        const auto length = std::min(text.find_first_not_of(kHexDigits, at), text.size()) - at;
+        const bool isSignature = length == kSignatureLength;
+        if (isSignature) text.replace(at, length, "***");
+        at = text.find_first_of(kHexDigits, isSignature ? at : at + length);
+    }
+    return text;
+}
+
 std::string Masked(std::string_view line) {
     std::string text(line);
     for (const std::string& secret : secrets) {
@@ -22,7 +35,7 @@ std::string Masked(std::string_view line) {
             text.replace(at, secret.size(), "***");
         }
     }
-    return text;
+    return WithoutSignatures(std::move(text));
 }
 
 std::string CurrentExceptionText() {
