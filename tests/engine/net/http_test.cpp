@@ -69,7 +69,8 @@ Routine FetchImage(std::string url, std::optional<ImageReply>* reply) { *reply =
 
 TEST_F(HttpTest, AFormArrivesInOrderEscapedAndWithItsEmptyValues) {
     std::string text;
-    StartDetached(PostAndKeep({base + "/api//save", {{"z", "a&b=é +"}, {"pid", ""}, {"gem", 20}, {"hp", 0.5f}}}, &text));
+    StartDetached(
+        PostAndKeep({base + "/api//save", {{"z", "a&b=é +"}, {"pid", ""}, {"gem", 20}, {"hp", 0.5f}}}, &text));
     Play(1);
     EXPECT_EQ(text, "/api//save z=a%26b%3D%C3%A9%20%2B&pid=&gem=20&hp=0.5");
     EXPECT_EQ(Await(Http::Get({base + "/load?a=1", {{"b", "x y"}}})).text, "/load?a=1&b=x%20y");
@@ -83,8 +84,8 @@ TEST_F(HttpTest, AnErrorStatusKeepsItsBody) {
 }
 
 TEST_F(HttpTest, OnlyHttpsMayLeaveTheMachine) {
-    for (const char* url : {"http://192.0.2.1/", "http://127.0.0.1.invalid/", "http://127.0.0.1@192.0.2.1/",
-                            "file:///etc/passwd"}) {
+    for (const char* url :
+         {"http://192.0.2.1/", "http://127.0.0.1.invalid/", "http://127.0.0.1@192.0.2.1/", "file:///etc/passwd"}) {
         EXPECT_EQ(Await(Http::Get({url})).error, "Insecure connection not allowed") << url;
     }
     EXPECT_EQ(Await(Http::Get({"http://127.0.0.1:1/"})).error, "Cannot connect to destination host");
@@ -110,6 +111,22 @@ TEST_F(HttpTest, ASilentServerStopsHoldingFramesAndTimesOutInGameTime) {
     Network::SetLongestHold(0.05f);
     EXPECT_EQ(Await(Http::Post({.url = base + "/silent", .timeout = 6})).error, "Request timeout");
     EXPECT_NEAR(Time::Now(), 6, 0.1);
+}
+
+TEST_F(HttpTest, WithAWindowASilentServerHoldsUpNeitherFramesNorOtherRequests) {
+    options.windowless = false;
+    Restart();
+    Network::SetLongestHold(60);
+    const auto start = std::chrono::steady_clock::now();
+    const PendingReply silent = Http::Post({base + "/silent"});
+    const PendingReply quick = Http::Get({base + "/time"});
+    ASSERT_TRUE(PlayUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return quick.IsDone();
+    }));
+    EXPECT_EQ(quick.Reply().text, "/time");
+    EXPECT_FALSE(silent.IsDone());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 TEST_F(HttpTest, FaultsKeepRequestsFromTheServer) {

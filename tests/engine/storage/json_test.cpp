@@ -7,7 +7,8 @@
 namespace {
 
 TEST(Json, NumbersAndTextsAreInterchangeable) {
-    const Json json = Json::Parse(R"({"msg":200, "gems":"15", "rate":1.50, "bst":true, "big":5000000000, "none":null})");
+    const Json json =
+        Json::Parse(R"({"msg":200, "gems":"15", "rate":1.50, "bst":true, "big":5000000000, "none":null})");
     EXPECT_EQ(json["msg"].AsString(), "200");
     EXPECT_EQ(json["gems"].AsInt(), 15);
     EXPECT_EQ(json["rate"].AsString(), "1.50");

@@ -69,15 +69,16 @@ TEST(RecordBinary, WritesThePublishedLayout) {
 }
 
 TEST(RecordBinary, ReadsSpareListRoomSharedTextsAndNulls) {
-    const std::string list = "\x04" + Int(3) + Text("List") + Int(2) + Text("_items") + Text("_size") + "\x02\x00\x08"s +
-                             "\x09" + Int(4) + Int(3);
+    const std::string list = "\x04" + Int(3) + Text("List") + Int(2) + Text("_items") + Text("_size") +
+                             "\x02\x00\x08"s + "\x09" + Int(4) + Int(3);
     const std::string array = "\x07" + Int(4) + "\x00"s + Int(1) + Int(8) + "\x04" + Text("Gear") + Int(2) + "\x09" +
                               Int(5) + "\x09" + Int(6) + "\x09" + Int(7) + "\x0D\x05";
     const std::string first = GearClass(5) + "\x06" + Int(8) + Text("bat") + Int(1);
     const std::string sharingItsText = "\x01" + Int(6) + Int(5) + "\x09" + Int(8) + Int(2);
     const std::string withNullText = "\x01" + Int(7) + Int(5) + "\x0A" + Int(3);
 
-    const auto rack = Records::FromBinary<Rack>(Stream(RackOf(3) + list + array + first + sharingItsText + withNullText));
+    const auto rack =
+        Records::FromBinary<Rack>(Stream(RackOf(3) + list + array + first + sharingItsText + withNullText));
     ASSERT_TRUE(rack);
     EXPECT_EQ(Records::ToJson(rack->gear).ToText(),
               R"([{"id":"bat","level":1},{"id":"bat","level":2},{"id":"","level":3}])");
