@@ -6,6 +6,7 @@
 #include "engine/data/rect_reader.h"
 #include "engine/data/template_expansion.h"
 #include "engine/data/value_reader.h"
+#include "engine/physics/layers.h"
 #include "engine/scene/lifecycle.h"
 
 namespace {
@@ -64,7 +65,7 @@ private:
             return object.SetScale(item.items.size() == 2 ? Vec3(scale.XY(), 1) : scale);
         }
         if (item.key != "layer") item.Fail("an object has no " + item.key);
-        object.layer = ReadAs<int>(item);
+        object.layer = ReadAs<LayerId>(item).number;
     }
 
     std::vector<std::pair<Component*, Node>> components;

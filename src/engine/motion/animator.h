@@ -42,7 +42,6 @@ public:
 
 private:
     friend class motion::Playback;
-    void OnEnable() override;
     void OnDisable() override;
 
     std::unique_ptr<motion::Playback> playback;

@@ -13,7 +13,6 @@
 
 namespace physics {
 class Mover;
-class World;
 }  // namespace physics
 
 class Body : public Component {
@@ -38,7 +37,6 @@ public:
 
 private:
     friend class physics::Mover;
-    friend class physics::World;
     void OnEnable() override;
     void OnDisable() override;
 

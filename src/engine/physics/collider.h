@@ -16,7 +16,6 @@ class Body;
 
 namespace physics {
 class Figure;
-class World;
 }  // namespace physics
 
 class Collider : public Component {
@@ -46,7 +45,6 @@ protected:
 
 private:
     friend class physics::Figure;
-    friend class physics::World;
     virtual Outline GetOutline() const = 0;
     void OnEnable() override;
     void OnDisable() override;

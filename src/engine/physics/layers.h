@@ -1,4 +1,4 @@
-// Which layers meet. The game's table is assets/data/physics_layers.yaml; an object's `layer` is one of its numbers.
+// Which layers meet. The game's table is assets/data/physics_layers.yaml; an object's `layer` is one of its layers.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,14 @@ struct LayerMask {
     std::string ToText() const;
 
     bool Has(int layer) const { return (bits >> layer & 1) != 0; }
+};
+
+// One layer, as assets write it: by name or by number.
+struct LayerId {
+    int number = 0;
+
+    static LayerId FromText(std::string_view name);
+    std::string ToText() const { return std::to_string(number); }
 };
 
 class Layers {

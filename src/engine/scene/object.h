@@ -21,6 +21,17 @@ struct UiRect {
     bool operator==(const UiRect&) const = default;
 };
 
+// Is told when an object's world place may have changed, and not again until somebody has asked for that place.
+class PlaceWatcher {
+protected:
+    ~PlaceWatcher() = default;
+
+private:
+    friend class Object;
+    virtual void OnMoved() = 0;  // may only take note
+    PlaceWatcher* nextWatcher = nullptr;
+};
+
 class Object final : public Entity {
 public:
     // A new active object. Without a parent it joins the oldest loaded scene.
@@ -86,6 +97,8 @@ public:
     const Affine& LocalToWorld() const;
     // Changes whenever the world place may have, so that a follower can tell without comparing.
     unsigned PlaceVersion() const;
+    void Watch(PlaceWatcher& watcher);
+    void Unwatch(PlaceWatcher& watcher);
 
     // ---- The rectangle of a piece of UI. Setting any of it gives the object one.
 
@@ -182,6 +195,7 @@ private:
     Vec3 localScale = Vec3::All(1);
     std::optional<UiRect> rect;
 
+    PlaceWatcher* firstWatcher = nullptr;
     mutable bool moved = true;
     mutable unsigned placeVersion = 0;
     mutable Affine world;

@@ -5,7 +5,16 @@
 void Object::MarkMoved() {
     if (moved) return;
     moved = true;
+    for (PlaceWatcher* watcher = firstWatcher; watcher; watcher = watcher->nextWatcher) watcher->OnMoved();
     for (Object* child : children) child->MarkMoved();
+}
+
+void Object::Watch(PlaceWatcher& watcher) { watcher.nextWatcher = std::exchange(firstWatcher, &watcher); }
+
+void Object::Unwatch(PlaceWatcher& watcher) {
+    PlaceWatcher** link = &firstWatcher;
+    while (*link && *link != &watcher) link = &(*link)->nextWatcher;
+    if (*link) *link = watcher.nextWatcher;
 }
 
 void Object::UpdatePlace() const {

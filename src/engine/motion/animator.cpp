@@ -1,0 +1,205 @@
+#include "engine/motion/animator.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/motion/track.h"
+#include "engine/scene/calls.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/find.h"
+
+REGISTER(Animator)
+
+namespace motion {
+namespace {
+
+float LengthOf(const AnimationState& state) {
+    float length = state.length;
+    for (const auto& [target, keys] : state.tracks) {
+        if (!keys.empty()) length = std::max(length, keys.rbegin()->first);
+    }
+    return state.events.empty() ? length : std::max(length, state.events.rbegin()->first);
+}
+
+Entity* FindReceiver(Ref<Object> object, std::string_view className) {
+    if (className == "Object") return object.Get();
+    const ComponentType* type = ComponentType::Find(className);
+    for (; type && object; object = object->Parent()) {
+        for (const auto& component : object->Components()) {
+            if (!component->IsDestroyed() && component->GetType().Is(*type)) return component.get();
+        }
+    }
+    return nullptr;
+}
+
+// "[child path/]Class.Action [argument]"
+void RaiseEvent(Object& root, std::string_view event) {
+    const std::size_t dot = event.find('.');
+    const std::size_t slash = event.rfind('/', dot);
+    const std::size_t classStart = slash == event.npos ? 0 : slash + 1;
+    const Ref<Object> object = slash == event.npos ? &root : root.FindChild(event.substr(0, slash));
+    Entity* receiver = dot == event.npos ? nullptr : FindReceiver(object, event.substr(classStart, dot - classStart));
+    if (!receiver) throw std::runtime_error(fmt::format("Nothing receives the animation event '{}'", event));
+
+    const std::string_view call = event.substr(dot + 1);
+    const std::size_t space = call.find(' ');
+    CallAction(*receiver, call.substr(0, space), space == call.npos ? "" : call.substr(space + 1));
+}
+
+}  // namespace
+
+// Choosing a state only notes it. The objects are touched in Advance alone, so that whatever an event or an activated
+// child does to the animator cannot pull the tracks from under it.
+class Playback {
+public:
+    explicit Playback(Animator& animator) : animator(animator) {}
+    static Playback& Of(const Animator& animator) { return *animator.playback; }
+
+    // Goes to the start state if the animator has been given another set, or was reset.
+    void FollowSet() {
+        if (set == animator.animations) return;
+        set = animator.animations;
+        current = nullptr;
+        chosenAnew = true;
+        if (set) Choose(set->start);
+    }
+    void Reset() {
+        set = nullptr;
+        current = nullptr;
+        chosenAnew = true;
+    }
+    void Choose(const std::string& name);
+    void Advance(float seconds);
+
+    std::string_view StateName() const { return current ? std::string_view(current->first) : ""; }
+    bool IsFinished() const { return finished && !chosenAnew; }
+
+private:
+    void Begin();
+    void ShowPose();
+    void RaiseEventsUpTo(float until);
+    void PassEnd();
+
+    Animator& animator;
+    Shared<AnimationSet> set;
+    const std::pair<const std::string, AnimationState>* current = nullptr;
+    bool chosenAnew = false;
+
+    Shared<AnimationSet> boundSet;  // keeps the keys of the tracks alive
+    const AnimationState* state = nullptr;
+    std::vector<Track> tracks;
+    std::map<float, std::string>::const_iterator nextEvent;
+    float time = 0, length = 0;
+    bool finished = false;
+};
+
+void Playback::Choose(const std::string& name) {
+    if (!set) return;
+    const auto found = set->states.find(name);
+    if (found == set->states.end()) return;
+    current = &*found;
+    chosenAnew = true;
+}
+
+void Playback::Begin() {
+    for (auto track = tracks.rbegin(); track != tracks.rend(); ++track) track->Restore();
+    tracks.clear();
+    chosenAnew = finished = false;
+    boundSet = set;
+    state = current ? &current->second : nullptr;
+    if (!state) return;
+
+    for (const auto& [target, keys] : state->tracks) {
+        if (const auto track = Track::Bind(*animator.object, target, keys, state->ease)) tracks.push_back(*track);
+    }
+    length = LengthOf(*state);
+    time = state->loop && set->randomPhase ? Random::Cosmetic().Float(0, length) : 0;
+    nextEvent = state->events.lower_bound(time);
+}
+
+void Playback::Advance(float seconds) {
+    FollowSet();
+    if (chosenAnew) Begin();
+    if (!state || finished) return;
+
+    time += seconds * std::max(animator.speed * state->speed, 0.f);
+    if (time >= length) PassEnd();
+    ShowPose();
+    RaiseEventsUpTo(time);
+    if (finished && !chosenAnew && !state->next.empty()) Choose(state->next);
+}
+
+void Playback::PassEnd() {
+    if (!state->loop || length <= 0) {
+        time = length;
+        finished = true;
+        return;
+    }
+    RaiseEventsUpTo(length);
+    time = Repeat(time, length);
+    nextEvent = state->events.begin();
+}
+
+void Playback::ShowPose() {
+    for (Track& track : tracks) track.Show(time);
+}
+
+void Playback::RaiseEventsUpTo(float until) {
+    while (!chosenAnew && nextEvent != state->events.end() && nextEvent->first <= until) {
+        const std::string& event = (nextEvent++)->second;
+        RunGuarded(&animator, [&] { RaiseEvent(*animator.object, event); });
+    }
+}
+
+namespace {
+
+void AdvanceAll() {
+    const float seconds = Time::Delta();
+    for (const Ref<Animator> animator : FindAll<Animator>()) {
+        if (animator && animator->IsRunning()) Playback::Of(*animator).Advance(seconds);
+    }
+}
+
+const PhaseHook advanceHook(Phase::Motion, AdvanceAll, 1);  // after the tweens, on whose values it may build
+
+}  // namespace
+}  // namespace motion
+
+Animator::Animator() : playback(std::make_unique<motion::Playback>(*this)) {}
+
+Animator::~Animator() = default;
+
+void Animator::Play(const std::string& state) {
+    if (CurrentState() != state) playback->Choose(state);
+}
+
+void Animator::Restart(const std::string& state) {
+    playback->FollowSet();
+    playback->Choose(state);
+}
+
+void Animator::SetTrigger(const std::string& trigger) {
+    if (!animations) return;
+    const auto found = animations->triggers.find(trigger);
+    Restart(found == animations->triggers.end() ? trigger : found->second);
+}
+
+bool Animator::HasState(const std::string& state) const { return animations && animations->states.contains(state); }
+
+std::string_view Animator::CurrentState() const {
+    playback->FollowSet();
+    return playback->StateName();
+}
+
+bool Animator::IsFinished() const {
+    playback->FollowSet();
+    return playback->IsFinished();
+}
+
+void Animator::OnDisable() {
+    if (!object->IsActive()) playback->Reset();
+}

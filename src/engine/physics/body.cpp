@@ -1,0 +1,24 @@
+#include "engine/physics/body.h"
+
+#include "engine/physics/mover.h"
+#include "engine/scene/object.h"
+
+REGISTER(Body)
+
+Body::Body() : mover(std::make_unique<physics::Mover>(*this)) {}
+
+Body::~Body() = default;
+
+Vec2 Body::Position() const { return object->LocalToWorld().origin; }
+
+void Body::AddImpulse(Vec2 impulse) {
+    if (!kinematic && mass > 0) velocity += impulse / mass;
+}
+
+void Body::OnEnable() { mover->SwitchOn(); }
+
+void Body::OnDisable() {
+    velocity = force = {};
+    destination.reset();
+    mover->SwitchOff();
+}

@@ -1,0 +1,180 @@
+#include "engine/physics/figure.h"
+
+#include <utility>
+
+#include "engine/physics/mover.h"
+#include "engine/physics/world.h"
+
+namespace physics {
+namespace {
+
+// A child's place relative to its body wavers in the last digits as the body travels.
+bool IsNear(const Affine& a, const Affine& b) {
+    constexpr float kTolerance = 1e-3f;
+    return a.xAxis == b.xAxis && a.yAxis == b.yAxis && (a.origin - b.origin).SquaredLength() < kTolerance * kTolerance;
+}
+
+}  // namespace
+
+Shape Figure::ShapeOf(const Collider& collider) {
+    Shape shape;
+    Trace(collider, collider.object->LocalToWorld(), shape);
+    return shape;
+}
+
+void Figure::Trace(const Collider& collider, Affine place, Shape& shape) {
+    place.origin = place.Point(collider.offset);
+    const Collider::Outline outline = collider.GetOutline();
+    switch (outline.form) {
+        case Collider::Form::Box: return shape.SetBox(place, outline.size);
+        case Collider::Form::Circle: return shape.SetCircle(place, outline.size.x / 2);
+        case Collider::Form::Edge: return shape.SetLine(place, static_cast<const EdgeCollider&>(collider).Points());
+    }
+}
+
+void Figure::SwitchOn() {
+    World::Get().figures.Add(*this);
+    collider.object->Watch(*this);
+    MarkReshaped();
+}
+
+void Figure::SwitchOff() {
+    if (slot < 0) return;
+    Leave();
+    collider.object->Unwatch(*this);
+    World::Get().figures.Remove(*this);
+}
+
+void Figure::MarkStale() {
+    if (slot < 0 || std::exchange(stale, true)) return;
+    World::Get().NoteStale(*this);
+}
+
+void Figure::MarkReshaped() {
+    reshaped = true;
+    MarkStale();
+}
+
+Figure::Role Figure::ReadRole(Ref<Body> body) const {
+    if (body && !body->IsRunning()) body = nullptr;
+    return {body, std::clamp(collider.object->layer, 0, kLayerCount - 1), collider.isTrigger, !body || body->simulated};
+}
+
+Figure::Build Figure::ReadBuild() const { return {collider.GetOutline(), collider.offset, collider.bounciness}; }
+
+void Figure::CheckSettings() {
+    if (!stale && (ReadRole(role.body) != role || ReadBuild() != build)) MarkStale();
+}
+
+Ref<Body> Figure::FindBody() const {
+    const bool isOwn = role.body.IsAlive() && role.body->object == collider.object;
+    return isOwn ? role.body : collider.GetBody();
+}
+
+void Figure::Refresh() {
+    stale = false;
+    if (slot < 0) return;
+    if (const Role now = ReadRole(FindBody()); now != role) {
+        Leave();
+        role = now;
+    }
+
+    Affine place = collider.object->LocalToWorld();
+    const Vec2 anchor = role.body && !role.isTrigger ? role.body->Position() : place.origin;
+    place.origin -= anchor;
+    const Build wanted = ReadBuild();
+    const bool retrace = std::exchange(reshaped, false) || wanted != build || !IsNear(place, tracedPlace);
+    if (visit != 0 && !retrace && anchor == shape.anchor) return;
+
+    shape.anchor = anchor;
+    if (retrace) {
+        build = wanted;
+        tracedPlace = place;
+        Trace(collider, place, shape);
+    }
+    if (!role.simulated || shape.PieceCount() == 0 || !IsFinite(anchor)) return Leave();
+    if (!role.isTrigger && fixtures.size() != shape.PieceCount()) Leave();
+
+    if (visit == 0) {
+        Enter();
+    } else if (retrace && !role.isTrigger) {
+        ReshapeFixtures();
+    } else {
+        Follow();
+    }
+    World::Get().NoteStirred(*this);
+}
+
+void Figure::Enter() {
+    meets = Layers::MetBy(role.layer);
+    reports = Layers::ReportedTo(role.layer);
+    visit = World::Get().NextVisit();
+    if (role.isTrigger) {
+        proxy = World::Get().AddTrigger(*this);
+    } else {
+        AddFixtures();
+    }
+}
+
+void Figure::AddFixtures() {
+    if (role.body) {
+        mover = &Mover::Of(*role.body);
+    } else {
+        b2BodyDef definition;
+        definition.position = ToBox2d(shape.anchor);
+        ownBody = World::Get().solids.CreateBody(&definition);
+    }
+    b2Body& holder = mover ? mover->Attach(*this) : *ownBody;
+    for (std::size_t i = 0; i < shape.PieceCount(); ++i) {
+        b2FixtureDef definition;
+        definition.shape = &shape.Piece(i);
+        definition.friction = 0;
+        definition.restitution = build.bounciness;
+        definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+        fixtures.push_back(holder.CreateFixture(&definition));
+    }
+}
+
+void Figure::ReshapeFixtures() {
+    for (std::size_t i = 0; i < fixtures.size(); ++i) {
+        shape.CopyPiece(i, *fixtures[i]);
+        fixtures[i]->SetRestitution(build.bounciness);
+    }
+    Follow();
+    b2Body& holder = *fixtures.front()->GetBody();
+    holder.SetTransform(holder.GetPosition(), 0);  // makes Box2D measure the fixtures again
+}
+
+void Figure::Follow() {
+    if (role.isTrigger) return World::Get().MoveTrigger(*this, proxy);
+    if (mover) return mover->PlaceAt(shape.anchor);
+    ownBody->SetTransform(ToBox2d(shape.anchor), 0);
+}
+
+void Figure::Leave() {
+    if (std::exchange(visit, 0) == 0) return;
+    if (role.isTrigger) return World::Get().RemoveTrigger(*this, proxy);
+    for (b2Fixture* fixture : fixtures) fixture->GetBody()->DestroyFixture(fixture);
+    fixtures.clear();
+    if (mover) std::exchange(mover, nullptr)->Detach(*this);
+    if (ownBody) World::Get().solids.DestroyBody(std::exchange(ownBody, nullptr));
+}
+
+bool Figure::Ignores(const Figure& other) const {
+    return std::ranges::any_of(collider.ignored, [&](Ref<Collider> ignored) { return ignored == &other.collider; });
+}
+
+bool Figure::Meets(const Figure& other) const {
+    if (!meets.Has(other.role.layer) || collider.object == other.collider.object) return false;
+    if (role.body && role.body == other.role.body) return false;
+    return !Ignores(other) && !other.Ignores(*this);
+}
+
+void Figure::SetIgnored(Figure& other, bool ignore) {
+    std::erase_if(collider.ignored, [&](Ref<Collider> ignored) { return !ignored || ignored == &other.collider; });
+    if (ignore) collider.ignored.emplace_back(&other.collider);
+    for (b2Fixture* fixture : fixtures) fixture->Refilter();
+    if (visit != 0) World::Get().NoteStirred(*this);
+}
+
+}  // namespace physics

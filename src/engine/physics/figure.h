@@ -1,0 +1,90 @@
+// Private to the physics: a collider as it stands in the world. A solid one is a few Box2D fixtures; a trigger is an
+// entry in its layer's tree, which costs nothing while it rests.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/body.h"
+#include "engine/physics/shape.h"
+#include "engine/scene/object.h"
+
+namespace physics {
+
+class Figure final : public PlaceWatcher {
+public:
+    explicit Figure(Collider& collider) : collider(collider) {}
+    static Figure& Of(const Collider& collider) { return *collider.figure; }
+    static Figure& Of(b2Fixture& fixture) { return *reinterpret_cast<Figure*>(fixture.GetUserData().pointer); }
+    static Shape ShapeOf(const Collider& collider);
+
+    void SwitchOn();
+    void SwitchOff();
+    // Has the world call Refresh before its next step or query.
+    void MarkStale();
+    void MarkReshaped();
+    void CheckSettings();
+    void Refresh();
+    // Out of the world, until the next Refresh.
+    void Leave();
+
+    // New each time that it enters the world, so that its contacts then begin afresh; 0 while it is out.
+    std::uint64_t Visit() const { return visit; }
+    bool IsTrigger() const { return role.isTrigger; }
+    int Layer() const { return role.layer; }
+    LayerMask MetLayers() const { return meets; }
+    Ref<Body> GetBody() const { return role.body; }
+    const Shape& GetShape() const { return shape; }
+
+    bool Meets(const Figure& other) const;
+    bool ReportsTo(const Figure& other) const { return reports.Has(other.role.layer); }
+    void SetIgnored(Figure& other, bool ignore);
+
+    Collider& collider;
+    int slot = -1;         // in the world's list, while it is switched on
+    bool stirred = false;  // it has moved or changed since trigger contacts were last looked for
+
+private:
+    // A change of these takes it out of the world and puts it back.
+    struct Role {
+        Ref<Body> body;
+        int layer = 0;
+        bool isTrigger = false;
+        bool simulated = true;
+        bool operator==(const Role&) const = default;
+    };
+    // A change of these is made in place.
+    struct Build {
+        Collider::Outline outline{};
+        Vec2 offset;
+        float bounciness = 0;
+        bool operator==(const Build&) const = default;
+    };
+
+    static void Trace(const Collider& collider, Affine place, Shape& shape);
+    void OnMoved() override { MarkStale(); }
+    Role ReadRole(Ref<Body> body) const;
+    Build ReadBuild() const;
+    Ref<Body> FindBody() const;
+    bool Ignores(const Figure& other) const;
+    void Enter();
+    void AddFixtures();
+    void ReshapeFixtures();
+    void Follow();
+
+    Role role;
+    Build build;
+    Affine tracedPlace;  // relative to the anchor
+    Shape shape;
+    bool stale = false;
+    bool reshaped = true;
+    std::uint64_t visit = 0;
+    LayerMask meets, reports;
+
+    int proxy = b2_nullNode;    // of a trigger
+    Mover* mover = nullptr;     // of a solid with a body
+    b2Body* ownBody = nullptr;  // of a solid without
+    std::vector<b2Fixture*> fixtures;
+};
+
+}  // namespace physics

@@ -1,0 +1,47 @@
+// Private to the physics: carries a Body through a step. Only one with solid colliders has a Box2D body.
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/body.h"
+
+class b2Body;
+
+namespace physics {
+
+class Figure;
+
+class Mover {
+public:
+    explicit Mover(Body& body) : body(body) {}
+    static Mover& Of(const Body& body) { return *body.mover; }
+
+    void SwitchOn();
+    void SwitchOff();
+
+    b2Body& Attach(Figure& figure);
+    void Detach(Figure& figure);
+    // Follows the object, if something other than the physics has moved it.
+    void PlaceAt(Vec2 position);
+
+    void BeginStep();
+    void EndStep();
+    // Has the object drawn that share of its last step short of where it is.
+    void DrawBehind(float share);
+
+    int slot = -1;  // in the world's list, while it is switched on
+
+private:
+    void ApplyDrag();
+    void Drive();
+    void MoveObjectTo(Vec2 position);
+
+    Body& body;
+    b2Body* solid = nullptr;
+    std::vector<Figure*> figures;  // the solid ones
+    Vec2 placed;                   // the object's position when it and the Box2D body last agreed
+    Vec2 stepVelocity, lastMove, drawOffset;
+    bool steered = false;  // by MovePosition, in this step
+};
+
+}  // namespace physics

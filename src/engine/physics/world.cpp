@@ -1,0 +1,176 @@
+#include "engine/physics/world.h"
+
+#include <bit>
+
+#include "engine/base/clock.h"
+#include "engine/base/game_static.h"
+#include "engine/physics/figure.h"
+#include "engine/physics/mover.h"
+#include "engine/scene/engine.h"
+
+namespace physics {
+namespace {
+
+constexpr int kVelocityIterations = 6;
+constexpr int kPositionIterations = 2;
+
+GameStatic<World> world;
+
+void InterpolateBodies() {
+    const float share = 1 - Time::StepFraction();
+    for (Mover* mover : world->movers.members) mover->DrawBehind(share);
+}
+
+const PhaseHook stepHook(Phase::Physics, [] { world->Step(); });
+const PhaseHook interpolateHook(Phase::Motion, InterpolateBodies, -1);  // before a camera follows one
+
+bool IsReported(b2Contact& contact) {
+    return Figure::Of(*contact.GetFixtureA()).ReportsTo(Figure::Of(*contact.GetFixtureB()));
+}
+
+template <class Visit>
+struct FixtureQuery : b2QueryCallback {
+    explicit FixtureQuery(Visit& visit) : visit(visit) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        visit(Figure::Of(*fixture));
+        return true;
+    }
+    Visit& visit;
+};
+
+template <class Visit>
+struct TreeQuery {
+    bool QueryCallback(int proxy) {
+        visit(*static_cast<Figure*>(tree.GetUserData(proxy)));
+        return true;
+    }
+    const b2DynamicTree& tree;
+    Visit& visit;
+};
+
+}  // namespace
+
+World::World() {
+    solids.SetAllowSleeping(false);  // a sleeper would not notice a wall that is moved onto it
+    solids.SetContactFilter(this);
+    solids.SetContactListener(this);
+}
+
+World& World::Get() { return *world; }
+
+void World::Step() {
+    for (Figure* figure : figures.members) figure->CheckSettings();
+    RefreshStale();
+    for (Mover* mover : movers.members) mover->BeginStep();
+    solids.Step(Time::kPhysicsStep, kVelocityIterations, kPositionIterations);
+    for (Mover* mover : movers.members) mover->EndStep();
+    RefreshStale();
+
+    contacts.KeepResting();
+    FindTriggerContacts();
+    ListSolidContacts();
+    contacts.Deliver();
+}
+
+void World::NoteStale(Figure& figure) { stale.emplace_back(&figure.collider); }
+
+void World::NoteStirred(Figure& figure) {
+    if (!std::exchange(figure.stirred, true)) stirred.emplace_back(&figure.collider);
+}
+
+void World::RefreshStale() {
+    for (const Ref<Collider> collider : stale) {
+        if (collider) Figure::Of(*collider).Refresh();
+    }
+    stale.clear();
+}
+
+// ---- Solid contacts
+
+bool World::ShouldCollide(b2Fixture* a, b2Fixture* b) { return Figure::Of(*a).Meets(Figure::Of(*b)); }
+
+void World::BeginContact(b2Contact* contact) {
+    if (IsReported(*contact)) reported.push_back(contact);
+}
+
+void World::EndContact(b2Contact* contact) {
+    if (IsReported(*contact)) std::erase(reported, contact);
+}
+
+void World::ListSolidContacts() {
+    for (b2Contact* contact : reported) {
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        contacts.AddSolid(Figure::Of(*contact->GetFixtureA()), Figure::Of(*contact->GetFixtureB()),
+                          FromBox2d(manifold.points[0]), FromBox2d(manifold.normal));
+    }
+}
+
+// ---- Searches
+
+void World::ForSolidsNear(const Rect& area, auto visit) const {
+    FixtureQuery query(visit);
+    solids.QueryAABB(&query, ToBox2d(area));
+}
+
+void World::ForTriggersNear(const Rect& area, LayerMask layers, auto visit) const {
+    for (std::uint32_t left = layers.bits & layersWithTriggers.bits; left != 0; left &= left - 1) {
+        TreeQuery<decltype(visit)> query{triggers[std::countr_zero(left)].tree, visit};
+        query.tree.Query(&query, ToBox2d(area));
+    }
+}
+
+std::vector<Figure*> World::FiguresNear(const Rect& area, LayerMask layers) {
+    RefreshStale();
+    std::vector<Figure*> near;
+    const auto consider = [&](Figure& figure) {
+        if (layers.Has(figure.Layer()) && figure.GetShape().Bounds().Overlaps(area)) near.push_back(&figure);
+    };
+    ForSolidsNear(area, consider);
+    ForTriggersNear(area, layers, consider);
+    std::ranges::sort(near, {}, [](const Figure* figure) { return figure->collider.Serial(); });
+    near.erase(std::ranges::unique(near).begin(), near.end());
+    return near;
+}
+
+// ---- Triggers
+
+int World::AddTrigger(Figure& figure) {
+    TriggerLayer& layer = triggers[figure.Layer()];
+    ++layer.count;
+    layersWithTriggers.bits |= LayerMask::Of(figure.Layer()).bits;
+    return layer.tree.CreateProxy(ToBox2d(figure.GetShape().Bounds()), &figure);
+}
+
+void World::MoveTrigger(const Figure& figure, int proxy) {
+    triggers[figure.Layer()].tree.MoveProxy(proxy, ToBox2d(figure.GetShape().Bounds()), b2Vec2_zero);
+}
+
+void World::RemoveTrigger(const Figure& figure, int proxy) {
+    TriggerLayer& layer = triggers[figure.Layer()];
+    layer.tree.DestroyProxy(proxy);
+    if (--layer.count == 0) layersWithTriggers.bits &= ~LayerMask::Of(figure.Layer()).bits;
+}
+
+void World::FindTriggerContacts() {
+    std::erase_if(stirred, [](Ref<Collider> collider) { return !collider; });
+    for (const Ref<Collider> collider : stirred) FindTriggerContactsOf(Figure::Of(*collider));
+    for (const Ref<Collider> collider : stirred) Figure::Of(*collider).stirred = false;
+    stirred.clear();
+}
+
+void World::FindTriggerContactsOf(const Figure& figure) {
+    if (figure.Visit() == 0) return;
+    const auto test = [&](const Figure& other) {
+        if (!figure.Meets(other) || !figure.ReportsTo(other)) return;
+        if (figure.GetShape().Overlaps(other.GetShape())) contacts.AddTrigger(figure, other);
+    };
+    const Rect area = figure.GetShape().Bounds();
+    if (figure.IsTrigger()) ForSolidsNear(area, test);
+    // Where both have stirred only one of them looks: the trigger, or the older of two.
+    ForTriggersNear(area, figure.MetLayers(), [&](const Figure& other) {
+        if (!other.stirred || (figure.IsTrigger() && figure.Visit() < other.Visit())) test(other);
+    });
+}
+
+}  // namespace physics

@@ -1,0 +1,81 @@
+// Private to the physics: everything that is switched on, and the step.
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/contacts.h"
+#include "engine/physics/layers.h"
+
+namespace physics {
+
+class Mover;
+
+// A list whose members know their `slot`, and so can leave it at once.
+template <class T>
+struct Roster {
+    void Add(T& member) {
+        member.slot = static_cast<int>(members.size());
+        members.push_back(&member);
+    }
+    void Remove(T& member) {
+        members[member.slot] = members.back();
+        members.back()->slot = member.slot;
+        members.pop_back();
+        member.slot = -1;
+    }
+
+    std::vector<T*> members;
+};
+
+class World : b2ContactFilter, b2ContactListener {
+public:
+    World();
+    static World& Get();
+
+    void Step();
+    // Those that may reach into the area, each once, in the order of their creation.
+    std::vector<Figure*> FiguresNear(const Rect& area, LayerMask layers);
+
+    void NoteStale(Figure& figure);
+    void NoteStirred(Figure& figure);
+    std::uint64_t NextVisit() { return ++visits; }
+
+    int AddTrigger(Figure& figure);
+    void MoveTrigger(const Figure& figure, int proxy);
+    void RemoveTrigger(const Figure& figure, int proxy);
+
+    b2World solids{b2Vec2(0, 0)};
+    Roster<Figure> figures;
+    Roster<Mover> movers;
+
+private:
+    struct TriggerLayer {
+        b2DynamicTree tree;
+        int count = 0;
+    };
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+
+    void RefreshStale();
+    void FindTriggerContacts();
+    void FindTriggerContactsOf(const Figure& figure);
+    void ListSolidContacts();
+    void ForSolidsNear(const Rect& area, auto visit) const;
+    void ForTriggersNear(const Rect& area, LayerMask layers, auto visit) const;
+
+    std::array<TriggerLayer, kLayerCount> triggers;
+    LayerMask layersWithTriggers{0};
+    std::vector<Ref<Collider>> stale, stirred;
+    std::vector<b2Contact*> reported;  // the touching solid contacts that somebody may hear of
+    Contacts contacts;
+    std::uint64_t visits = 0;
+};
+
+}  // namespace physics

@@ -1,0 +1,271 @@
+#include "engine/physics/physics.h"
+
+#include "engine/base/clock.h"
+#include "engine/physics/body.h"
+#include "engine/render/draw_offset.h"
+#include "support/engine_test.h"
+
+namespace {
+
+// Writes down what it hears as "enter:Name", "bump:Name" and so on.
+class ContactDiary : public Component {
+public:
+    std::vector<std::string> heard;
+    int stays = 0;
+    Vec2 normal;
+    bool vanishes = false;
+
+    DESCRIBE(ContactDiary, Component, FIELDS(vanishes))
+
+private:
+    void OnTriggerEnter(Collider& other) override {
+        heard.push_back("enter:" + other.object->Name());
+        if (vanishes) object->Destroy();
+    }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnTriggerExit(Collider& other) override { heard.push_back("exit:" + other.object->Name()); }
+    void OnCollisionEnter(const Collision& collision) override {
+        heard.push_back("bump:" + collision.other.object->Name());
+        normal = collision.normal;
+    }
+    void OnCollisionStay(const Collision&) override { ++stays; }
+    void OnCollisionExit(const Collision& collision) override {
+        heard.push_back("part:" + collision.other.object->Name());
+    }
+};
+REGISTER(ContactDiary)
+
+using Words = std::vector<std::string>;
+
+class PhysicsTest : public EngineTest {
+protected:
+    PhysicsTest() { UseLayers(); }
+
+    static void UseLayers() {
+        Layers::Use({.layers = {{"Ghost", 23}, {"Crowd", 20}, {"Wall", 21}},
+                     .ignores = {{"Ghost", {"Wall"}}},
+                     .unreported = {{"Crowd", {"Crowd"}}}});
+    }
+    void Step(int count = 1) {
+        for (int i = 0; i < count; ++i) engine->RunFrame(Time::kPhysicsStep);
+    }
+    Words HeardAfterSteps(std::string_view name, int steps = 2) {
+        Step(steps);
+        return std::exchange(Diary(name).heard, {});
+    }
+    static ContactDiary& Diary(std::string_view name) { return *FindObject(name)->Get<ContactDiary>(); }
+    static Body& BodyOf(std::string_view name) { return *FindObject(name)->Get<Body>(); }
+    static Ref<Collider> ColliderOf(std::string_view name) { return FindObject(name)->Get<Collider>(); }
+    static Words Names(const std::vector<Ref<Collider>>& colliders) {
+        Words names;
+        for (const Ref<Collider> collider : colliders) names.push_back(collider->object->Name());
+        return names;
+    }
+};
+
+TEST_F(PhysicsTest, ATriggerMeetsRestingTriggersAndFollowsSwitchesAndScale) {
+    LoadScene(R"(
+- {name: Net, CircleCollider: {radius: 1, isTrigger: true}, ContactDiary: {}}
+- {name: Gem, at: [1, 0], CircleCollider: {radius: 0.2, isTrigger: true}}
+- {name: Rock, at: [3, 0], BoxCollider: {}}
+)");
+    const Ref<Object> net = FindObject("Net"), gem = FindObject("Gem");
+    EXPECT_EQ(HeardAfterSteps("Net", 10), Words{"enter:Gem"});
+    EXPECT_GE(Diary("Net").stays, 8);
+
+    net->SetScale(-3);
+    EXPECT_EQ(HeardAfterSteps("Net"), Words{"enter:Rock"});
+    gem->SetActive(false);
+    gem->SetActive(true);
+    EXPECT_EQ(HeardAfterSteps("Net"), (Words{"exit:Gem", "enter:Gem"}));
+    ColliderOf("Net").As<CircleCollider>()->radius = 0.5f;
+    EXPECT_EQ(HeardAfterSteps("Net"), Words{"exit:Rock"});
+    FindObject("Rock")->SetPosition({0, 1});
+    EXPECT_EQ(HeardAfterSteps("Net"), Words{"enter:Rock"});
+    gem->Destroy();
+    PlayFrames();
+    net->SetScale(0);
+    EXPECT_EQ(HeardAfterSteps("Net").back(), "exit:Rock");
+}
+
+TEST_F(PhysicsTest, AWallStopsABodyAndResizingIsNoNewContact) {
+    LoadScene(R"(
+- {name: Crab, Body: {velocity: [5, 0]}, BoxCollider: {}, ContactDiary: {}}
+- {name: Wall, at: [3, 0], BoxCollider: {size: [1, 9]}, ContactDiary: {}}
+)");
+    const Ref<Object> crab = FindObject("Crab");
+    EXPECT_EQ(HeardAfterSteps("Crab", 50), Words{"bump:Wall"});
+    EXPECT_NEAR(crab->Position().x, 2, 0.03f);
+    EXPECT_EQ(Diary("Crab").normal, Vec2(-1, 0));
+    EXPECT_EQ(Diary("Wall").normal, Vec2(1, 0));
+
+    crab->SetScale({-2, 1, 1});
+    Diary("Crab").stays = 0;
+    EXPECT_EQ(HeardAfterSteps("Crab", 100), Words{});
+    EXPECT_EQ(Diary("Crab").stays, 100);
+    EXPECT_NEAR(crab->Position().x, 1.5f, 0.03f);
+
+    crab->SetPosition({7, 0, 0.25f});
+    EXPECT_EQ(HeardAfterSteps("Crab"), Words{"part:Wall"});
+    EXPECT_EQ(crab->Position(), Vec3(7, 0, 0.25f));
+}
+
+TEST_F(PhysicsTest, AChildsColliderReportsToTheBodyAndNeverMeetsIt) {
+    LoadScene(R"(
+- name: Hero
+  Body: {velocity: [5, 0]}
+  BoxCollider: {}
+  ContactDiary: {}
+  children: [{name: Reach, at: [0, 1], CircleCollider: {radius: 1, isTrigger: true}, ContactDiary: {}}]
+- {name: Post, at: [3, 2], BoxCollider: {}}
+)");
+    EXPECT_EQ(HeardAfterSteps("Hero", 60), (Words{"enter:Post", "exit:Post"}));
+    EXPECT_EQ(Diary("Reach").heard, (Words{"enter:Post", "exit:Post"}));
+}
+
+TEST_F(PhysicsTest, AShotThatEndsItselfHitsOnlyOne) {
+    LoadScene(R"(
+- {name: A, BoxCollider: {}, ContactDiary: {}}
+- {name: B, BoxCollider: {}, ContactDiary: {}}
+- {name: Shot, at: [-2, 0], Body: {velocity: [10, 0]}, BoxCollider: {isTrigger: true}, ContactDiary: {vanishes: true}}
+)");
+    EXPECT_EQ(HeardAfterSteps("A", 20), Words{"enter:Shot"});
+    EXPECT_EQ(Diary("B").heard, Words{});
+}
+
+TEST_F(PhysicsTest, MovePositionCollidesAndAddsToForces) {
+    LoadScene(R"(
+- {name: Hero, Body: {mass: 2, drag: 10}, BoxCollider: {}}
+- {name: Wall, at: [3, 0], BoxCollider: {size: [1, 99]}}
+)");
+    Body& hero = BodyOf("Hero");
+    Step();
+    hero.AddImpulse({0, 20});
+    for (int i = 0; i < 100; ++i) {
+        hero.MovePosition(hero.Position() + Vec2(0.1f, 0));
+        Step();
+    }
+    Step(20);
+    EXPECT_NEAR(hero.Position().x, 2, 0.03f);
+    EXPECT_NEAR(hero.Position().y, 1, 0.01f);  // impulse / mass / drag
+
+    hero.drag = 0;
+    hero.AddForce({-100, 0});
+    Step(5);
+    EXPECT_NEAR(hero.velocity.x, -1, 0.01f);
+}
+
+TEST_F(PhysicsTest, BouncesOffAnEdgeAndKeepsItsVelocityWhileNotSimulated) {
+    LoadScene(R"(
+- {name: Ball, Body: {velocity: [10, 0]}, CircleCollider: {bounciness: 1}}
+- {name: Border, EdgeCollider: {points: [[2, -5], [2, 5], [2, 5], [-9, 5]]}}
+)");
+    Body& ball = BodyOf("Ball");
+    Step(15);
+    EXPECT_NEAR(ball.velocity.x, -10, 0.01f);
+
+    ball.simulated = false;
+    const Vec2 held = ball.Position();
+    Step(5);
+    EXPECT_EQ(ball.Position(), held);
+    EXPECT_EQ(Names(Physics::OverlapCircle(held, 0.1f)), Words{});
+    ball.simulated = true;
+    Step();
+    EXPECT_NEAR(ball.Position().x, held.x - 0.2f, 0.001f);
+}
+
+TEST_F(PhysicsTest, LayersAndIgnoredPairsDecideWhoMeets) {
+    LoadScene(R"(
+- {name: Wall, layer: Wall, at: [2, 0], BoxCollider: {size: [1, 20]}}
+- {name: Ghost, layer: Ghost, at: [0, 5], Body: {velocity: [5, 0]}, BoxCollider: {}}
+- {name: Hero, Body: {velocity: [5, 0]}, BoxCollider: {}, ContactDiary: {}}
+- {name: A, layer: Crowd, at: [-9, 0], Body: {}, BoxCollider: {}, ContactDiary: {}}
+- {name: B, layer: Crowd, at: [-9.2, 0], Body: {}, BoxCollider: {}}
+)");
+    EXPECT_EQ(HeardAfterSteps("Hero", 50), Words{"bump:Wall"});
+    EXPECT_GT(BodyOf("Ghost").Position().x, 4);
+    EXPECT_GT(Distance(BodyOf("A").Position(), BodyOf("B").Position()), 0.95f);
+    EXPECT_EQ(Diary("A").heard, Words{});
+
+    Physics::IgnoreCollision(ColliderOf("Hero"), ColliderOf("Wall"));
+    BodyOf("Hero").velocity = {5, 0};
+    EXPECT_EQ(HeardAfterSteps("Hero", 10), Words{"part:Wall"});
+    EXPECT_NEAR(BodyOf("Hero").Position().x, 2, 0.05f);
+    Physics::IgnoreCollision(ColliderOf("Wall"), ColliderOf("Hero"), false);
+    EXPECT_EQ(HeardAfterSteps("Hero"), Words{"bump:Wall"});
+}
+
+TEST_F(PhysicsTest, TheGamesTableLoadsAndAnUnknownLayerIsRefused) {
+    Restart();
+    EXPECT_EQ(Layers::Named("Default"), 0);
+    EXPECT_THROW(LayerMask::FromText("Default Nowhere"), std::runtime_error);
+    EXPECT_THROW(Layers::Named("32"), std::runtime_error);
+}
+
+TEST_F(PhysicsTest, ADropThatIsSolidForAMomentIsPushedClear) {
+    LoadScene(R"(
+- {name: Rock, BoxCollider: {}}
+- {name: Gem, at: [0.4, 0], Body: {}, CircleCollider: {radius: 0.2, isTrigger: true}}
+)");
+    Step(2);
+    EXPECT_EQ(BodyOf("Gem").Position().x, 0.4f);
+    ColliderOf("Gem")->isTrigger = false;
+    Step(20);
+    EXPECT_GT(BodyOf("Gem").Position().x, 0.68f);
+}
+
+TEST_F(PhysicsTest, QueriesSeeWhereThingsAreNow) {
+    LoadScene(R"(
+- {name: Far, layer: Wall, at: [9, 0], EdgeCollider: {points: [[0, -1], [0, 1]]}}
+- {name: Crab, at: [4, 0], Body: {}, BoxCollider: {}}
+- {name: Ball, CircleCollider: {isTrigger: true}}
+)");
+    const std::vector<RayHit> hits = Physics::RaycastAll({}, {2, 0});
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(Names({hits[0].collider, hits[1].collider, hits[2].collider}), (Words{"Ball", "Crab", "Far"}));
+    EXPECT_NEAR(hits[1].point.x, 3.5f, 0.001f);
+    EXPECT_EQ(hits[2].normal, Vec2(-1, 0));
+    EXPECT_EQ(Physics::Raycast({}, {1, 0}, 20, LayerMask::FromText("Wall"))->collider, ColliderOf("Far"));
+    EXPECT_FALSE(Physics::Raycast({}, {1, 0}, 8, LayerMask::FromText("Wall")));
+    EXPECT_FALSE(Physics::Raycast({}, {}));
+
+    FindObject("Crab")->SetPosition({3, 3});
+    EXPECT_EQ(Names(Physics::OverlapBox({}, {10, 1}, 45)), (Words{"Crab", "Ball"}));
+    EXPECT_EQ(Names(Physics::OverlapBox({}, {10, 1}, -45)), Words{"Ball"});
+    FindObject("Ball")->SetPosition({3, 4});
+    EXPECT_EQ(Names(Physics::OverlapCircle({3, 3}, 1)), (Words{"Crab", "Ball"}));
+}
+
+TEST_F(PhysicsTest, ABodyIsDrawnMovingEvenlyBetweenSteps) {
+    LoadScene("- {name: Shot, Body: {velocity: [6, 0]}}");
+    const Ref<Object> shot = FindObject("Shot");
+    const auto drawnX = [&] { return shot->Position().x + DrawOffset::Of(*shot).x; };
+    PlayFrames(3);
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = drawnX();
+        PlayFrames();
+        EXPECT_NEAR(drawnX() - before, 0.1f, 0.001f);
+    }
+}
+
+TEST_F(PhysicsTest, ACrowdEndsUpTheSameEachTime) {
+    const auto playCrowd = [this] {
+        LoadScene("- {name: Crab, repeat: 60, layer: Crowd, Body: {}, BoxCollider: {}}");
+        std::vector<Vec2> places;
+        for (int step = 0; step < 40; ++step) {
+            places.clear();
+            for (const Ref<Body> body : FindAll<Body>()) {
+                body->velocity = Vec2::FromAngle(37.f * static_cast<float>(places.size())) - body->Position();
+                places.push_back(body->Position());
+            }
+            Step();
+        }
+        return places;
+    };
+    const std::vector<Vec2> first = playCrowd();
+    Restart();
+    UseLayers();
+    EXPECT_EQ(playCrowd(), first);
+}
+
+}  // namespace
