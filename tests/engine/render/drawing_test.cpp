@@ -183,8 +183,8 @@ TEST_F(DrawingTest, AScaleTweenRasterisesFewSizesAndOldPicturesAreForgotten) {
     for (float side = 2; side < 300; ++side) drawAt(side, false);
     EXPECT_LT(Atlas::BytesKept() - atFirst, 2u << 20);
 
-    for (float side = 300; side < 440; ++side) drawAt(side, true);
-    EXPECT_LT(Atlas::BytesKept(), Atlas::kBudget + 3 * atFirst);
+    for (float side = 410; side < 500; ++side) drawAt(side, true);
+    EXPECT_LT(Atlas::BytesKept(), atFirst + Atlas::kBudget + (2u << 20));
     AddSprite({1, 0, 0, 1});
     EXPECT_EQ(Seen({}), kRed);
 }
