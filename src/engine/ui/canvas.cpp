@@ -42,7 +42,7 @@ void DrawCanvases(DrawList& list) {
     Rect clip = Screen::Bounds();
     list.PushClip(clip);
     for (const ShownObject& shown : ShownObjects()) {
-        if (shown.tint.a <= 0 || shown.clip.Size().x <= 0 || shown.clip.Size().y <= 0) continue;
+        if (shown.tint.a <= 0 || shown.IsClippedAway()) continue;
         if (shown.clip != clip) {
             clip = shown.clip;
             list.PopClip();

@@ -183,22 +183,26 @@ void Grid::Place(std::vector<Slot>& slots) const {
     }
 }
 
+float FitContent::Limited(Vec2 wanted, bool vertical) const {
+    float length = std::max(Along(wanted, vertical), Along(minSize, vertical));
+    if (Along(maxSize, vertical) > 0) length = std::min(length, Along(maxSize, vertical));
+    const Ref<Object> parent = object->Parent();
+    if (!parent) return length;
+    if (!vertical && leaveFree > 0) length = std::min(length, std::max(parent->Size().x - leaveFree, 1.f));
+    return fillParent ? std::max(length, Along(parent->Size(), vertical)) : length;
+}
+
 bool FitContent::Arrange() {
     const Vec2 present = object->Size();
-    const auto limited = [&](Vec2 wanted, bool vertical) {
-        const float length = std::max(Along(wanted, vertical), Along(minSize, vertical));
-        return Along(maxSize, vertical) > 0 ? std::min(length, Along(maxSize, vertical)) : length;
-    };
-
     Vec2 size = present;
     if (const Ref<LayoutGroup> group = object->Get<LayoutGroup>()) {
         const Vec2 wanted = group->PreferredSize();
-        if (width) size.x = limited(wanted, false);
-        if (height) size.y = limited(wanted, true);
+        if (width) size.x = Limited(wanted, false);
+        if (height) size.y = Limited(wanted, true);
     } else if (const Ref<Label> label = object->Get<Label>()) {
         // The extra unit keeps rounding from wrapping the last word.
-        if (width) size.x = limited(label->PreferredSize() + Vec2(1, 0), false);
-        if (height) size.y = limited(label->PreferredSize(size.x), true);
+        if (width) size.x = Limited(label->PreferredSize() + Vec2(1, 0), false);
+        if (height) size.y = Limited(label->PreferredSize(size.x), true);
     }
     if (Distance(size, present) < kTolerance) return false;
     object->SetSize(size);

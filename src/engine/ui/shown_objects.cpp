@@ -1,5 +1,6 @@
 #include "engine/ui/shown_objects.h"
 
+#include <climits>
 #include <deque>
 
 #include "engine/render/camera.h"
@@ -19,8 +20,12 @@ constexpr Color kPressedTint{0.9f, 0.9f, 0.92f, 1};
 constexpr Color kDisabledTint{0.6f, 0.6f, 0.64f, 1};
 constexpr Color kTintOverDisabledSprite{0.86f, 0.86f, 0.88f, 1};
 
+// In front of the world or not, then the order, then the age.
+using Depth = std::tuple<bool, int, std::uint64_t>;
+
 struct Layer {
     const Canvas* canvas;
+    Depth depth;
     ShownObject inherited;
     std::vector<ShownObject> objects;
 };
@@ -56,11 +61,8 @@ public:
             if (!parent || !parent->GetInParents<Canvas>()) AddOutermost(static_cast<const Canvas&>(*component));
         }
         // Visiting a layer appends those that are nested in it.
-        for (std::size_t i = 0; i < layers.size(); ++i)
-            Visit(*layers[i].canvas->object, layers[i].inherited, layers[i]);
-        std::ranges::sort(layers, {}, [](const Layer& layer) {
-            return std::tuple(!layer.canvas->worldSpace, layer.canvas->order, layer.canvas->Serial());
-        });
+        for (std::size_t i = 0; i < layers.size(); ++i) Visit(*layers[i].canvas->object, layers[i].inherited, layers[i]);
+        std::ranges::stable_sort(layers, {}, &Layer::depth);
 
         std::vector<ShownObject> all;
         for (const Layer& layer : layers) all.insert(all.end(), layer.objects.begin(), layer.objects.end());
@@ -76,27 +78,28 @@ private:
             inherited.view = camera->View() * Affine{.origin = DrawOffset::Of(*canvas.object)};
             inherited.takesTaps = false;
         }
-        AddLayer(canvas, inherited);
+        AddLayer(canvas, inherited, {false, INT_MIN, 0});
     }
 
-    void AddLayer(const Canvas& canvas, ShownObject inherited) {
+    void AddLayer(const Canvas& canvas, ShownObject inherited, Depth outer) {
         inherited.clip = Screen::Bounds();
-        if (canvas.IsEnabled()) layers.push_back({&canvas, inherited, {}});
+        const Depth own(!canvas.worldSpace, canvas.order, canvas.Serial());
+        if (canvas.IsEnabled()) layers.push_back({&canvas, std::max(own, outer), inherited, {}});
     }
 
     void Visit(Object& object, ShownObject shown, Layer& layer) {
         if (!object.IsActive() || object.LocalToWorld().Determinant() == 0) return;
         const ShownObject inherited = shown;
         shown.object = &object;
-        bool clips = false;
+        const Clip* clip = nullptr;
         for (const auto& component : object.Components()) {
             const ComponentType& type = component->GetType();
             if (&type == &Canvas::StaticType() && component.get() != layer.canvas && !component->IsDestroyed()) {
-                return AddLayer(static_cast<Canvas&>(*component), inherited);
+                return AddLayer(static_cast<Canvas&>(*component), inherited, layer.depth);
             }
             if (!component->IsRunning()) continue;
             if (&type == &Clip::StaticType()) {
-                clips = true;
+                clip = static_cast<Clip*>(component.get());
             } else if (&type == &Group::StaticType()) {
                 const auto& group = static_cast<Group&>(*component);
                 shown.tint = shown.tint * group.color;
@@ -108,13 +111,8 @@ private:
         layer.objects.push_back(shown);
 
         shown.replacement = {};
-        if (clips) shown.clip = Intersection(shown.clip, ScreenBounds(shown));
+        if (clip) shown.clip = Intersection(shown.clip, shown.ScreenBounds(clip->inset));
         for (Object* child : object.ChildSpan()) Visit(*child, shown, layer);
-    }
-
-    static Rect ScreenBounds(const ShownObject& shown) {
-        const Rect bounds = shown.object->WorldBounds();
-        return {shown.view.Point(bounds.min), shown.view.Point(bounds.max)};
     }
 
     std::deque<Layer> layers;  // a deque, since it grows while one of its layers is being filled
@@ -127,6 +125,13 @@ bool TakesTaps(const Object& object) {
 }
 
 }  // namespace
+
+Rect ShownObject::ScreenBounds(Vec2 inset) const {
+    const Rect bounds = object->WorldBounds();
+    const Vec2 scale = object->WorldScale();
+    const Vec2 margin = inset * Vec2(std::abs(scale.x), std::abs(scale.y));
+    return {view.Point(bounds.min + margin), view.Point(bounds.max - margin)};
+}
 
 std::vector<ShownObject> ShownObjects() { return Walk().Run(); }
 

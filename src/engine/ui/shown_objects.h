@@ -16,6 +16,8 @@ struct ShownObject {
     bool takesTaps = true;
 
     Affine ToScreen() const { return view * object->LocalToWorld(); }
+    Rect ScreenBounds(Vec2 inset = {}) const;
+    bool IsClippedAway() const { return clip.Size().x <= 0 || clip.Size().y <= 0; }
 };
 
 // Back to front. What is inactive or scaled flat is left out.

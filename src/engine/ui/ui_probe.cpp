@@ -13,10 +13,7 @@ constexpr float kFaintestText = 0.05f;  // alpha
 std::string VisibleTextOf(const ShownObject& shown) {
     const Label* label = RunningOn<Label>(*shown.object);
     if (!label || label->color.a * shown.tint.a < kFaintestText) return "";
-    const Rect world = shown.object->WorldBounds();
-    const Rect bounds{shown.view.Point(world.min), shown.view.Point(world.max)};
-    const bool clipHasRoom = shown.clip.Size().x > 0 && shown.clip.Size().y > 0;
-    return clipHasRoom && shown.clip.Overlaps(bounds) ? label->PlainText() : "";
+    return !shown.IsClippedAway() && shown.clip.Overlaps(shown.ScreenBounds()) ? label->PlainText() : "";
 }
 
 // The UI as it stands at one moment.
