@@ -26,6 +26,7 @@ using Depth = std::tuple<bool, int, std::uint64_t>;
 struct Layer {
     const Canvas* canvas;
     Depth depth;
+    std::size_t index;  // a nested layer comes after its outer one
     ShownObject inherited;
     std::vector<ShownObject> objects;
 };
@@ -62,7 +63,7 @@ public:
         }
         // Visiting a layer appends those that are nested in it.
         for (std::size_t i = 0; i < layers.size(); ++i) Visit(*layers[i].canvas->object, layers[i].inherited, layers[i]);
-        std::ranges::stable_sort(layers, {}, &Layer::depth);
+        std::ranges::sort(layers, {}, [](const Layer& layer) { return std::pair(layer.depth, layer.index); });
 
         std::vector<ShownObject> all;
         for (const Layer& layer : layers) all.insert(all.end(), layer.objects.begin(), layer.objects.end());
@@ -84,7 +85,7 @@ private:
     void AddLayer(const Canvas& canvas, ShownObject inherited, Depth outer) {
         inherited.clip = Screen::Bounds();
         const Depth own(!canvas.worldSpace, canvas.order, canvas.Serial());
-        if (canvas.IsEnabled()) layers.push_back({&canvas, std::max(own, outer), inherited, {}});
+        if (canvas.IsEnabled()) layers.push_back({&canvas, std::max(own, outer), layers.size(), inherited, {}});
     }
 
     void Visit(Object& object, ShownObject shown, Layer& layer) {
