@@ -124,8 +124,8 @@ class FitContent : public Component, public Arranger {
 public:
     bool width = false, height = false;
     Vec2 minSize;
-    Vec2 maxSize;  // 0 on an axis is no limit
-    float leaveFree = 0;  // above 0, the width stops this far short of the parent's
+    Vec2 maxSize;             // 0 on an axis is no limit
+    float leaveFree = 0;      // above 0, the width stops this far short of the parent's
     bool fillParent = false;  // never smaller than the parent
 
     DESCRIBE(FitContent, Component, FIELDS(width, height, minSize, maxSize, leaveFree, fillParent))

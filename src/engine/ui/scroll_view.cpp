@@ -189,6 +189,7 @@ DragHandler::Claim Scrollbar::ClaimDrag(Vec2) const {
 }
 
 void Scrollbar::OnDrag(const PointerEvent& event) {
+    if (!handle) return;  // it then shares the object, and so the drags, of its view
     const float half = HandleShare() / 2;
     SetValue(InverseLerp(half, 1 - half, FractionAlong(*handle->Parent(), vertical, event.position)));
 }

@@ -62,7 +62,8 @@ public:
             if (!parent || !parent->GetInParents<Canvas>()) AddOutermost(static_cast<const Canvas&>(*component));
         }
         // Visiting a layer appends those that are nested in it.
-        for (std::size_t i = 0; i < layers.size(); ++i) Visit(*layers[i].canvas->object, layers[i].inherited, layers[i]);
+        for (std::size_t i = 0; i < layers.size(); ++i)
+            Visit(*layers[i].canvas->object, layers[i].inherited, layers[i]);
         std::ranges::sort(layers, {}, [](const Layer& layer) { return std::pair(layer.depth, layer.index); });
 
         std::vector<ShownObject> all;

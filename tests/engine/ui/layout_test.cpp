@@ -21,8 +21,10 @@ TEST_F(UiLayout, ACanvasCoversTheScreenInPixelsWhateverItsShape) {
 }
 
 TEST_F(UiLayout, ARowFollowsItsChildrenAndOtherwiseLeavesThemAlone) {
-    Show("{name: Row, rect: {size: [400, 100]}, Row: {spacing: 10, align: Left, padLeft: 20}, children: ["
-         "{name: A, rect: {size: 50}}, {name: B, rect: {size: 50}}, {name: C, rect: {size: 50}, LayoutItem: {grow: 1}}]}");
+    Show(
+        "{name: Row, rect: {size: [400, 100]}, Row: {spacing: 10, align: Left, padLeft: 20}, children: ["
+        "{name: A, rect: {size: 50}}, {name: B, rect: {size: 50}}, {name: C, rect: {size: 50}, LayoutItem: {grow: "
+        "1}}]}");
     EXPECT_VEC2(CenterOf("B"), 175, 480);
     EXPECT_VEC2(FindObject("C")->Size(), 260, 50);
 
@@ -37,10 +39,11 @@ TEST_F(UiLayout, ARowFollowsItsChildrenAndOtherwiseLeavesThemAlone) {
 }
 
 TEST_F(UiLayout, NestedGridsAndTextsSettleInOneFrame) {
-    Show("{name: Page, rect: {anchor: top, size: [330, 0]}, Column: {stretch: true}, FitContent: {height: true}, "
-         "children: [{name: Words, use: ui/paragraph, with: {text: Short}}, "
-         "{name: Grid, rect: {}, Grid: {cellSize: 100, spacing: 10}, FitContent: {height: true}, "
-         "children: [{name: 'Cell${n}', repeat: 4, rect: {}}]}]}");
+    Show(
+        "{name: Page, rect: {anchor: top, size: [330, 0]}, Column: {stretch: true}, FitContent: {height: true}, "
+        "children: [{name: Words, use: ui/paragraph, with: {text: Short}}, "
+        "{name: Grid, rect: {}, Grid: {cellSize: 100, spacing: 10}, FitContent: {height: true}, "
+        "children: [{name: 'Cell${n}', repeat: 4, rect: {}}]}]}");
     const float line = FindObject("Words")->Size().y;
     EXPECT_VEC2(FindObject("Page")->Size(), 330, line + 210);
     EXPECT_VEC2(CenterOf("Cell4"), 160, 960 - line - 160);
@@ -53,9 +56,10 @@ TEST_F(UiLayout, NestedGridsAndTextsSettleInOneFrame) {
 class UiScroll : public UiTest {
 protected:
     void ShowList(int rows) {
-        Show("{name: List, use: ui/list, with: {spacing: 0, padding: 0}, rect: {anchor: center, size: 400}, children: "
-             "[{name: Items, children: [{name: 'Row${n}', rect: {size: 100}, Toggle: {}, repeat: " +
-             std::to_string(rows) + "}]}]}");
+        Show(
+            "{name: List, use: ui/list, with: {spacing: 0, padding: 0}, rect: {anchor: center, size: 400}, children: "
+            "[{name: Items, children: [{name: 'Row${n}', rect: {size: 100}, Toggle: {}, repeat: " +
+            std::to_string(rows) + "}]}]}");
         view = On<ScrollView>("List");
     }
     Ref<ScrollView> view;
@@ -105,9 +109,11 @@ TEST_F(UiScroll, AShortListRestsAtTheTopAndAnEmptyOneSaysSo) {
 }
 
 TEST_F(UiScroll, ARowInsideAPageTakesOnlyTheDragsAlongIt) {
-    Show("{name: Page, use: ui/list, children: [{name: Items, children: ["
-         "{name: Strip, use: ui/list_horizontal, children: [{name: Items, children: [{repeat: 9, use: ui/item_tile}]}]}, "
-         "{rect: {size: 2000}}]}]}");
+    Show(
+        "{name: Page, use: ui/list, children: [{name: Items, children: ["
+        "{name: Strip, use: ui/list_horizontal, children: [{name: Items, children: [{repeat: 9, use: "
+        "ui/item_tile}]}]}, "
+        "{rect: {size: 2000}}]}]}");
     Drag(CenterOf("Strip"), {-100, 20}, 40);
     const float along = On<Scrollbar>("Strip")->Value();
     EXPECT_GT(along, 0);
@@ -118,8 +124,9 @@ TEST_F(UiScroll, ARowInsideAPageTakesOnlyTheDragsAlongIt) {
 }
 
 TEST_F(UiScroll, AWheelComesToRestOnTheNearestItemAndEnlargesIt) {
-    Show("{name: Wheel, use: ui/wheel, children: [{name: Items, children: "
-         "[{name: 'Item${i}', use: ui/wheel_item, repeat: 10}]}]}");
+    Show(
+        "{name: Wheel, use: ui/wheel, children: [{name: Items, children: "
+        "[{name: 'Item${i}', use: ui/wheel_item, repeat: 10}]}]}");
     Drag(CenterOf("Wheel"), {0, 270}, 40);
     Play(2);
     const Ref<Object> centered = On<ScrollSnap>("Wheel")->GetCenteredObject();

@@ -96,17 +96,19 @@ TEST_F(UiPointer, APressedButtonSinksOnlyInThePictureAndADisabledOneIsGrey) {
 }
 
 TEST_F(UiPointer, AuthoredDragsBeginAtOnceAndCarryThePosition) {
-    Show("{rect: {anchor: fill}, TapLog: {}, "
-         "PointerEvents: {onDown: [TapLog.Note d], onDrag: [TapLog.Mark], onUp: [TapLog.Note u]}}");
+    Show(
+        "{rect: {anchor: fill}, TapLog: {}, "
+        "PointerEvents: {onDown: [TapLog.Note d], onDrag: [TapLog.Mark], onUp: [TapLog.Note u]}}");
     Drag({100, 100}, {3, 0});
     EXPECT_VEC2(Find<TapLog>()->point, 103, 100);
     EXPECT_EQ(Find<TapLog>()->text, "du");
 }
 
 TEST_F(UiPointer, SlidersTogglesAndDropdownsFollowTheFinger) {
-    Show("{name: Volume, use: ui/slider, rect: {at: [0, 400], size: [484, 90]}}, "
-         "{name: Shake, use: ui/toggle, with: {onChanged: [TapLog.Note]}, rect: {at: [0, 300]}, TapLog: {}}, "
-         "{name: Language, use: ui/dropdown, with: {options: [One, Two], onChanged: [TapLog.Note]}}");
+    Show(
+        "{name: Volume, use: ui/slider, rect: {at: [0, 400], size: [484, 90]}}, "
+        "{name: Shake, use: ui/toggle, with: {onChanged: [TapLog.Note]}, rect: {at: [0, 300]}, TapLog: {}}, "
+        "{name: Language, use: ui/dropdown, with: {options: [One, Two], onChanged: [TapLog.Note]}}");
     Drag(CenterOf("Volume"), {-100, 200});
     EXPECT_NEAR(On<Slider>("Volume")->value, 0.25f, 0.001f);
     EXPECT_NEAR(CenterOf("Knob").x, 170, 0.1f);

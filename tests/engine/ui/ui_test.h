@@ -44,8 +44,8 @@ protected:
     }
 };
 
-#define EXPECT_VEC2(actual, wantedX, wantedY)    \
-    do {                                         \
+#define EXPECT_VEC2(actual, wantedX, wantedY)   \
+    do {                                        \
         EXPECT_NEAR((actual).x, wantedX, 0.1f); \
         EXPECT_NEAR((actual).y, wantedY, 0.1f); \
     } while (false)
