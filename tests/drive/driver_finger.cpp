@@ -1,0 +1,61 @@
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "drive/driver.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/ui_probe.h"
+
+namespace {
+
+constexpr int kPressFrames = 2;
+constexpr int kFramesAfterRelease = 2;  // one for the tap's own calls, one for a scene that they load
+constexpr int kDragFrames = 12;
+
+// Both as shares of the screen's width.
+constexpr float kStickHeight = 0.4f, kStickReach = 0.25f;
+
+Vec2 StickCenter() { return Vec2(0.5f, kStickHeight) * Screen::Size().x; }
+
+}  // namespace
+
+void Driver::Tap(std::string_view nameOrLabel) {
+    const TapTarget target = UiProbe::Find(nameOrLabel);
+    if (!target.IsReachable()) Fail(fmt::format("cannot tap \"{}\": {}", nameOrLabel, target.problem));
+    TapAt(target.point);
+}
+
+void Driver::TapAt(Vec2 point) {
+    ReleaseStick();
+    Input::FeedPointerDown(point);
+    PlayFrames(kPressFrames);
+    Input::FeedPointerUp(point);
+    PlayFrames(kFramesAfterRelease);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+    ReleaseStick();
+    Input::FeedPointerDown(from);
+    PlayFrames();
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        Input::FeedPointerMove(Lerp(from, to, static_cast<float>(frame) / kDragFrames));
+        PlayFrames();
+    }
+    Input::FeedPointerUp(to);
+    PlayFrames(kFramesAfterRelease);
+}
+
+void Driver::HoldStick(Vec2 direction) {
+    if (!std::exchange(stickHeld, true)) {
+        Input::FeedPointerDown(StickCenter());
+        PlayFrames();
+    }
+    Input::FeedPointerMove(StickCenter() + direction * (kStickReach * Screen::Size().x));
+}
+
+void Driver::ReleaseStick() {
+    if (!std::exchange(stickHeld, false)) return;
+    Input::FeedPointerUp(Input::PointerPosition());
+    PlayFrames();
+}

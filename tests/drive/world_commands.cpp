@@ -1,0 +1,52 @@
+// Looking at the game, and what happens around it: scenes, the server and the process.
+#include <map>
+
+#include "drive/driver.h"
+#include "drive/report.h"
+#include "engine/net/network.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+
+namespace {
+
+void Open(Driver& driver, const Line& line) {
+    const std::string& name = line.Word(0);
+    if (!Scenes::Exists(name)) Driver::Fail("there is no scene " + Quoted(name));
+    Scenes::Load(name);
+    if (!driver.PlayUntil([&] { return !Scenes::IsLoading(name); })) Driver::Fail("it did not load");
+}
+
+void Server(Driver& driver, const Line& line) {
+    static const std::map<std::string, NetworkFault> kFaults = {{"up", NetworkFault::None},
+                                                                {"down", NetworkFault::Down},
+                                                                {"hang", NetworkFault::Hang},
+                                                                {"error", NetworkFault::Error},
+                                                                {"garbage", NetworkFault::Garbage}};
+    if (driver.Options().launch.offline) Driver::Fail("there is no server with --offline");
+    const std::string& state = line.Word(0);
+    if (state == "latency") {
+        Network::SetLatency(line.Float(1));
+        return driver.Carry("latency", "server latency " + line.Word(1));
+    }
+    if (!kFaults.contains(state)) Driver::Fail("expected up, down, hang, error, garbage or latency");
+    Network::SetFault(kFaults.at(state));
+    driver.Carry("fault", "server " + state);
+}
+
+void Restart(Driver& driver, const Line&) {
+    driver.Quit();
+    driver.ReplaceProcess();
+}
+
+const DriveCommand commands[] = {
+    {"open", "SCENE", Open},
+    {"server", "up|down|hang|error|garbage|latency [SECONDS]", Server},
+    {"restart", "", Restart},
+    {"crash", "", [](Driver& driver, const Line&) { driver.ReplaceProcess(); }},
+    {"scenes", "", [](Driver&, const Line&) { PrintScenes(); }},
+    {"texts", "", [](Driver&, const Line&) { PrintTexts(); }},
+    {"buttons", "", [](Driver&, const Line&) { PrintButtons(); }},
+    {"shot", "FILE.png", [](Driver&, const Line& line) { Renderer::SavePicture(line.Word(0)); }},
+};
+
+}  // namespace
