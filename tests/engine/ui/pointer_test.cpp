@@ -95,6 +95,21 @@ TEST_F(UiPointer, APressedButtonSinksOnlyInThePictureAndADisabledOneIsGrey) {
     EXPECT_FALSE(redAt(270));
 }
 
+TEST_F(UiPointer, AWorldCanvasIsDrawnThroughTheCameraAndTakesNoTaps) {
+    LoadScene(R"(
+- {name: Camera, at: [10, 0], Camera: {size: 4.8}}
+- name: Hero
+  at: [11, 2]
+  children: [{rect: {size: 100}, scale: 0.005, Canvas: {worldSpace: true}, Image: {color: "#ff0000"}, Button: {}}]
+)");
+    PlayFrames();
+    const Bitmap picture = Renderer::TakePicture();
+    EXPECT_EQ(picture.At(370, 280).r, 255);
+    EXPECT_LT(picture.At(400, 280).r, 100);
+    EXPECT_FALSE(Pointer::HitAt({370, 680}));
+    EXPECT_FALSE(Pointer::HitAt({11, 2}));
+}
+
 TEST_F(UiPointer, AuthoredDragsBeginAtOnceAndCarryThePosition) {
     Show(
         "{rect: {anchor: fill}, TapLog: {}, "
