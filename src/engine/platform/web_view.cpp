@@ -88,8 +88,8 @@ void WebView::SetPlace(Vec2 topLeft, Vec2 size) {
     object->SetRect({.anchorMin = anchorAt(lowerLeft), .anchorMax = anchorAt(lowerLeft + size)});
 }
 
-void WebView::OnClick(const PointerEvent& event) {
-    const std::string link = label->LinkAt(event.position);
+void WebView::FollowLinkAt(Vec2 screenPosition) {
+    const std::string link = label->LinkAt(screenPosition);
     if (!link.empty()) FollowLink(std::stoi(link));
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/platform/web_page.h"
+#include "engine/scene/component.h"
 #include "engine/scene/event.h"
-#include "engine/ui/pointer.h"
 
 class Label;
 class ScrollView;
@@ -15,7 +15,7 @@ class ScrollView;
 // The data is the address, where there is one.
 ENUM(WebViewEvent, Open, Close, PageStarted, PageLoad, Scheme, GoBack)
 
-class WebView : public Component, public PressHandler {
+class WebView : public Component {
 public:
     Ref<Label> label;
     Ref<ScrollView> scroll;
@@ -36,6 +36,7 @@ public:
     void Load(std::string address);
     void GoBack();
     void FollowLink(int index);
+    void FollowLinkAt(Vec2 screenPosition);
 
     void SetVisible(bool visible);
     // Both in screen pixels; `topLeft` is measured from the screen's top left corner.
@@ -46,10 +47,10 @@ public:
     std::string Address() const { return history.empty() ? "" : history.back(); }
     const WebPage& Page() const { return page; }
 
-    DESCRIBE(WebView, Component, FIELDS(label, scroll, frame, customSchemes), ACTIONS(Open, Close, GoBack))
+    DESCRIBE(WebView, Component, FIELDS(label, scroll, frame, customSchemes),
+             ACTIONS(Open, Close, GoBack, FollowLinkAt))
 
 private:
-    void OnClick(const PointerEvent& event) override;
     void LoadNewest();
     Routine Fetch(std::string address);
     void Show(WebPage shown);

@@ -4,6 +4,7 @@
 #include "engine/net/network.h"
 #include "engine/storage/files.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pointer.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -69,6 +70,10 @@ TEST_F(WebViewTest, FollowsATappedLinkAndGoesBack) {
     view->GoBack();
     Play(0.2f);
     EXPECT_EQ(last, "PageLoad https://h/a.html");
+
+    view->Close();
+    PlayFrames();
+    EXPECT_FALSE(Pointer::HitAt(onLink));
 }
 
 TEST_F(WebViewTest, ReadsOnlyPagesAndOnlyInTheDataFolder) {
