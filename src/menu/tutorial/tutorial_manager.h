@@ -1,0 +1,31 @@
+// Leads a new player through the game, step by step.
+#pragma once
+
+#include "core/singleton.h"
+
+class ShopManager;
+
+class TutorialManager : public Singleton<TutorialManager> {
+public:
+    bool onTutorial = false;
+    bool onSkip = false;
+    int tutorialIndex = 0;
+    Ref<Object> blackOverlay;
+
+    void CheckTutorialProgress();
+    void DeactiveOverlay();
+    void AfterGameplayDialog(int value);
+    void VorganDialog1();
+    void TutorialChest1();
+    void TutorialEquipment(int value);
+    void TutorialCharacter(int value);
+    void StartGachaTutorial(Ref<ShopManager> manager);
+    void CloseGachaTutorial();
+    void ToExpeditionDial02(bool value);
+    void ToFund04();
+    void ToFund07(bool value);
+    Routine ToFund08Enum();
+    void TutorPiggy(int index);
+
+    DESCRIBE(TutorialManager, Component, STATE(onTutorial, onSkip, tutorialIndex))
+};

@@ -1,0 +1,11 @@
+#include "shop/subscription/monthly_sub_manager.h"
+
+#include "engine/base/log.h"
+
+REGISTER(MonthlySubManager)
+
+void MonthlySubManager::OnCreate() {
+    if (!instance) instance = this;
+}
+
+void MonthlySubManager::LoadSubData() { NotBuiltYet("MonthlySubManager::LoadSubData"); }

@@ -1,0 +1,7 @@
+#include "stages/courage/ct_header_currency.h"
+
+#include "engine/base/log.h"
+
+REGISTER(CTHeaderCurrency)
+
+void CTHeaderCurrency::UpdateData() { NotBuiltYet("CTHeaderCurrency::UpdateData"); }
