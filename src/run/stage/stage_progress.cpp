@@ -1,0 +1,11 @@
+#include "run/stage/stage_progress.h"
+
+#include "engine/scene/find.h"
+#include "stages/map/world_mode_carrier.h"
+
+REGISTER(StageProgress)
+
+void StageProgress::OnCreate() {
+    worldModeCarrier = Find<WorldModeCarrier>();
+    multiplierStage = worldModeCarrier->stageLevel;
+}

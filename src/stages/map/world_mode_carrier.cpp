@@ -1,0 +1,5 @@
+#include "stages/map/world_mode_carrier.h"
+
+#include "run/stage/world_mode_data.h"
+
+REGISTER(WorldModeCarrier)
