@@ -1,0 +1,23 @@
+// The view of one reward line. Its template is core/rewards/reward_box.
+#pragma once
+
+#include <string>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+
+class Image;
+class Label;
+
+class RewardBox : public Component {
+public:
+    Ref<Image> rewardIcon, rewardFrame;
+    Ref<Label> rewardAmount;
+
+    void SetRewardBox(Sprite icon, Sprite frame, std::string amount);
+
+    DESCRIBE(RewardBox, Component, FIELDS(rewardIcon, rewardFrame, rewardAmount))
+};
+
+// 999, 12 345, 123.46K, 1.00M.
+std::string RewardAmountText(int number);

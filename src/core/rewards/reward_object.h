@@ -1,0 +1,39 @@
+// A reward card of the result panel, which credits itself. Its template is core/rewards/reward_object.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+
+class Image;
+class Label;
+
+ENUM(RewardType, Coins, Gems, SilverKey, GoldKey, Energy, Essense, WeaponScroll, ArmorScroll, AccScroll, Equipment, Exp,
+     Subs, SkillGem, Costume)
+ENUM(RarityReward, Common, Epic, Elit, Legendary, Master)
+
+class RewardObject : public Component {
+public:
+    RarityReward rarityReward{};
+    RewardType rewardType{};
+    std::vector<Sprite> bgSprite;      // by RarityReward
+    std::vector<Sprite> rewardSprite;  // by RewardType
+    Ref<Image> bgImage, rewardImage;
+    Ref<Label> amountText;
+    float rewardAmount = 0;
+
+    void SetupRewardData();
+    // Leaves the background as it is.
+    void SetupRewardData2();
+    // Credits the amount. Exp, Subs, SkillGem and Costume are only shown, and so is Equipment outside the tutorial.
+    void GetReward();
+    // Credits it once more, and counts the label up to twice the amount.
+    void DoubleReward();
+
+    DESCRIBE(RewardObject, Component,
+             FIELDS(rarityReward, rewardType, bgSprite, rewardSprite, bgImage, rewardImage, amountText, rewardAmount))
+
+private:
+    Routine AnimateCounter(float start, float end, float duration);
+};

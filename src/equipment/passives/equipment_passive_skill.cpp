@@ -1,0 +1,3 @@
+#include "equipment/passives/equipment_passive_skill.h"
+
+REGISTER(EquipmentPassiveSkill)
