@@ -48,8 +48,8 @@ public:
     static float ConvertToDecibel(float linearValue);
 
     DESCRIBE(AudioManager, Component,
-             FIELDS(masterValue, bgmValue, sfxValue, sfxMixerGroup, bgmSource, sfxSource, bgmClip, sfxClip, fadeDuration,
-                    maxVolume),
+             FIELDS(masterValue, bgmValue, sfxValue, sfxMixerGroup, bgmSource, sfxSource, bgmClip, sfxClip,
+                    fadeDuration, maxVolume),
              ACTIONS(PlayBGM, PauseBGM, PlaySFX, FadeIn, FadeOut))
 
 private:

@@ -9,7 +9,7 @@ class AudioManager;
 
 class AudioPlayer : public Component {
 public:
-    std::string audioName;     // the music of `playOnAwake`, or the effect of PlaySFXButton
+    std::string audioName;  // the music of `playOnAwake`, or the effect of PlaySFXButton
     bool playOnAwake = false;
     bool forGameplay = false;  // plays the music of the stage that the WorldManager beside it builds
     Ref<AudioManager> audioManager;

@@ -25,7 +25,6 @@ class PopUpController : public Singleton<PopUpController> {
 public:
     using Lines = std::vector<RewardItems>;
     using Items = std::vector<Shared<EquipmentPlayer>>;
-    static constexpr const char* kScene = "RewardPopUp";
 
     PopUpController();
 
@@ -142,6 +141,8 @@ private:
     void HideRewardPanels();
     void OpenSubPanel(const std::string& firstHeader, const std::string& secondHeader, bool isFund);
     void OfferCloseSoon();
-    Ref<Object> CreateHiddenCard(const Shared<EquipmentPlayer>& item, Ref<Object> parent);
+    std::vector<Ref<Object>> CreateHiddenCards(const Items& items, Ref<Object> parent);
     void FlyToCounters();
+
+    std::vector<RoutineHandle> reveals;  // started since the last close
 };

@@ -18,3 +18,10 @@ std::string RewardAmountText(int number) {
     if (number < 1'000'000) return FormatNumber(number / 1e3, "F2") + "K";
     return FormatNumber(number / 1e6, "F2") + "M";
 }
+
+int RewardFrameIndex(GlobalEnum::RewardTypes type) {
+    using enum GlobalEnum::RewardTypes;
+    if (type == DIAMOND || type == GOLDKEY || type == ESSENCE || type == REVIVALTOKEN) return 4;
+    if (type == COIN || type == SILVERKEY || type == ENERGY) return 3;
+    return 2;
+}

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/global_enum.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
@@ -21,3 +22,5 @@ public:
 
 // 999, 12 345, 123.46K, 1.00M.
 std::string RewardAmountText(int number);
+// Which of the five frames a kind's box has.
+int RewardFrameIndex(GlobalEnum::RewardTypes type);
