@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/text/strings.h"
+#include "run/stage/world_mode_data.h"
 
 REGISTER(MapModeManager)
 
