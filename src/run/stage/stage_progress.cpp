@@ -1,7 +1,7 @@
 #include "run/stage/stage_progress.h"
 
 #include "engine/scene/find.h"
-#include "stages/map/world_mode_carrier.h"
+#include "stages/progress/world_mode_carrier.h"
 
 REGISTER(StageProgress)
 

@@ -5,7 +5,7 @@
 #include "run/game_manager.h"
 #include "run/stage/world_mode_data.h"
 #include "run/world/world_scrolling.h"
-#include "stages/map/world_mode_carrier.h"
+#include "stages/progress/world_mode_carrier.h"
 
 using GlobalEnum::WorldMode;
 
