@@ -14,6 +14,7 @@ class ChallengeModeManager : public Component {
 public:
     std::vector<Shared<ChallengeModeEffectData>> activeEffect;
     std::vector<CourageDebuffList> courageDebuffList;
+    std::string savedBuff, savedDebuff;
     int diffDebuffIndex = 0;
 
     void StartChallengeCheck();

@@ -1,0 +1,222 @@
+// The counters, the characters and the account level.
+#include "core/record/player_info.h"
+
+#include "core/actions.h"
+#include "core/debug_logger.h"
+#include "core/record/account_level.h"
+#include "core/rewards/pop_up_controller.h"
+#include "engine/scene/find.h"
+#include "engine/storage/prefs.h"
+#include "engine/text/numbers.h"
+#include "engine/text/strings.h"
+#include "engine/ui/label.h"
+#include "equipment/characters/character_info.h"
+#include "equipment/items/equipment_info.h"
+#include "equipment/items/equipment_player.h"
+#include "equipment/screen/check_upgrade_availability.h"
+#include "menu/profile/avatar_and_frame_data.h"
+#include "missions/expedition/expedition_manager.h"
+
+using GlobalEnum::CurrencyType;
+
+REGISTER(PlayerInfo)
+
+namespace {
+
+constexpr char paramToRedirect[] = "RedirectFromShop";
+constexpr int kMostRevivalTokens = 999;
+constexpr int kCoinsPerSpareToken = 30000;
+
+void RefreshUpgradeMarks() {
+    if (const auto marks = Find<CheckUpgradeAvailability>()) marks->CheckUpgradeAllUsedEquipment();
+}
+
+// The first id of the list is the one in use.
+std::string WithoutUsing(const std::string& list, const std::string& id, const std::string& fallback) {
+    std::vector<std::string> ids = Split(list);
+    if (ids.front() == id) ids.front() = fallback;
+    return Join(ids);
+}
+
+}  // namespace
+
+void PlayerInfo::OnCreate() {
+    if (instance.IsAlive()) {
+        Destroy();
+        return;
+    }
+    instance = this;
+    for (const Shared<EquipmentInfo>& info : equipmentInfos) eqDictionary[info->equipmentId] = info;
+    for (const Shared<AvatarAndFrameData>& data : avatars) avatarDict[data->id] = data;
+    for (const Shared<AvatarAndFrameData>& data : frames) frameDict[data->id] = data;
+}
+
+void PlayerInfo::SetCurrencyAdd(CurrencyType type, int useValue) {
+    if (type == CurrencyType::Gems) playerGems += useValue;
+    if (type == CurrencyType::Coin) {
+        playerCoins += useValue;
+        RefreshUpgradeMarks();
+    }
+    Save();
+}
+
+void PlayerInfo::SetCurrencyUsed(CurrencyType type, int useValue) { SetCurrencyAdd(type, -useValue); }
+
+std::string PlayerInfo::GetCurrency() const { return JoinNumbers(std::vector{playerCoins, playerGems}); }
+
+void PlayerInfo::SetKeys(GlobalEnum::GachaCurrencyType index, int value) {
+    int& keys = index == GlobalEnum::GachaCurrencyType::SilverKey ? silverKey : goldKey;
+    keys += value;
+    Save();
+}
+
+std::string PlayerInfo::GetKeys() const { return JoinNumbers(std::vector{silverKey, goldKey}); }
+
+void PlayerInfo::SetScollAdd(int wp, int arm, int acc) {
+    weaponScroll += wp;
+    armorScroll += arm;
+    accScroll += acc;
+    RefreshUpgradeMarks();
+    Save();
+}
+
+void PlayerInfo::AddSkillGem(int value) {
+    skillGem += value;
+    Save();
+}
+
+void PlayerInfo::AddPlayerRevivalToken(int value) {
+    if (revivalToken <= kMostRevivalTokens) {
+        revivalToken += value;
+    } else {
+        SetCurrencyAdd(CurrencyType::Coin, value * kCoinsPerSpareToken);
+    }
+    Save();
+}
+
+void PlayerInfo::UsePlayerRevivalToken(int value) {
+    revivalToken -= value;
+    Save();
+}
+
+std::vector<int> PlayerInfo::GetGemBonus() {
+    if (gemBonus.empty()) gemBonus = kEightZeros;
+    return SplitInts(gemBonus);
+}
+
+std::string PlayerInfo::GetPlayerStatus() const {
+    return JoinNumbers(std::vector{playerBonusATK, playerBuffATK, playerBonusDEF, playerBonusHP, playerDebuffHP,
+                                   playerModifierWeapon});
+}
+
+void PlayerInfo::SetPlayerStatus(std::string_view newStatus) {
+    const std::vector<std::string> parts = Split(newStatus);
+    playerBonusATK = ParseFloat(parts.at(0));
+    playerBuffATK = ParseFloat(parts.at(1));
+    playerBonusDEF = ParseFloat(parts.at(2));
+    playerBonusHP = ParseFloat(parts.at(3));
+    playerDebuffHP = ParseFloat(parts.at(4));
+    playerModifierWeapon = ParseFloat(parts.at(5));
+    Save();
+}
+
+void PlayerInfo::SetPlayerEssence(float value) {
+    essence = value;
+    Save();
+}
+
+void PlayerInfo::SetEnergy(int newEnergy) {
+    playerEnergy = newEnergy;
+    Save();
+}
+
+void PlayerInfo::SetPity(std::string value) {
+    gachaPity = std::move(value);
+    Save();
+}
+
+void PlayerInfo::SetGemBonus(std::string newGemBonus) {
+    gemBonus = std::move(newGemBonus);
+    Save();
+}
+
+void PlayerInfo::SetPlayerCharacter(int index) {
+    playerCharacter = index;
+    Save();
+}
+
+void PlayerInfo::SetPlayerCharacterList(std::string names) {
+    playerCharacterLists = std::move(names);
+    Save();
+}
+
+void PlayerInfo::SavePlayerLevels(std::string playerLvls) {
+    playerLevel = std::move(playerLvls);
+    Save();
+}
+
+void PlayerInfo::SetPlayerEquipment(std::string text) {
+    playerEquipment = std::move(text);
+    Save();
+}
+
+void PlayerInfo::SetPlayerEquipmentList(std::string text) {
+    playerEquipmentLists = std::move(text);
+    Save();
+}
+
+void PlayerInfo::SaveTutorial(int tutorialNumber) {
+    tutorial = tutorialNumber;
+    Save();
+}
+
+void PlayerInfo::SavePlayerNickname(std::string name) {
+    nickname = std::move(name);
+    Save();
+}
+
+void PlayerInfo::SavePlayerAvatar(std::string text) {
+    avatar = std::move(text);
+    Save();
+}
+
+void PlayerInfo::SavePlayerFrame(std::string text) {
+    frame = std::move(text);
+    Save();
+}
+
+void PlayerInfo::SaveAccountLevel(std::string account_level) {
+    acc_lvl = std::move(account_level);
+    Save();
+}
+
+void PlayerInfo::GetNewAvatar(const std::string& avatarId) { SavePlayerAvatar(avatar + "," + avatarId); }
+
+void PlayerInfo::GetNewFrame(const std::string& frameId) { SavePlayerFrame(frame + "," + frameId); }
+
+void PlayerInfo::RemoveAvatar(const std::string& removedId) { SavePlayerAvatar(WithoutUsing(avatar, removedId, "a1")); }
+
+void PlayerInfo::RemoveFrame(const std::string& removedId) { SavePlayerFrame(WithoutUsing(frame, removedId, "f1")); }
+
+float PlayerInfo::ExpToPass(int accountLevel) { return AccountLevel::ExpToPass(accountLevel); }
+
+int PlayerInfo::GetAccountLevel() const { return AccountLevel::Parse(acc_lvl).level; }
+
+float PlayerInfo::GetCurrentExp() const { return AccountLevel::Parse(acc_lvl).exp; }
+
+void PlayerInfo::AddExp(float expValue) {
+    AccountLevel account = AccountLevel::Parse(acc_lvl);
+    const int levelBefore = account.level;
+    account.Add(expValue);
+    SaveAccountLevel(account.Text());
+
+    const std::string name = charInfos.at(playerCharacter)->characterName;
+    DebugLogger::Log("Character Name: " + name);
+    if (account.level > levelBefore) PopUpController::Instance()->ShowLevelUp(account.level, name);
+    Actions::ChangeAccountLevel();
+    if (const auto expedition = Find<ExpeditionManager>()) expedition->UpdateTextEarn();
+}
+
+int PlayerInfo::CheckRedirectParam() const { return Prefs::GetInt(paramToRedirect); }
+
+void PlayerInfo::SetRedirectParam(int param) { Prefs::SetInt(paramToRedirect, param); }

@@ -1,0 +1,222 @@
+// The owned equipment, which has a file and a server record of its own.
+#include <algorithm>
+
+#include "core/debug_logger.h"
+#include "core/net/config.h"
+#include "core/record/inventory_equipment.h"
+#include "core/record/player_info.h"
+#include "core/record/record_prefs.h"
+#include "engine/base/clock.h"
+#include "engine/net/http.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/records.h"
+
+namespace {
+
+constexpr char equipmentKeyLocalTime[] = "local_eq_save_time";  // Unix seconds, as text
+constexpr char kUnsentKey[] = "local_eq_unsent";                // 1 while the file holds what the server lacks
+constexpr char equipmentTimeUrl[] = "player/date_equipment";
+constexpr float kRequestTimeout = 3;  // seconds
+constexpr float kTwoMinutes = 120;
+
+std::string FilePath() { return Files::DataPath("/usedEquipmentData.dat"); }
+
+std::optional<InventoryEquipment> ReadFile() {
+    std::optional<InventoryEquipment> saved = Records::Load<InventoryEquipment>(FilePath());
+    if (saved) return saved;
+    DebugLogger::Log("There is no saved used equipment data file");
+    DebugLogger::Log("Create new equipment file");
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> LocalSaveTime() { return TryParseInt64(Prefs::GetString(equipmentKeyLocalTime)); }
+
+void NoteSave(std::int64_t time, bool unsent) {
+    Prefs::SetString(equipmentKeyLocalTime, ToText(time));
+    Prefs::SetInt(kUnsentKey, unsent ? 1 : 0);
+    Prefs::Save();
+}
+
+bool DeviceCopyIsNewer(std::int64_t serverTime) {
+    const std::optional<std::int64_t> localTime = LocalSaveTime();
+    if (!localTime || *localTime < serverTime) return false;
+    const bool hasChanges = Prefs::GetInt(kUnsentKey) == 1 || PlayerInfo::IsMoreThanTwoMinutes(serverTime, *localTime);
+    // A lost or damaged file must not put the starter item in the place of the server's copy.
+    return hasChanges && Records::Load<InventoryEquipment>(FilePath());
+}
+
+PendingReply Ask(const PlayerInfo& record, std::string_view path) {
+    return Http::Post({.url = Config::URL() + std::string(path),
+                       .form = {{"pid", record.player_id},
+                                {"uid", record.uid},
+                                {"gid", Config::kGameId},
+                                {"sig", record.Signature()}},
+                       .timeout = kRequestTimeout});
+}
+
+PendingReply Upload(const PlayerInfo& record) {
+    const std::string json = Records::ToJson(InventoryEquipment{record.equipmentInventory}).ToText();
+    return Http::Post({.url = Config::URL() + "player/save_equipment",
+                       .form = {{"pid", record.player_id},
+                                {"gid", Config::kGameId},
+                                {"uid", record.uid},
+                                {"eqp", json},
+                                {"sig", record.Signature()}}});
+}
+
+std::optional<std::int64_t> TimeOf(const WebReply& reply) {
+    return reply.Ok() ? TryParseInt64(reply.text) : std::nullopt;
+}
+
+std::optional<InventoryEquipment> InventoryOf(const WebReply& reply) {
+    if (!reply.Ok() || !Json::Parse(reply.text)["inventoryEquipments"].IsArray()) return std::nullopt;
+    return Records::FromJson<InventoryEquipment>(reply.text);
+}
+
+}  // namespace
+
+bool PlayerInfo::IsMoreThanTwoMinutes(std::int64_t time1, std::int64_t time2) {
+    return std::abs(static_cast<double>(time1) - static_cast<double>(time2)) > kTwoMinutes;
+}
+
+Shared<EquipmentInfo> PlayerInfo::GetEquipmentInfo(const std::string& eqId) const {
+    const auto found = eqDictionary.find(eqId);
+    if (found != eqDictionary.end()) return found->second;
+    DebugLogger::Log("There is no equipment data with this id: " + eqId);
+    return {};
+}
+
+PlayerInfo::EquipmentList PlayerInfo::GetUsedPlayerEquipment() const {
+    EquipmentList used = equipmentInventory;
+    std::erase_if(used, [](const Shared<EquipmentPlayer>& item) { return item->isUsed != 1; });
+    return used;
+}
+
+void PlayerInfo::AddnewEquipment(Shared<EquipmentPlayer> equipment) {
+    equipmentInventory.push_back(std::move(equipment));
+    SaveInventory();
+}
+
+void PlayerInfo::SaveNewEquipmentOrder(EquipmentList newEquipmentOrder) {
+    equipmentInventory = std::move(newEquipmentOrder);
+    SaveInventory();
+}
+
+void PlayerInfo::SaveInventory() {
+    // The list holds only what was gained meanwhile. The end of the load saves that together with the rest.
+    if (loadingEquipment) return;
+    Records::Save(FilePath(), InventoryEquipment{equipmentInventory});
+    NoteSave(static_cast<std::int64_t>(Time::UnixNow()), true);
+    ++inventorySaves;
+    Start(OfferInventoryToServer());
+}
+
+Routine PlayerInfo::OfferInventoryToServer() {
+    const WebReply date = co_await Ask(*this, equipmentTimeUrl);
+    const std::optional<std::int64_t> serverTime = TimeOf(date);
+    if (!serverTime) {
+        DebugLogger::Error("Error getting server time, equipment not saved to API " + date.error);
+        co_return;
+    }
+    DebugLogger::Log("Success getting equipment save time: " + date.text);
+    const std::optional<std::int64_t> localTime = LocalSaveTime();
+    if (loadingEquipment || !localTime) co_return;
+    if (!IsMoreThanTwoMinutes(*serverTime, *localTime)) {
+        DebugLogger::Log("Difference less than two minutes, don't save to API");
+        co_return;
+    }
+
+    DebugLogger::Log("Difference more than two minutes, save to API");
+    const int savesSent = inventorySaves;
+    const WebReply reply = co_await Upload(*this);
+    const std::optional<std::int64_t> savedAt = TimeOf(reply);
+    if (!savedAt) {
+        DebugLogger::Error("Save equipment to API Error: " + reply.error);
+        co_return;
+    }
+    DebugLogger::Log("Save equipment to API Success: " + reply.text);
+    NoteSave(*savedAt, inventorySaves != savesSent);
+}
+
+void PlayerInfo::ForgetEquipmentSaveTime() { Prefs::DeleteKey(equipmentKeyLocalTime); }
+
+// A save file that was lost leaves the equipment's file as it is.
+void PlayerInfo::CreateEquipmentFile() {
+    if (!ReadFile()) Records::Save(FilePath(), InventoryEquipment::Starter());
+}
+
+void PlayerInfo::StartEquipmentLoad() {
+    if (Prefs::GetInt(RecordPrefs::kOnUsingLocal) == 1) {
+        LoadEquipmentLocal();
+        return;
+    }
+    equipmentLoad.Stop();
+    equipmentLoad = Start(LoadEquipmentServerTime());
+}
+
+void PlayerInfo::LoadEquipmentLocal() {
+    DebugLogger::Log("Load equipment from local Mode");
+    equipmentLoad.Stop();
+    if (!loadingEquipment) equipmentInventory.clear();
+    TakeDeviceEquipment(true);
+}
+
+Routine PlayerInfo::LoadEquipmentServerTime() {
+    if (!loadingEquipment) equipmentInventory.clear();
+    loadingEquipment = true;
+    DebugLogger::Log("Load equipment server time: " + Config::URL() + equipmentTimeUrl);
+    const WebReply date = co_await Ask(*this, equipmentTimeUrl);
+    const std::optional<std::int64_t> serverTime = TimeOf(date);
+    if (!serverTime) {
+        DebugLogger::Error("Error getting server time, equipment data from API will not be loaded.");
+        DebugLogger::Log("Load equipment data from local file");
+        TakeDeviceEquipment(false);
+        co_return;
+    }
+    DebugLogger::Log("Success getting equipment save time: " + date.text);
+    if (DeviceCopyIsNewer(*serverTime)) {
+        TakeDeviceEquipment(true);
+    } else {
+        co_await LoadEquipment(*serverTime);
+    }
+}
+
+Routine PlayerInfo::LoadEquipment(std::int64_t serverTime) {
+    DebugLogger::Log("Load equipment");
+    const WebReply reply = co_await Ask(*this, "player/load_equipment");
+    const std::optional<InventoryEquipment> loaded = InventoryOf(reply);
+    if (!loaded) {
+        DebugLogger::Error("Load equipment data from API failed: " + reply.error);
+        DebugLogger::Log("Load equipment from local");
+        TakeDeviceEquipment(false);
+        co_return;
+    }
+    DebugLogger::Log("Load equipment from API success: " + reply.text);
+    // The next start may be offline, and then has only the file.
+    Records::Save(FilePath(), *loaded);
+    NoteSave(serverTime, false);
+    FinishEquipmentLoad(loaded->inventoryEquipments, false);
+    DebugLogger::Log("Equipment loaded from API");
+}
+
+void PlayerInfo::TakeDeviceEquipment(bool save) {
+    if (const std::optional<InventoryEquipment> saved = ReadFile()) {
+        DebugLogger::Log("Equipment loaded from local");
+        FinishEquipmentLoad(saved->inventoryEquipments, save);
+        return;
+    }
+    // Unless the device's copy was asked for, the starter item only stands in for one that could not be fetched: it
+    // gets no save time, and so cannot outrank the server's.
+    Records::Save(FilePath(), InventoryEquipment::Starter());
+    ForgetEquipmentSaveTime();
+    FinishEquipmentLoad(InventoryEquipment::Starter().inventoryEquipments, save);
+}
+
+void PlayerInfo::FinishEquipmentLoad(EquipmentList loaded, bool save) {
+    const EquipmentList gainedMeanwhile = std::exchange(equipmentInventory, std::move(loaded));
+    equipmentInventory.insert(equipmentInventory.end(), gainedMeanwhile.begin(), gainedMeanwhile.end());
+    std::erase(equipmentInventory, nullptr);
+    loadingEquipment = false;
+    isLoaded = true;
+    if (save || !gainedMeanwhile.empty()) SaveInventory();
+}

@@ -1,0 +1,157 @@
+// The save file, and the record's upload.
+#include <fmt/core.h>
+
+#include "core/common/generators.h"
+#include "core/debug_logger.h"
+#include "core/net/config.h"
+#include "core/record/load_data_api.h"
+#include "core/record/player_info.h"
+#include "core/record/record_prefs.h"
+#include "core/record/record_wire.h"
+#include "engine/net/http.h"
+#include "engine/storage/device_id.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/records.h"
+#include "engine/text/strings.h"
+#include "menu/survey/local_data_demography.h"
+
+using Wildmarch::Common::GeneratorValue;
+using Wildmarch::Common::LocalDataDemography;
+
+namespace {
+
+constexpr float kSaveDelay = 0.1f;  // seconds
+constexpr int kFileNameLength = 10;
+constexpr std::size_t kFewestPityCounts = 7;
+
+std::string SaveFilePath() { return Files::DataPath(Prefs::GetString(RecordPrefs::kSaveDataPath) + ".save"); }
+
+std::optional<PlayerData> ReadSaveFile() {
+    if (!PlayerInfo::CheckLocalDataExist()) return std::nullopt;
+    return Records::Load<PlayerData>(SaveFilePath());
+}
+
+Routine Upload(PlayerData record) {
+    const WebReply reply = co_await Http::Post(RecordWire::SaveRequest(record));
+    if (reply.Ok()) {
+        DebugLogger::Log("SAVE API SUCCESS: " + reply.text);
+        co_return;
+    }
+    DebugLogger::Error("SAVE API FAILED: " + reply.error);
+    // The device id and the signature would let a reader of the log act as the player.
+    DebugLogger::Error(fmt::format("RECIPE SIGNATURE: {}-{}-{}-{}-*** =MD5 ***", record.playerGems, record.playerCoins,
+                                   Config::kGameId, record.player_id));
+    DebugLogger::Error(fmt::format("RECIPE SAVE: {}-{}-{}-{}-{}", record.playerCoins, record.playerGems,
+                                   record.silverKey, record.goldKey, record.playerEnergy));
+}
+
+}  // namespace
+
+std::string PlayerInfo::GetMd5Hash(std::string_view input) { return GeneratorValue::Md5Hash(input); }
+
+std::string PlayerInfo::Signature(std::string_view signedValues) const {
+    return RecordWire::Signature(*this, signedValues);
+}
+
+std::string PlayerInfo::CreateRandomString(int stringLength) { return GeneratorValue::RandomString(stringLength); }
+
+void PlayerInfo::Save() { Start(SyncAndSavePlayerData()); }
+
+Routine PlayerInfo::SyncAndSavePlayerData() {
+    // Until then the fields are a new account's, and would replace the player's.
+    if (!hasRecord) co_return;
+    DebugLogger::Log("Save Data Sync");
+    playerData = *this;
+    savePending = true;
+    co_await Seconds(kSaveDelay);
+
+    SavePlayerDataToLocal();
+    if (onOffline) co_return;
+    SavePlayerDataToAPI();
+    if (!LocalDataDemography::DemographyStatusAPI()) LocalDataDemography::SaveDemographyToAPI();
+}
+
+void PlayerInfo::FlushPendingSave() {
+    if (!savePending) return;
+    SavePlayerDataToLocal();
+    if (!onOffline) SavePlayerDataToAPI();
+}
+
+void PlayerInfo::OnPause(bool paused) {
+    if (paused) FlushPendingSave();
+}
+
+void PlayerInfo::OnQuit() {
+    FlushPendingSave();
+    const bool gainedItemsWhileLoading = loadingEquipment && !equipmentInventory.empty();
+    if (gainedItemsWhileLoading) TakeDeviceEquipment(true);
+}
+
+void PlayerInfo::SavePlayerDataToLocal() {
+    DebugLogger::Log("Save Data Local");
+    if (!Prefs::HasKey(RecordPrefs::kSaveDataPath)) {
+        Prefs::SetString(RecordPrefs::kSaveDataPath, CreateRandomString(kFileNameLength));
+        Prefs::Save();
+    }
+    Records::Save(SaveFilePath(), playerData);
+    savePending = false;
+}
+
+void PlayerInfo::SavePlayerDataToAPI() {
+    DebugLogger::Log("Save Data API");
+    Start(Upload(*this));
+}
+
+bool PlayerInfo::CheckLocalDataExist() {
+    return Prefs::HasKey(RecordPrefs::kSaveDataPath) && Files::Exists(SaveFilePath());
+}
+
+void PlayerInfo::LoadLocalData() {
+    FlushPendingSave();
+    DebugLogger::Log("Check if there is save data");
+    const std::optional<PlayerData> saved = ReadSaveFile();
+    if (!saved) {
+        DebugLogger::Log("Local data doesn't exist, load default");
+        DefaultPlayerData();
+        return;
+    }
+    DebugLogger::Log("Local data exist, load from local");
+    playerData = *saved;
+    LoadPlayerDataToPlayerInfo();
+}
+
+void PlayerInfo::LoadLocalDataToCheck() {
+    FlushPendingSave();
+    if (const std::optional<PlayerData> saved = ReadSaveFile()) {
+        playerData = *saved;
+    } else {
+        DefaultPlayerDataTemp();
+    }
+}
+
+void PlayerInfo::DefaultPlayerDataTemp() { playerData = {.uid = DeviceId()}; }
+
+void PlayerInfo::DefaultPlayerData() {
+    DefaultPlayerDataTemp();
+    CreateEquipmentFile();
+    SavePlayerDataToLocal();
+    LoadPlayerDataToPlayerInfo();
+}
+
+void PlayerInfo::LoadPlayerDataToPlayerInfo() {
+    static_cast<PlayerData&>(*this) = playerData;
+    revivalToken = std::max(revivalToken, 0);
+    if (Split(gachaPity).size() < kFewestPityCounts) gachaPity = kEightZeros;
+    if (player_id.empty() && LoadDataAPI::instance) player_id = LoadDataAPI::instance->login.player_id;
+    if (playerCharacter < 0 || playerCharacter >= std::ssize(charInfos)) playerCharacter = 0;
+
+    isLoaded = true;
+    hasRecord = true;
+    Save();
+    StartEquipmentLoad();
+}
+
+void PlayerInfo::SyncApiToLocal() {
+    LoadPlayerDataToPlayerInfo();
+    SavePlayerDataToLocal();
+}

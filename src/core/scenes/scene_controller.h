@@ -1,0 +1,40 @@
+// Opens and closes scenes, and changes between the big ones behind the transition's mask.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/object.h"
+
+class SceneController : public Component {
+public:
+    static inline Ref<SceneController> instance;
+
+    // Of the running transition.
+    std::string closeSceneName, newSceneName;
+    bool sceneLoaded = false;
+
+    // Both happen at the beginning of the next frame.
+    void LoadSceneAdditive(const std::string& sceneName);
+    void CloseScene(const std::string& sceneName);
+    // Takes about 1.5 s. The scene to close need not be loaded. If another transition is running, this one follows it.
+    void SceneTransition(const std::string& closeScene, const std::string& newScene);
+
+    Routine UnloadAllScenesByName(std::string sceneName);
+    // The same for "DailyRewards".
+    void UnloadScenes();
+    Routine OpenWebview(std::string name);
+    // Loads what the main menu needs beside itself.
+    void EarlySceneSetup();
+
+    // For the TransitionManager.
+    void CloseSceneAfterTransition();
+    void CloseTransitionScene();
+
+    DESCRIBE(SceneController, Component, STATE(closeSceneName, newSceneName, sceneLoaded),
+             ACTIONS(LoadSceneAdditive, CloseScene, UnloadScenes, OpenWebview, EarlySceneSetup))
+
+private:
+    void OnCreate() override;
+    Routine BeginTransition(std::string closeScene, std::string newScene);
+    Routine LoadNewScene();
+};
