@@ -1,4 +1,4 @@
-// Plays music and effects by name, and keeps the player's volumes. The names are in assets/data/core/audio.yaml.
+// Plays music and effects by name, and keeps the player's volumes. The names are in the tables of assets/data/core.
 #pragma once
 
 #include <map>

@@ -1,7 +1,8 @@
 #include "core/audio/audio_player.h"
 
 #include "core/audio/audio_manager.h"
-#include "engine/base/log.h"
+#include "run/stage/world_mode_data.h"
+#include "run/world/world_manager.h"
 
 REGISTER(AudioPlayer)
 
@@ -9,7 +10,7 @@ void AudioPlayer::OnCreate() { FindService(); }
 
 void AudioPlayer::OnStart() {
     if (forGameplay) {
-        NotBuiltYet("AudioPlayer::OnStart");
+        PlayBGM(object->Get<WorldManager>()->mode->bgmName);
     } else if (playOnAwake) {
         PlayBGM(audioName);
     }
