@@ -5,6 +5,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/debug_logger.h"
+#include "core/record/player_info.h"
 #include "core/rewards/currency_animator.h"
 #include "core/rewards/reward_box.h"
 #include "core/rewards/reward_manager.h"
@@ -30,10 +31,6 @@ namespace {
 constexpr float kOpenTime = 0.25f, kCloseButtonDelay = 1;  // seconds
 constexpr float kStandardBoxInterval = 0.5f, kCardInterval = 0.25f;
 constexpr int kExpeditionTutorial = 9, kFundTutorial = 10;
-
-Sprite EntryOrFirst(const std::vector<Sprite>& sprites, int index) {
-    return sprites.at(index >= 0 && index < std::ssize(sprites) ? index : 0);
-}
 
 bool HasCounter(const RewardItems& line) {
     const RewardTypes kind = line.rewardTypes;
@@ -120,7 +117,7 @@ void PopUpController::ShowEquipmentReward(const Items& equipmentRewards) {
 std::vector<Ref<Object>> PopUpController::CreateHiddenCards(const Items& items, Ref<Object> parent) {
     std::vector<Ref<Object>> cards;
     for (const Shared<EquipmentPlayer>& item : items) {
-        const Shared<EquipmentInfo> definition;  // RECORD
+        const Shared<EquipmentInfo> definition = PlayerInfo::Instance()->GetEquipmentInfo(item->eqId);
         if (!definition) continue;
         const Ref<EquipmentCard> card = Instantiate(equipmentCardPrefab, parent);
         card->SetCardDataDisplay(item);
@@ -259,18 +256,18 @@ void PopUpController::CloseScene() { Scenes::Close(SceneName::rewardPopUp); }
 
 // ---- Pictures and texts
 
-Sprite PopUpController::GetRewardIcon(int rewardIndex) const { return EntryOrFirst(rewardIcons, rewardIndex); }
+Sprite PopUpController::GetRewardIcon(int rewardIndex) const { return SpriteOrFirst(rewardIcons, rewardIndex); }
 
 Sprite PopUpController::GetRewardFrame(RewardTypes type) const { return rewardFrame.at(RewardFrameIndex(type)); }
 
-Sprite PopUpController::GetEquipmentFrame(int rarity) const { return EntryOrFirst(frameEquipment, rarity - 1); }
+Sprite PopUpController::GetEquipmentFrame(int rarity) const { return SpriteOrFirst(frameEquipment, rarity - 1); }
 
 Sprite PopUpController::GetEquipmentTypeFrame(int rarity) const {
-    return EntryOrFirst(equipmentTypeFrames, rarity - 1);
+    return SpriteOrFirst(equipmentTypeFrames, rarity - 1);
 }
 
 Sprite PopUpController::GetEquipmentTypeIcon(GlobalEnum::EquipmentType type) const {
-    return EntryOrFirst(equipmentTypeIcons, static_cast<int>(type));
+    return SpriteOrFirst(equipmentTypeIcons, static_cast<int>(type));
 }
 
 std::string PopUpController::SetNumber(int number) { return RewardAmountText(number); }

@@ -25,3 +25,7 @@ int RewardFrameIndex(GlobalEnum::RewardTypes type) {
     if (type == COIN || type == SILVERKEY || type == ENERGY) return 3;
     return 2;
 }
+
+Sprite SpriteOrFirst(const std::vector<Sprite>& sprites, int index) {
+    return sprites.at(index >= 0 && index < std::ssize(sprites) ? index : 0);
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/global_enum.h"
 #include "engine/render/sprite.h"
@@ -24,3 +25,5 @@ public:
 std::string RewardAmountText(int number);
 // Which of the five frames a kind's box has.
 int RewardFrameIndex(GlobalEnum::RewardTypes type);
+// The first entry stands in for an index outside the list.
+Sprite SpriteOrFirst(const std::vector<Sprite>& sprites, int index);

@@ -1,17 +1,75 @@
 #include "core/rewards/reward_manager.h"
 
-#include "engine/base/log.h"
+#include "core/debug_logger.h"
+#include "core/record/player_info.h"
 
 REGISTER(RewardManager)
 
-void RewardManager::ClearList() { NotBuiltYet("RewardManager::ClearList"); }
-void RewardManager::AddCurrencyReward(GlobalEnum::RewardTypes, int) { NotBuiltYet("RewardManager::AddCurrencyReward"); }
-void RewardManager::GiveCoin(int) { NotBuiltYet("RewardManager::GiveCoin"); }
-void RewardManager::GiveDiamond(int) { NotBuiltYet("RewardManager::GiveDiamond"); }
-void RewardManager::GiveSilverKey(int) { NotBuiltYet("RewardManager::GiveSilverKey"); }
-void RewardManager::GiveGoldKey(int) { NotBuiltYet("RewardManager::GiveGoldKey"); }
-void RewardManager::GiveArmorScroll(int) { NotBuiltYet("RewardManager::GiveArmorScroll"); }
-void RewardManager::GiveAccScroll(int) { NotBuiltYet("RewardManager::GiveAccScroll"); }
-void RewardManager::GiveWeaponScroll(int) { NotBuiltYet("RewardManager::GiveWeaponScroll"); }
-void RewardManager::GiveEssence(int) { NotBuiltYet("RewardManager::GiveEssence"); }
-void RewardManager::GiveEnergy(int) { NotBuiltYet("RewardManager::GiveEnergy"); }
+using GlobalEnum::CurrencyType;
+using GlobalEnum::GachaCurrencyType;
+
+namespace {
+
+// Any change of coins, also by none, saves the record and refreshes the equipment's upgrade marks.
+void SaveAndRefreshMarks() { PlayerInfo::Instance()->SetCurrencyAdd(CurrencyType::Coin, 0); }
+
+}  // namespace
+
+void RewardManager::ClearList() {
+    DebugLogger::Log("Clear Reward List");
+    rewards.clear();
+    rewardAmount.clear();
+}
+
+void RewardManager::AddCurrencyReward(GlobalEnum::RewardTypes reward, int amount) {
+    rewards.push_back(reward);
+    rewardAmount.push_back(amount);
+    switch (reward) {
+        using enum GlobalEnum::RewardTypes;
+        case COIN: return GiveCoin(amount);
+        case DIAMOND: return GiveDiamond(amount);
+        case SILVERKEY: return GiveSilverKey(amount);
+        case GOLDKEY: return GiveGoldKey(amount);
+        case ARMORSCROLL: return GiveArmorScroll(amount);
+        case ACCESSORIESSCROLL: return GiveAccScroll(amount);
+        case WEAPONSCROLL: return GiveWeaponScroll(amount);
+        case ESSENCE: return GiveEssence(amount);
+        case ENERGY: return GiveEnergy(amount);
+        case SKILLGEM: return PlayerInfo::Instance()->AddSkillGem(amount);
+        default: DebugLogger::Log("There is no type of the reward added yet: " + NameOf(reward));
+    }
+}
+
+void RewardManager::GiveCoin(int amount) { PlayerInfo::Instance()->SetCurrencyAdd(CurrencyType::Coin, amount); }
+
+void RewardManager::GiveDiamond(int amount) { PlayerInfo::Instance()->SetCurrencyAdd(CurrencyType::Gems, amount); }
+
+void RewardManager::GiveSilverKey(int amount) { PlayerInfo::Instance()->SetKeys(GachaCurrencyType::SilverKey, amount); }
+
+void RewardManager::GiveGoldKey(int amount) { PlayerInfo::Instance()->SetKeys(GachaCurrencyType::GoldKey, amount); }
+
+void RewardManager::GiveArmorScroll(int amount) {
+    PlayerInfo::Instance()->armorScroll += amount;
+    SaveAndRefreshMarks();
+}
+
+void RewardManager::GiveAccScroll(int amount) {
+    PlayerInfo::Instance()->accScroll += amount;
+    SaveAndRefreshMarks();
+}
+
+void RewardManager::GiveWeaponScroll(int amount) {
+    PlayerInfo::Instance()->weaponScroll += amount;
+    SaveAndRefreshMarks();
+}
+
+void RewardManager::GiveEssence(int amount) {
+    const Ref<PlayerInfo> record = PlayerInfo::Instance();
+    record->SetPlayerEssence(record->essence + amount);
+    SaveAndRefreshMarks();
+}
+
+void RewardManager::GiveEnergy(int amount) {
+    const Ref<PlayerInfo> record = PlayerInfo::Instance();
+    record->SetEnergy(record->playerEnergy + amount);
+}

@@ -1,12 +1,70 @@
 #include "core/rewards/reward_object.h"
 
-#include "engine/base/log.h"
+#include <cmath>
+
+#include "core/audio/audio_manager.h"
+#include "core/record/player_info.h"
+#include "engine/base/clock.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "equipment/items/equipment_player.h"
+#include "menu/tutorial/tutorial_manager.h"
 
 REGISTER(RewardObject)
 
-void RewardObject::SetupRewardData() { NotBuiltYet("RewardObject::SetupRewardData"); }
-void RewardObject::SetupRewardData2() { NotBuiltYet("RewardObject::SetupRewardData2"); }
-void RewardObject::GetReward() { NotBuiltYet("RewardObject::GetReward"); }
-void RewardObject::DoubleReward() { NotBuiltYet("RewardObject::DoubleReward"); }
+namespace {
+
+void GiveTutorialWeapon() {
+    constexpr int kFirstRunTutorial = 1;
+    if (TutorialManager::Instance()->tutorialIndex != kFirstRunTutorial) return;
+    PlayerInfo::Instance()->AddnewEquipment(EquipmentPlayer::Granted(EquipmentPlayer::kStarterWeaponId, 1));
+}
+
+// Halves go to the even neighbour.
+int Nearest(float value) { return static_cast<int>(std::lrint(value)); }
+
+}  // namespace
+
+void RewardObject::SetupRewardData() {
+    SetupRewardData2();
+    bgImage->sprite = bgSprite.at(static_cast<int>(rarityReward));
+}
+
+void RewardObject::SetupRewardData2() {
+    amountText->SetText(ToText(rewardAmount));
+    rewardImage->sprite = rewardSprite.at(static_cast<int>(rewardType));
+}
+
+void RewardObject::GetReward() {
+    const Ref<PlayerInfo> record = PlayerInfo::Instance();
+    const int amount = static_cast<int>(rewardAmount);
+    switch (rewardType) {
+        case RewardType::Coins: return record->SetCurrencyAdd(GlobalEnum::CurrencyType::Coin, amount);
+        case RewardType::Gems: return record->SetCurrencyAdd(GlobalEnum::CurrencyType::Gems, amount);
+        case RewardType::SilverKey: return record->SetKeys(GlobalEnum::GachaCurrencyType::SilverKey, amount);
+        case RewardType::GoldKey: return record->SetKeys(GlobalEnum::GachaCurrencyType::GoldKey, amount);
+        case RewardType::Energy: return record->SetEnergy(record->playerEnergy + amount);
+        case RewardType::Essense: return record->SetPlayerEssence(record->essence + rewardAmount);
+        case RewardType::WeaponScroll: return record->SetScollAdd(amount, 0, 0);
+        case RewardType::ArmorScroll: return record->SetScollAdd(0, amount, 0);
+        case RewardType::AccScroll: return record->SetScollAdd(0, 0, amount);
+        case RewardType::Equipment: return GiveTutorialWeapon();
+        default: return;
+    }
+}
+
+void RewardObject::DoubleReward() {
+    constexpr float kCountTime = 3;  // seconds
+    Start(AnimateCounter(rewardAmount, 2 * rewardAmount, kCountTime));
+    GetReward();
+}
+
+Routine RewardObject::AnimateCounter(float start, float end, float duration) {
+    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
+        PlayEffect("PickCoin");
+        amountText->SetText(Nearest(std::lerp(start, end, elapsed / duration)));
+        co_await NextFrame();
+    }
+    amountText->SetText(Nearest(end));
+}

@@ -1,29 +1,314 @@
+// The list, its summaries and its files. The requests are in map_mode_manager_sync.cpp.
 #include "stages/progress/map_mode_manager.h"
 
-#include "engine/base/log.h"
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "core/actions.h"
+#include "core/debug_logger.h"
+#include "core/net/config.h"
+#include "core/record/player_info.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/records.h"
 #include "engine/text/strings.h"
+#include "run/run_prefs.h"
 #include "run/stage/world_mode_data.h"
+#include "stages/map/stages.h"
 
 REGISTER(MapModeManager)
 
-void MapModeManager::StartLoadMapMode(std::string, std::string) { NotBuiltYet("MapModeManager::StartLoadMapMode"); }
-void MapModeManager::SetStageStatusAfterConflict() { NotBuiltYet("MapModeManager::SetStageStatusAfterConflict"); }
-void MapModeManager::NewLocalStage() { NotBuiltYet("MapModeManager::NewLocalStage"); }
-void MapModeManager::UpdateAndSaveStageStatus(int, int, int) {
-    NotBuiltYet("MapModeManager::UpdateAndSaveStageStatus");
+using GlobalEnum::StageMode;
+
+// Where one mode keeps its values: in a stage's record, and in the summary.
+struct MapModeManager::Track {
+    int StageStatus::*kill, StageStatus::*status, StageStatus::*boxes, StageStatus::*threshold;
+    int MapModeManager::*lastStage, MapModeManager::*lastStatus;
+    std::string MapModeManager::*killText, MapModeManager::*boxText, MapModeManager::*thresholdText;
+};
+
+const MapModeManager::Track& MapModeManager::TrackOf(StageMode mode) {
+    using S = StageStatus;
+    static constexpr Track kNormal{&S::kill, &S::status, &S::rewardCount, &S::threshold, &Self::lastStage,
+        &Self::lastStatus, &Self::killDataString, &Self::stageRewardString, &Self::thresholdRewardLocal};
+    static constexpr Track kExtreme{&S::exMode_Kill, &S::exMode_Status, &S::exMode_RewardCount, &S::exMode_Threshold,
+        &Self::ex_lastStage, &Self::ex_lastStatus, &Self::ex_killDataString, &Self::ex_stageRewardString,
+        &Self::ex_thresholdRewardLocal};
+    return mode == StageMode::NormalMode ? kNormal : kExtreme;
 }
-void MapModeManager::UpdateStageThreshold(int, int, GlobalEnum::StageMode) {
-    NotBuiltYet("MapModeManager::UpdateStageThreshold");
+
+namespace {
+
+using StatusList = std::vector<Shared<StageStatus>>;
+
+constexpr int kBoxesPerStage = 3;
+
+std::string StatusFile() { return Files::DataPath("/userStageStatus.dat"); }
+std::string ThresholdFile() { return Files::DataPath("/userThresholdStatus.dat"); }
+
+StatusList ReadStatusFile() {
+    StatusList list = Records::Load<StageStatusListJSON>(StatusFile()).value_or(StageStatusListJSON{}).stageStatus;
+    for (Shared<StageStatus>& entry : list) {
+        if (!entry) entry = MakeShared<StageStatus>();
+    }
+    return list;
 }
-void MapModeManager::UpdateStageReward(int, int, GlobalEnum::StageMode) {
-    NotBuiltYet("MapModeManager::UpdateStageReward");
+
+std::string JoinField(const StatusList& list, int StageStatus::*field) {
+    std::vector<int> values;
+    for (const Shared<StageStatus>& entry : list) values.push_back((*entry).*field);
+    return JoinNumbers(values);
 }
-void MapModeManager::UpdateChallengeRewardAPI(int) { NotBuiltYet("MapModeManager::UpdateChallengeRewardAPI"); }
-void MapModeManager::UpdateChallengeRewardLocal(int) { NotBuiltYet("MapModeManager::UpdateChallengeRewardLocal"); }
-void MapModeManager::SetStage() { NotBuiltYet("MapModeManager::SetStage"); }
-void MapModeManager::GenerateLeaderboardLink() { NotBuiltYet("MapModeManager::GenerateLeaderboardLink"); }
-void MapModeManager::LoadStageStatusJSON() { NotBuiltYet("MapModeManager::LoadStageStatusJSON"); }
-void MapModeManager::SaveStageStatusJSON() { NotBuiltYet("MapModeManager::SaveStageStatusJSON"); }
-void MapModeManager::LoadThresholdRewardStageJSON() { NotBuiltYet("MapModeManager::LoadThresholdRewardStageJSON"); }
-void MapModeManager::SaveThresholdRewardStageJSON() { NotBuiltYet("MapModeManager::SaveThresholdRewardStageJSON"); }
+
+// Exactly `count` numbers, whatever the text holds.
+std::vector<int> Fields(const std::string& text, int count) {
+    std::vector<int> values = SplitInts(text);
+    values.resize(count);
+    return values;
+}
+
+// Added entries are locked and empty.
+void Resize(StatusList& list, int count) {
+    list.resize(count);
+    for (int i = 0; i < count; ++i) {
+        if (!list[i]) list[i] = MakeShared<StageStatus>();
+        list[i]->stageNumber = i + 1;
+    }
+}
+
+}  // namespace
+
+void MapModeManager::OnCreate() {
+    if (instance.IsAlive()) {
+        object->Destroy();
+        return;
+    }
+    instance = this;
+    if (!object->Parent()) object->KeepAcrossScenes();
+}
+
+void MapModeManager::OnEnable() { Actions::SetupStageViewOnMainMenu.Add(this, &MapModeManager::SetStage); }
+
+void MapModeManager::OnDisable() { Actions::SetupStageViewOnMainMenu.Remove(this); }
+
+// ---- Loading
+
+void MapModeManager::StartLoadMapMode(std::string uid, std::string playerId) {
+    ReadStageText();
+    modeIndex = std::clamp(Prefs::GetInt(RunPrefs::kStageIndex), 0, std::max(StageCount() - 1, 0));
+    LoadThresholdRewardStageJSON();
+    GenerateLeaderboardLink();
+    deviceStatus = ReadStatusFile();
+    hasServerSummary = false;
+    load.Stop();
+    load = StartTask(GetStageStatus(std::move(uid), std::move(playerId)));
+}
+
+void MapModeManager::ReadStageText() {
+    inputString = PlayerInfo::Instance()->stageLevel;
+    const std::vector<std::string> parts = Split(inputString, '-');
+    if (parts.size() < 2) return;
+    const std::optional<int> level = TryParseInt(parts[0]), status = TryParseInt(parts[1]);
+    if (!level || !status) {
+        DebugLogger::Log("Invalid input format!");
+        return;
+    }
+    stageLevel = *level;
+    statusStage = *status;
+}
+
+void MapModeManager::FallBackOnDevice() {
+    LoadStageStatusJSON();
+    if (!stageStatus.empty()) return;
+    NewLocalStage();
+    startedBlind = true;
+}
+
+void MapModeManager::NewLocalStage() {
+    lastStage = ex_lastStage = 1;
+    lastStatus = ex_lastStatus = StageStatus::kNew;
+    killDataString = ex_killDataString = GenerateZerosString(StageCount());
+    stageRewardString = ex_stageRewardString = GenerateZerosString(StageCount());
+    RebuildFromSummary(StageCount());
+}
+
+void MapModeManager::SetStageStatusAfterConflict() {
+    load.Stop();  // a late reply would undo the player's choice
+    lastStatus = Prefs::GetInt(StagePrefs::kLastStatus, StageStatus::kNew);
+    ex_lastStatus = Prefs::GetInt(StagePrefs::kLastStatusExtreme, StageStatus::kNew);
+    if (!deviceStatus.empty()) {
+        stageRewardString = JoinField(deviceStatus, &StageStatus::rewardCount);
+        ex_stageRewardString = JoinField(deviceStatus, &StageStatus::exMode_RewardCount);
+    }
+    RebuildFromSummary(StageCount());
+    DebugLogger::Log("QQQ: Clondl " + stageRewardString);
+    if (!hasServerSummary) return;
+    // Both copies now hold the server's summary, which the next start would bring back.
+    SaveStageStatusJSON();
+    StartTask(SaveStageStatusAPI(lastStage, lastStatus));
+    StartTask(SaveExtremeStageStatusAPI(ex_lastStage, ex_lastStatus));
+}
+
+void MapModeManager::RebuildFromSummary(int stagesThatMayOpen) {
+    stageStatus.clear();
+    Resize(stageStatus, StageCount());
+    if (stageStatus.empty()) return;
+    ApplySummary(TrackOf(StageMode::NormalMode), stagesThatMayOpen);
+    ApplySummary(TrackOf(StageMode::ExtremeMode), stagesThatMayOpen);
+}
+
+void MapModeManager::ApplySummary(const Track& track, int stagesThatMayOpen) {
+    const int count = StageCount();
+    int& last = this->*track.lastStage;
+    int& status = this->*track.lastStatus;
+    status = last > count ? StageStatus::kCleared : std::clamp(status, StageStatus::kNew, StageStatus::kCleared);
+    last = std::clamp(last, 1, count);
+    const bool opensNext = status == StageStatus::kCleared && last < stagesThatMayOpen;
+
+    const std::vector<int> kills = Fields(this->*track.killText, count);
+    const std::vector<int> boxes = Fields(this->*track.boxText, count);
+    const std::vector<int> thresholds = Fields(this->*track.thresholdText, count);
+    for (int i = 0; i < count; ++i) {
+        StageStatus& entry = *stageStatus[i];
+        entry.*track.kill = std::max(kills[i], 0);
+        entry.*track.boxes = std::clamp(boxes[i], 0, kBoxesPerStage);
+        entry.*track.threshold = std::clamp(thresholds[i], 0, kBoxesPerStage);
+        if (entry.stageNumber < last) entry.*track.status = StageStatus::kCleared;
+        if (entry.stageNumber == last) entry.*track.status = status;
+        if (entry.stageNumber == last + 1 && opensNext) entry.*track.status = StageStatus::kNew;
+    }
+}
+
+// ---- Recording
+
+void MapModeManager::UpdateAndSaveStageStatus(int stage, int killValue, int statusValue) {
+    const Track& track = TrackOf(stageMode);
+    StageStatus& entry = *stageStatus.at(stage - 1);
+    entry.*track.kill = killValue;
+    entry.*track.status = statusValue;
+    GenerateFieldString();
+    GenerateThresholdFieldString();
+    GenerateStageRewardFieldString();
+    SaveStageStatus(stage, statusValue, stageMode);
+    if (statusValue == StageStatus::kCleared) CheckNextStageAvailability(stage, stageMode);
+}
+
+void MapModeManager::SaveStageStatus(int stage, int status, StageMode mode) {
+    DebugLogger::Log(fmt::format("Save Stage: {} - {}", stage, status));
+    SaveStageStatusJSON();
+    const bool isNormal = mode == StageMode::NormalMode;
+    Prefs::SetInt(isNormal ? StagePrefs::kLastStage : StagePrefs::kLastStageExtreme, stage);
+    Prefs::SetInt(isNormal ? StagePrefs::kLastStatus : StagePrefs::kLastStatusExtreme, status);
+    if (isNormal) {
+        lastStage = stage;
+        lastStatus = status;
+    }
+    if (startedBlind) return;
+    StartTask(isNormal ? SaveStageStatusAPI(stage, status) : SaveExtremeStageStatusAPI(stage, status));
+}
+
+// Recording the next stage runs on over those already cleared, so that the summary ends on the first that is not.
+void MapModeManager::CheckNextStageAvailability(int stagePlayed, StageMode mode) {
+    if (stagePlayed >= std::ssize(stageStatus)) return;
+    const Track& track = TrackOf(mode);
+    const StageStatus& next = *stageStatus.at(stagePlayed);
+    UpdateAndSaveStageStatus(stagePlayed + 1, next.*track.kill, std::max(next.*track.status, StageStatus::kNew));
+}
+
+void MapModeManager::UpdateStageThreshold(int index, int threshold, StageMode mode) {
+    (*stageStatus.at(index)).*TrackOf(mode).threshold = threshold;
+    GenerateThresholdFieldString();
+}
+
+void MapModeManager::UpdateStageReward(int index, int reward, StageMode mode) {
+    (*stageStatus.at(index)).*TrackOf(mode).boxes = reward;
+    DebugLogger::Log("Reward Count Increase : " + ToText(reward));
+    GenerateStageRewardFieldString();
+}
+
+void MapModeManager::UpdateChallengeRewardAPI(int progressStatus) {
+    const Ref<PlayerInfo> record = PlayerInfo::Instance();
+    record->SetChallengeRewardStage(ToText(progressStatus), record->uid, record->player_id);
+}
+
+void MapModeManager::UpdateChallengeRewardLocal(int localStatus) {
+    PlayerInfo::Instance()->SetChallengeRewardStatusLocal(ToText(localStatus));
+}
+
+// ---- The comma strings
+
+void MapModeManager::GenerateFieldString() {
+    killDataString = JoinField(stageStatus, &StageStatus::kill);
+    ex_killDataString = JoinField(stageStatus, &StageStatus::exMode_Kill);
+    Prefs::SetString(StagePrefs::kKillData, killDataString);
+    Prefs::SetString(StagePrefs::kKillDataExtreme, ex_killDataString);
+}
+
+void MapModeManager::GenerateThresholdFieldString() {
+    thresholdRewardLocal = JoinField(stageStatus, &StageStatus::threshold);
+    ex_thresholdRewardLocal = JoinField(stageStatus, &StageStatus::exMode_Threshold);
+    SaveThresholdRewardStageJSON();
+}
+
+void MapModeManager::GenerateStageRewardFieldString() {
+    stageRewardString = JoinField(stageStatus, &StageStatus::rewardCount);
+    ex_stageRewardString = JoinField(stageStatus, &StageStatus::exMode_RewardCount);
+}
+
 std::string MapModeManager::GenerateZerosString(int count) { return JoinRepeated("0", count); }
+
+// ---- The files
+
+void MapModeManager::LoadStageStatusJSON() {
+    StatusList saved = ReadStatusFile();
+    if (saved.empty()) {
+        DebugLogger::Log("There is no saved Stage Status data file");
+        stageRewardString = ex_stageRewardString = GenerateZerosString(StageCount());
+        return;
+    }
+    stageStatus = std::move(saved);
+    Resize(stageStatus, StageCount());
+    // A lost run writes only the threshold file, so that one is the newer.
+    const std::vector<int> normal = Fields(thresholdRewardLocal, StageCount());
+    const std::vector<int> extreme = Fields(ex_thresholdRewardLocal, StageCount());
+    for (int i = 0; i < StageCount(); ++i) {
+        stageStatus[i]->threshold = normal[i];
+        stageStatus[i]->exMode_Threshold = extreme[i];
+    }
+    DebugLogger::Log("Stage Status loaded from local");
+    GenerateStageRewardFieldString();
+}
+
+void MapModeManager::SaveStageStatusJSON() {
+    Records::Save(StatusFile(), StageStatusListJSON{stageStatus});
+    SaveThresholdRewardStageJSON();
+}
+
+void MapModeManager::LoadThresholdRewardStageJSON() {
+    if (const auto saved = Records::Load<StageThresholdJSON>(ThresholdFile())) {
+        thresholdRewardLocal = saved->stageThreshold;
+        ex_thresholdRewardLocal = saved->ex_stageThreshold;
+        DebugLogger::Log("Stage Threshold loaded from local");
+    } else {
+        DebugLogger::Log("There is no saved Stage Threshold data file");
+    }
+    thresholdRewardLocal = JoinNumbers(Fields(thresholdRewardLocal, StageCount()));
+    ex_thresholdRewardLocal = JoinNumbers(Fields(ex_thresholdRewardLocal, StageCount()));
+}
+
+void MapModeManager::SaveThresholdRewardStageJSON() {
+    Records::Save(ThresholdFile(), StageThresholdJSON{thresholdRewardLocal, ex_thresholdRewardLocal});
+}
+
+// ---- The main menu's card
+
+void MapModeManager::SetStage() {
+    GenerateLeaderboardLink();
+    if (!stage) stage = Find<Stages>();
+    if (stage) stage->SetToMainMenu();
+}
+
+void MapModeManager::GenerateLeaderboardLink() {
+    generatedLink = fmt::format("{}leaderboard/?pid={}&stage={}", Config::WWW_URL(), PlayerInfo::Instance()->player_id,
+                                Prefs::GetInt(RunPrefs::kStageIndex) + 1);
+}

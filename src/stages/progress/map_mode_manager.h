@@ -10,8 +10,8 @@
 #include "engine/scene/component.h"
 #include "stages/progress/stage_status.h"
 
+class Json;
 class Stages;
-struct WebReply;
 struct WorldModeData;
 
 namespace StagePrefs {
@@ -35,7 +35,7 @@ public:
 
     Ref<Stages> stage;  // the main menu's card
     GlobalEnum::StageMode stageMode{};
-    std::vector<Shared<::StageStatus>> stageStatus;  // empty until the load ends; then one for each stage
+    std::vector<Shared<StageStatus>> stageStatus;  // empty until the load ends; then one for each stage
     int modeIndex = 0;                               // the selected stage
     std::string generatedLink;                       // the selected stage's leaderboard page
 
@@ -84,5 +84,31 @@ public:
                    ex_stageRewardString, ex_thresholdRewardLocal, stageLevel, statusStage))
 
 private:
+    struct Track;
+    static const Track& TrackOf(GlobalEnum::StageMode mode);
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void SaveStageStatus(int stage, int status, GlobalEnum::StageMode mode);
+    void CheckNextStageAvailability(int stagePlayed, GlobalEnum::StageMode mode);
+    void GenerateFieldString();
+    void GenerateThresholdFieldString();
+    void GenerateStageRewardFieldString();
+    void RebuildFromSummary(int stagesThatMayOpen);
+    void ApplySummary(const Track& track, int stagesThatMayOpen);
+    void ReadStageText();
+    void FallBackOnDevice();
+
+    // In map_mode_manager_sync.cpp.
+    Routine GetStageStatus(std::string uid, std::string playerId);
+    void GetStageStatusResult(const Json& reply);
+    Routine SaveStageStatusAPI(int stage, int status);
+    Routine SaveExtremeStageStatusAPI(int stage, int status);
+
     RoutineHandle load;
+    std::vector<Shared<StageStatus>> deviceStatus;  // the file as it was before the server's summary replaced it
+    bool hasServerSummary = false;
+    bool startedBlind = false;  // fresh, with the server unheard: sending it could wipe out real progress
 };
