@@ -88,9 +88,9 @@ Routine IconScaler::Float() {
 void LocalizationText::DetectLanguage() { object->Get<Label>()->SetText(Localization::Text(id)); }
 
 void LocalizationText::OnEnable() {
-    PlayerInfo::Instance()->OnLanguageSettingChanged.Add(this, &LocalizationText::DetectLanguage);
+    PlayerInfo::instance->OnLanguageSettingChanged.Add(this, &LocalizationText::DetectLanguage);
 }
 
 void LocalizationText::OnDisable() {
-    if (const Ref<PlayerInfo> record = Find<PlayerInfo>()) record->OnLanguageSettingChanged.Remove(this);
+    if (PlayerInfo::instance) PlayerInfo::instance->OnLanguageSettingChanged.Remove(this);
 }

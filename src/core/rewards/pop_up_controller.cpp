@@ -117,7 +117,7 @@ void PopUpController::ShowEquipmentReward(const Items& equipmentRewards) {
 std::vector<Ref<Object>> PopUpController::CreateHiddenCards(const Items& items, Ref<Object> parent) {
     std::vector<Ref<Object>> cards;
     for (const Shared<EquipmentPlayer>& item : items) {
-        const Shared<EquipmentInfo> definition = PlayerInfo::Instance()->GetEquipmentInfo(item->eqId);
+        const Shared<EquipmentInfo> definition = PlayerInfo::instance->GetEquipmentInfo(item->eqId);
         if (!definition) continue;
         const Ref<EquipmentCard> card = Instantiate(equipmentCardPrefab, parent);
         card->SetCardDataDisplay(item);

@@ -11,7 +11,7 @@ using GlobalEnum::GachaCurrencyType;
 namespace {
 
 // Any change of coins, also by none, saves the record and refreshes the equipment's upgrade marks.
-void SaveAndRefreshMarks() { PlayerInfo::Instance()->SetCurrencyAdd(CurrencyType::Coin, 0); }
+void SaveAndRefreshMarks() { PlayerInfo::instance->SetCurrencyAdd(CurrencyType::Coin, 0); }
 
 }  // namespace
 
@@ -35,41 +35,41 @@ void RewardManager::AddCurrencyReward(GlobalEnum::RewardTypes reward, int amount
         case WEAPONSCROLL: return GiveWeaponScroll(amount);
         case ESSENCE: return GiveEssence(amount);
         case ENERGY: return GiveEnergy(amount);
-        case SKILLGEM: return PlayerInfo::Instance()->AddSkillGem(amount);
+        case SKILLGEM: return PlayerInfo::instance->AddSkillGem(amount);
         default: DebugLogger::Log("There is no type of the reward added yet: " + NameOf(reward));
     }
 }
 
-void RewardManager::GiveCoin(int amount) { PlayerInfo::Instance()->SetCurrencyAdd(CurrencyType::Coin, amount); }
+void RewardManager::GiveCoin(int amount) { PlayerInfo::instance->SetCurrencyAdd(CurrencyType::Coin, amount); }
 
-void RewardManager::GiveDiamond(int amount) { PlayerInfo::Instance()->SetCurrencyAdd(CurrencyType::Gems, amount); }
+void RewardManager::GiveDiamond(int amount) { PlayerInfo::instance->SetCurrencyAdd(CurrencyType::Gems, amount); }
 
-void RewardManager::GiveSilverKey(int amount) { PlayerInfo::Instance()->SetKeys(GachaCurrencyType::SilverKey, amount); }
+void RewardManager::GiveSilverKey(int amount) { PlayerInfo::instance->SetKeys(GachaCurrencyType::SilverKey, amount); }
 
-void RewardManager::GiveGoldKey(int amount) { PlayerInfo::Instance()->SetKeys(GachaCurrencyType::GoldKey, amount); }
+void RewardManager::GiveGoldKey(int amount) { PlayerInfo::instance->SetKeys(GachaCurrencyType::GoldKey, amount); }
 
 void RewardManager::GiveArmorScroll(int amount) {
-    PlayerInfo::Instance()->armorScroll += amount;
+    PlayerInfo::instance->armorScroll += amount;
     SaveAndRefreshMarks();
 }
 
 void RewardManager::GiveAccScroll(int amount) {
-    PlayerInfo::Instance()->accScroll += amount;
+    PlayerInfo::instance->accScroll += amount;
     SaveAndRefreshMarks();
 }
 
 void RewardManager::GiveWeaponScroll(int amount) {
-    PlayerInfo::Instance()->weaponScroll += amount;
+    PlayerInfo::instance->weaponScroll += amount;
     SaveAndRefreshMarks();
 }
 
 void RewardManager::GiveEssence(int amount) {
-    const Ref<PlayerInfo> record = PlayerInfo::Instance();
+    const Ref<PlayerInfo> record = PlayerInfo::instance;
     record->SetPlayerEssence(record->essence + amount);
     SaveAndRefreshMarks();
 }
 
 void RewardManager::GiveEnergy(int amount) {
-    const Ref<PlayerInfo> record = PlayerInfo::Instance();
+    const Ref<PlayerInfo> record = PlayerInfo::instance;
     record->SetEnergy(record->playerEnergy + amount);
 }

@@ -18,7 +18,7 @@ namespace {
 void GiveTutorialWeapon() {
     constexpr int kFirstRunTutorial = 1;
     if (TutorialManager::Instance()->tutorialIndex != kFirstRunTutorial) return;
-    PlayerInfo::Instance()->AddnewEquipment(EquipmentPlayer::Granted(EquipmentPlayer::kStarterWeaponId, 1));
+    PlayerInfo::instance->AddnewEquipment(EquipmentPlayer::Granted(EquipmentPlayer::kStarterWeaponId, 1));
 }
 
 // Halves go to the even neighbour.
@@ -37,7 +37,7 @@ void RewardObject::SetupRewardData2() {
 }
 
 void RewardObject::GetReward() {
-    const Ref<PlayerInfo> record = PlayerInfo::Instance();
+    const Ref<PlayerInfo> record = PlayerInfo::instance;
     const int amount = static_cast<int>(rewardAmount);
     switch (rewardType) {
         case RewardType::Coins: return record->SetCurrencyAdd(GlobalEnum::CurrencyType::Coin, amount);

@@ -1,15 +1,20 @@
 #include "equipment/merging/equipment_card.h"
 
-#include "engine/base/log.h"
+#include "core/record/player_info.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "equipment/items/equipment_info.h"
 #include "equipment/items/equipment_player.h"
 
 REGISTER(EquipmentCard)
 
 void EquipmentCard::SetCardDataDisplay(Shared<EquipmentPlayer> equipmentData) {
     cardData = std::move(equipmentData);
-    NotBuiltYet("EquipmentCard::SetCardDataDisplay");
+    const Shared<EquipmentInfo> definition = PlayerInfo::instance->GetEquipmentInfo(cardData->eqId);
+    if (!definition) return;
+    equipmentIcon->sprite = definition->equipmentIcon;
+    sssGrade->SetActive(definition->isSSSGrade);
+    ratingObj->SetActive(cardData->eqRarity == EquipmentPlayer::kLegendaryRarity && cardData->eqRating > 0);
 }
 
 void EquipmentCard::SetFrame(Sprite frameSprite) { equipmentFrame->sprite = frameSprite; }

@@ -14,7 +14,7 @@
 #include "engine/text/strings.h"
 #include "run/run_prefs.h"
 #include "run/stage/world_mode_data.h"
-#include "stages/map/stages.h"
+#include "stages/selection/stages.h"
 
 REGISTER(MapModeManager)
 
@@ -105,7 +105,7 @@ void MapModeManager::StartLoadMapMode(std::string uid, std::string playerId) {
 }
 
 void MapModeManager::ReadStageText() {
-    inputString = PlayerInfo::Instance()->stageLevel;
+    inputString = PlayerInfo::instance->stageLevel;
     const std::vector<std::string> parts = Split(inputString, '-');
     if (parts.size() < 2) return;
     const std::optional<int> level = TryParseInt(parts[0]), status = TryParseInt(parts[1]);
@@ -227,12 +227,12 @@ void MapModeManager::UpdateStageReward(int index, int reward, StageMode mode) {
 }
 
 void MapModeManager::UpdateChallengeRewardAPI(int progressStatus) {
-    const Ref<PlayerInfo> record = PlayerInfo::Instance();
-    record->SetChallengeRewardStage(ToText(progressStatus), record->uid, record->player_id);
+    const Ref<PlayerInfo> record = PlayerInfo::instance;
+    record->SetChallengeRewardStage(record->uid, record->player_id, ToText(progressStatus));
 }
 
 void MapModeManager::UpdateChallengeRewardLocal(int localStatus) {
-    PlayerInfo::Instance()->SetChallengeRewardStatusLocal(ToText(localStatus));
+    PlayerInfo::instance->SetChallengeRewardStatusLocal(ToText(localStatus));
 }
 
 // ---- The comma strings
@@ -309,6 +309,6 @@ void MapModeManager::SetStage() {
 }
 
 void MapModeManager::GenerateLeaderboardLink() {
-    generatedLink = fmt::format("{}leaderboard/?pid={}&stage={}", Config::WWW_URL(), PlayerInfo::Instance()->player_id,
+    generatedLink = fmt::format("{}leaderboard/?pid={}&stage={}", Config::WWW_URL(), PlayerInfo::instance->player_id,
                                 Prefs::GetInt(RunPrefs::kStageIndex) + 1);
 }
