@@ -22,6 +22,7 @@ public:
     static std::string SetNumber(int number) { return RewardAmountText(number); }
 
     DESCRIBE(RewardPopUpController, Component,
-             FIELDS(rewardIcons, rewardFrame, rewardBoxPrefab, rewardGroupParent, popUpRewardStandard, tapToCloseButton),
+             FIELDS(rewardIcons, rewardFrame, rewardBoxPrefab, rewardGroupParent, popUpRewardStandard,
+                    tapToCloseButton),
              STATE(standardRewards), ACTIONS(SetStandardPopUpReward, ShowTapToCloseButton, CloseScene))
 };

@@ -1,8 +1,11 @@
 #include "equipment/passives/kill_passives.h"
 
-#include "combat/enemies/enemy.h"
 #include "core/actions.h"
 #include "engine/base/clock.h"
+
+namespace Unwired {
+static Event<> OnEnemyKilled, OnEliteEnemyKilled;
+}
 
 REGISTER(CriticalDamageBonusAfterKills)
 REGISTER(MoveSpeedBonusAfterKills)
@@ -13,10 +16,10 @@ void CriticalDamageBonusAfterKills::ApplySkill() { Actions::AddCriticalDamage(cr
 void CriticalDamageBonusAfterKills::RemoveSkill() { Actions::AddCriticalDamage(-currentCriticalBonus); }
 
 void CriticalDamageBonusAfterKills::OnEnable() {
-    Enemy::OnEnemyKilled.Add(this, &CriticalDamageBonusAfterKills::CountKill);
+    Unwired::OnEnemyKilled.Add(this, &CriticalDamageBonusAfterKills::CountKill);
 }
 
-void CriticalDamageBonusAfterKills::OnDisable() { Enemy::OnEnemyKilled.Remove(this); }
+void CriticalDamageBonusAfterKills::OnDisable() { Unwired::OnEnemyKilled.Remove(this); }
 
 void CriticalDamageBonusAfterKills::CountKill() {
     ++enemyKilledCount;
@@ -30,9 +33,9 @@ void MoveSpeedBonusAfterKills::ApplySkill() { Actions::AddMovementSpeedBonus(mov
 
 void MoveSpeedBonusAfterKills::RemoveSkill() { Actions::AddMovementSpeedBonus(-moveSpeedBonus); }
 
-Event<>& MoveSpeedBonusAfterKills::Kills() const { return Enemy::OnEnemyKilled; }
+Event<>& MoveSpeedBonusAfterKills::Kills() const { return Unwired::OnEnemyKilled; }
 
-Event<>& MoveSpeedBonusAfterKillsElite::Kills() const { return Enemy::OnEliteEnemyKilled; }
+Event<>& MoveSpeedBonusAfterKillsElite::Kills() const { return Unwired::OnEliteEnemyKilled; }
 
 void MoveSpeedBonusAfterKills::OnEnable() { Kills().Add(this, &MoveSpeedBonusAfterKills::CountKill); }
 

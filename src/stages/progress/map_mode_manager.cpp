@@ -29,11 +29,19 @@ struct MapModeManager::Track {
 
 const MapModeManager::Track& MapModeManager::TrackOf(StageMode mode) {
     using S = StageStatus;
-    static constexpr Track kNormal{&S::kill, &S::status, &S::rewardCount, &S::threshold, &Self::lastStage,
-        &Self::lastStatus, &Self::killDataString, &Self::stageRewardString, &Self::thresholdRewardLocal};
-    static constexpr Track kExtreme{&S::exMode_Kill, &S::exMode_Status, &S::exMode_RewardCount, &S::exMode_Threshold,
-        &Self::ex_lastStage, &Self::ex_lastStatus, &Self::ex_killDataString, &Self::ex_stageRewardString,
-        &Self::ex_thresholdRewardLocal};
+    static constexpr Track kNormal{&S::kill,
+                                   &S::status,
+                                   &S::rewardCount,
+                                   &S::threshold,
+                                   &Self::lastStage,
+                                   &Self::lastStatus,
+                                   &Self::killDataString,
+                                   &Self::stageRewardString,
+                                   &Self::thresholdRewardLocal};
+    static constexpr Track kExtreme{
+        &S::exMode_Kill,          &S::exMode_Status,           &S::exMode_RewardCount,
+        &S::exMode_Threshold,     &Self::ex_lastStage,         &Self::ex_lastStatus,
+        &Self::ex_killDataString, &Self::ex_stageRewardString, &Self::ex_thresholdRewardLocal};
     return mode == StageMode::NormalMode ? kNormal : kExtreme;
 }
 
@@ -54,7 +62,7 @@ StatusList ReadStatusFile() {
     return list;
 }
 
-std::string JoinField(const StatusList& list, int StageStatus::*field) {
+std::string JoinField(const StatusList& list, int StageStatus::* field) {
     std::vector<int> values;
     for (const Shared<StageStatus>& entry : list) values.push_back((*entry).*field);
     return JoinNumbers(values);

@@ -36,8 +36,8 @@ public:
     Ref<Stages> stage;  // the main menu's card
     GlobalEnum::StageMode stageMode{};
     std::vector<Shared<StageStatus>> stageStatus;  // empty until the load ends; then one for each stage
-    int modeIndex = 0;                               // the selected stage
-    std::string generatedLink;                       // the selected stage's leaderboard page
+    int modeIndex = 0;                             // the selected stage
+    std::string generatedLink;                     // the selected stage's leaderboard page
 
     // The summary of each mode. A string holds one number for each stage: "3,0,0".
     int lastStage = 0, lastStatus = 0;

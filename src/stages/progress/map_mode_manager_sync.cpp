@@ -36,9 +36,11 @@ Routine SaveCompetitionDataAPI(int stage, int status, std::string kills) {
     }
     const Ref<PlayerInfo> record = PlayerInfo::instance;
     const std::string stageKills = Split(kills).at(stage - 1);
-    const Form form = {{"nck", record->nickname}, {"stg", stage}, {"sts", status}, {"kil", stageKills},
-                       {"gid", Config::kGameId}, {"pid", record->player_id}, {"uid", record->uid},
-                       {"sig", record->Signature(ToText(stage) + ToText(status) + stageKills)}};
+    const Form form = {
+        {"nck", record->nickname}, {"stg", stage},
+        {"sts", status},           {"kil", stageKills},
+        {"gid", Config::kGameId},  {"pid", record->player_id},
+        {"uid", record->uid},      {"sig", record->Signature(ToText(stage) + ToText(status) + stageKills)}};
     const auto reply = co_await CommonWebRequest::PostRequestWithRetry(Config::URL() + "score/saves_event", form);
     if (reply) {
         DebugLogger::Warning("SUCCESS SEND DATA TO API COMPETITION " + *reply);
@@ -53,7 +55,10 @@ Routine MapModeManager::GetStageStatus(std::string uid, std::string playerId) {
     DebugLogger::Log("Get Stage Status");
     const std::string publicPart = ToText(StageCount()) + Config::kGameId + playerId;
     DebugLogger::Log("Load : " + publicPart + "***");
-    const Form form = {{"gid", Config::kGameId}, {"pid", playerId}, {"uid", uid}, {"tsg", StageCount()},
+    const Form form = {{"gid", Config::kGameId},
+                       {"pid", playerId},
+                       {"uid", uid},
+                       {"tsg", StageCount()},
                        {"sig", Md5Hex(publicPart + uid)}};
     const WebReply reply = co_await Http::Post({Config::URL() + "/score/loads", form, kLoadTimeout});
     if (!reply.Ok()) {
@@ -101,8 +106,14 @@ Routine MapModeManager::SaveStageStatusAPI(int stage, int status) {
     const std::string kills = killDataString;
     DebugLogger::Log(fmt::format("Save Stage API: *** - {} - {} - {} - {} - {} - {} - {} - ***", Config::kGameId,
                                  record->player_id, stage, status, kills, stageRewardString, stage));
-    const Form form = {{"uid", record->uid}, {"gid", Config::kGameId}, {"pid", record->player_id}, {"stg", stage},
-                       {"sts", status}, {"kil", kills}, {"cwd", stageRewardString}, {"sgm", stage},
+    const Form form = {{"uid", record->uid},
+                       {"gid", Config::kGameId},
+                       {"pid", record->player_id},
+                       {"stg", stage},
+                       {"sts", status},
+                       {"kil", kills},
+                       {"cwd", stageRewardString},
+                       {"sgm", stage},
                        {"sig", record->Signature(ToText(stage) + ToText(status) + kills)}};
     const WebReply reply = co_await Http::Post({Config::URL() + "/score/saves", form});
     if (!reply.Ok()) {
@@ -115,8 +126,13 @@ Routine MapModeManager::SaveStageStatusAPI(int stage, int status) {
 
 Routine MapModeManager::SaveExtremeStageStatusAPI(int stage, int status) {
     const Ref<PlayerInfo> record = PlayerInfo::instance;
-    const Form form = {{"uid", record->uid}, {"gid", Config::kGameId}, {"pid", record->player_id}, {"sgm", stage},
-                       {"stm", status}, {"ktm", ex_killDataString}, {"ctm", ex_stageRewardString},
+    const Form form = {{"uid", record->uid},
+                       {"gid", Config::kGameId},
+                       {"pid", record->player_id},
+                       {"sgm", stage},
+                       {"stm", status},
+                       {"ktm", ex_killDataString},
+                       {"ctm", ex_stageRewardString},
                        {"sig", record->Signature(ToText(stage) + ToText(status) + ex_killDataString)}};
     const WebReply reply = co_await Http::Post({Config::URL() + "/score/extm_saves", form});
     if (reply.Ok()) {

@@ -1,0 +1,7 @@
+#include "stages/selection/stages.h"
+
+#include "engine/base/log.h"
+
+REGISTER(Stages)
+
+void Stages::SetToMainMenu() { NotBuiltYet("Stages::SetToMainMenu"); }
