@@ -9,6 +9,7 @@
 #include "core/debug_logger.h"
 #include "core/net/config.h"
 #include "core/record/player_info.h"
+#include "engine/scene/find.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/records.h"
 #include "engine/text/strings.h"
