@@ -62,12 +62,12 @@ void WeaponBase::RunAttackLoop() {
     atkSpeedTimer = atkSpeedDivider;
 }
 
-// The character is mirrored when it walks left: this scale undoes that, and keeps the weapon's top up.
+// The character is mirrored when it walks left: `side` undoes that, and keeps the weapon's top up.
 void WeaponBase::TurnHoldingObject() {
     if (!isRotate || !holdingObject) return;
-    const Vec2 way = playerMove->movementVector;
-    if (way.x != 0) holdingObject->SetScale(way.x > 0 ? Vec3(1, 1, 1) : Vec3(-1, -1, 1));
-    holdingObject->SetRotation(way.Angle());
+    const float side = std::copysign(1.f, playerMove->playerSprite->Scale().x);
+    holdingObject->SetScale({side, side, 1});
+    holdingObject->SetLocalRotation(side * playerMove->movementVector.Angle());
 }
 
 void WeaponBase::SetDivider() {

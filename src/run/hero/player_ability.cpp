@@ -1,6 +1,6 @@
 #include "run/hero/player_ability.h"
 
-#include "combat/pickups/pickable_exp.h"
+#include "combat/pickups/simple_pickups.h"
 #include "combat/pickups/pickable_info.h"
 #include "core/audio/audio_manager.h"
 #include "engine/base/log.h"
@@ -9,7 +9,6 @@
 #include "run/game_manager.h"
 #include "run/hero/player_detail.h"
 #include "skills/offers/skill_level_up.h"
-#include "skills/skill_info.h"
 #include "skills/skill_manager.h"
 
 REGISTER(PlayerAbility)
@@ -17,8 +16,6 @@ REGISTER(PlayerAbility)
 namespace {
 
 constexpr int kWeaponSlot = 1;
-constexpr int kBuffRanks = 5;
-constexpr int kEvolutionDetail = 5;
 constexpr float kBuffEvolutionDelay = 0.5f;  // seconds
 
 Shared<SkillInfo> FindByName(const std::vector<Shared<SkillInfo>>& skills, const std::string& name) {
@@ -32,9 +29,7 @@ Routine WaitWhilePaused() {
 
 }  // namespace
 
-const std::string& PlayerAbility::SkillList::GetSkillName() const { return SKILL_INFO->skillName; }
-
-void PlayerAbility::OnCreate() {
+void PlayerAbility::OnStart() {
     if (!skillManager) skillManager = Find<SkillManager>();
 }
 
@@ -42,7 +37,7 @@ void PlayerAbility::StartSetUp() { SetUpPlayerSkillSlot(); }
 
 void PlayerAbility::SetUpPlayerSkillSlot() {
     int number = 0;
-    for (const auto& slot : skillLists) slot->SetSkillNumber(++number);
+    for (const auto& slot : skillLists) slot->SKILL_NUMBER = ++number;
 }
 
 float PlayerAbility::GetPlayerSkillList(float query) const {
@@ -50,25 +45,20 @@ float PlayerAbility::GetPlayerSkillList(float query) const {
         if (query == kAllSlots) return true;
         if (query == kFreeSlots) return !slot->SKILL_SLOT;
         if (!slot->SKILL_INFO) return false;
-        return query == (slot->SKILL_INFO->skillType == SkillType::Active ? kActiveSlots : kPassiveSlots);
+        return query == (slot->SKILL_INFO->IsActive() ? kActiveSlots : kPassiveSlots);
     };
     return static_cast<float>(std::ranges::count_if(skillLists, counts));
 }
 
-Shared<PlayerAbility::SkillList> PlayerAbility::SlotOf(const Shared<SkillInfo>& skillInfo) const {
-    if (!skillInfo) return nullptr;
-    const auto found = std::ranges::find_if(skillLists, [&](const auto& slot) { return slot->SKILL_INFO == skillInfo; });
-    return found == skillLists.end() ? nullptr : *found;
-}
-
 void PlayerAbility::UpdateSkillDamageCount(const Shared<SkillInfo>& skillInfo, float damage) {
-    if (const auto slot = SlotOf(skillInfo)) slot->SKILL_TOTALDAMAGE += damage;
+    if (!skillInfo) return;
+    const auto slot = std::ranges::find_if(skillLists, [&](const auto& held) { return held->SKILL_INFO == skillInfo; });
+    if (slot != skillLists.end()) (*slot)->SKILL_TOTALDAMAGE += damage;
 }
 
 void PlayerAbility::AddPlayerSkill(Shared<SkillInfo> skillInfo) {
-    const auto slot = SlotOf(skillInfo);
-    const bool isWeapon = skillInfo->playerSkill == GlobalEnum::PlayerSkill::Weapon;
-    if (isWeapon && slot && slot->SKILL_RANK > skillInfo->skillMaxLevel) {
+    const auto slot = SlotOf(skillLists, skillInfo->skillName);
+    if (skillInfo->IsWeapon() && slot && slot->SKILL_RANK > skillInfo->skillMaxLevel) {
         RestoreEvolvedWeapon(*slot);
         return;
     }
@@ -86,14 +76,14 @@ void PlayerAbility::RestoreEvolvedWeapon(const SkillList& slot) {
 void PlayerAbility::AddPlayerWeaponTrial(Shared<SkillInfo> skillInfo) { skillManager->AddPlayerSkillTrial(skillInfo); }
 
 void PlayerAbility::AddSkillBuff(Shared<SkillInfo> skillInfo) {
-    for (int rank = 0; rank < kBuffRanks; ++rank) skillManager->AddingPlayerSkill(skillInfo);
-    if (skillInfo->skillType == SkillType::Active) Start(EvolveBuff(skillInfo));
+    for (int rank = 0; rank < SkillRules::kTopRank; ++rank) skillManager->AddingPlayerSkill(skillInfo);
+    if (skillInfo->IsActive()) Start(EvolveBuff(skillInfo));
 }
 
 Routine PlayerAbility::EvolveBuff(Shared<SkillInfo> skillInfo) {
     co_await WaitWhilePaused();
     co_await Seconds(kBuffEvolutionDelay);
-    EvoPlayerSkill(skillInfo, skillInfo->skillDetails.at(kEvolutionDetail)->evolver);
+    EvoPlayerSkill(skillInfo, skillInfo->Evolution().evolver);
 }
 
 void PlayerAbility::EvoPlayerSkill(Shared<SkillInfo> skillInfo, GlobalEnum::Evolver evolver) {
@@ -120,7 +110,7 @@ void PlayerAbility::AddSkillResume(int number, const std::string& name, int rank
               .SKILL_DAMAGE = static_cast<float>(damage),
               .SKILL_SIZE = size,
               .SKILL_SLOT = true,
-              .SKILL_ICON = skill->skillIcon};
+              .SKILL_ICON = skill->IconAt(rank)};
     if (isWeapon) return;
     if (skill->skillType == SkillType::Passive) {
         object->Get<PlayerDetail>()->SetPassiveValue(skill->playerSkill, static_cast<float>(damage));

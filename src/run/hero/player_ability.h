@@ -5,36 +5,16 @@
 #include <vector>
 
 #include "core/global_enum.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/object.h"
+#include "skills/skill_slot.h"
 
 class SkillManager;
-enum class SkillType;
 struct PickableInfo;
-struct SkillInfo;
 
 class PlayerAbility : public Component {
 public:
-    // One slot.
-    struct SkillList {
-        int SKILL_NUMBER = 0;          // from 1, which is the weapon's
-        Shared<SkillInfo> SKILL_INFO;  // empty while the slot is
-        SkillType SKILL_TYPE{};
-        int SKILL_RANK = 0;
-        float SKILL_PROJECTILE = 0;
-        float SKILL_DAMAGE = 0;       // of a passive skill, its value
-        float SKILL_TOTALDAMAGE = 0;  // dealt in this run
-        float SKILL_SIZE = 0;
-        bool SKILL_SLOT = false;  // it is filled
-        Sprite SKILL_ICON;
-
-        void SetSkillNumber(int number) { SKILL_NUMBER = number; }
-        const std::string& GetSkillName() const;
-
-        DESCRIBE_RECORD(SkillList, FIELDS(SKILL_NUMBER, SKILL_INFO, SKILL_TYPE, SKILL_RANK, SKILL_PROJECTILE,
-                                          SKILL_DAMAGE, SKILL_TOTALDAMAGE, SKILL_SIZE, SKILL_SLOT, SKILL_ICON))
-    };
-    using Slots = std::vector<Shared<SkillList>>;
+    using SkillList = SkillSlot;
+    using Slots = SkillSlots;
     // What GetPlayerSkillList counts.
     static constexpr float kFreeSlots = 0, kAllSlots = 1, kActiveSlots = 2, kPassiveSlots = 3;
 
@@ -77,9 +57,8 @@ public:
              STATE(onMagnet, magnetSpeed), ACTIONS(AddPlayerSkill, AddPlayerWeaponTrial, AddSkillBuff))
 
 private:
-    void OnCreate() override;
+    void OnStart() override;
 
-    Shared<SkillList> SlotOf(const Shared<SkillInfo>& skillInfo) const;
     void RestoreEvolvedWeapon(const SkillList& slot);
     Routine EvolveBuff(Shared<SkillInfo> skillInfo);
     Routine RestartSkill(Shared<SkillList> slot);
