@@ -1,6 +1,5 @@
 #include "combat/weapons/damage_over_time.h"
 
-#include "combat/enemies/enemy.h"
 #include "combat/weapons/weapon_base.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -44,15 +43,4 @@ void DamageOverTime::OnFrame() {
     Tick();
 }
 
-void DamageOverTime::Tick() {
-    const float damage = kTimeBetweenDamage * (GetAttackDamage() * damagePerSecondPercentage / 100);
-    const auto enemy = object->Get<Enemy>();
-    enemy->TakeDamage(damage);
-    Log::Info("Weapon Base Found : " + weaponBase->object->Name());
-    if (enemy->isDeath) return StopEffect();
-
-    weaponBase->DoTPostDamage(damage, object->Position(), textDamageColor);
-    timeElapsed += kTimeBetweenDamage;
-    lastDamageTime = Time::Now();
-    if (timeElapsed >= damageOverTimeDuration) StopEffect();
-}
+void DamageOverTime::Tick() { NotBuiltYet("DamageOverTime::Tick"); }
