@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/text/strings.h"
+#include "support/accounts/accounts.h"
 
 namespace {
 
@@ -41,7 +42,13 @@ const auto& Named(const auto& registry, const std::string& name, std::string_vie
     Driver::Fail(fmt::format("there is no {} \"{}\"; there are: {}", kind, name, Join(names, " ")));
 }
 
-const DriveAccount newAccount("new", [](Driver&) {});
+std::function<void(Driver&)> Preparing(Account account) {
+    return [account](Driver& driver) { PrepareAccount(account, [&driver] { driver.PlayFrames(); }); };
+}
+
+const DriveAccount newAccount("new", Preparing(Account::New));
+const DriveAccount freeAccount("free", Preparing(Account::Free));
+const DriveAccount veteranAccount("veteran", Preparing(Account::Veteran));
 
 }  // namespace
 
@@ -54,7 +61,10 @@ DriveAccount::DriveAccount(std::string name, std::function<void(Driver&)> prepar
 }
 
 Driver::Driver(DriveOptions given)
-    : lineNumber(given.linesDone), options(std::move(given)), serverClock(static_cast<std::int64_t>(options.now)) {
+    : Finger([this](int frames) { PlayFrames(frames); }),
+      lineNumber(given.linesDone),
+      options(std::move(given)),
+      serverClock(static_cast<std::int64_t>(options.now)) {
     if (!options.logFile.empty()) {
         logFile.open(options.logFile, options.IsResumed() ? std::ios::app : std::ios::trunc);
         if (!logFile) Fail("cannot write " + options.logFile);

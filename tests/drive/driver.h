@@ -16,9 +16,9 @@
 
 #include "drive/drive_options.h"
 #include "drive/line.h"
-#include "engine/base/math.h"
+#include "support/finger.h"
 
-class Driver {
+class Driver : public Finger {
 public:
     static constexpr float kPatience = 60;  // seconds of game time
 
@@ -41,16 +41,6 @@ public:
     // False when the time runs out first.
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, float seconds = kPatience);
     void MoveClock(double seconds);
-
-    // ---- The finger. Points are screen pixels from the lower left, as in the engine.
-
-    void Tap(std::string_view nameOrLabel);
-    void TapAt(Vec2 point);
-    void Drag(Vec2 from, Vec2 to);
-    // Puts the finger on the joystick if it is not there, and pushes: (1, 0) is fully right and (0, 1) fully up.
-    // A tap or a drag lets go of it first.
-    void HoldStick(Vec2 direction);
-    void ReleaseStick();
 
     // ---- The script
 
@@ -75,7 +65,6 @@ private:
     std::deque<std::string> lastLog;
     std::map<std::string, std::string> carried;
     bool firstSceneLoaded = false;
-    bool stickHeld = false;
     std::unique_ptr<GameHost> host;
 };
 

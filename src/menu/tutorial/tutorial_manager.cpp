@@ -1,8 +1,47 @@
 #include "menu/tutorial/tutorial_manager.h"
 
+#include "core/analytics_manager.h"
+#include "core/debug_logger.h"
+#include "core/record/player_info.h"
+#include "core/scene_names.h"
+#include "core/scenes/scene_controller.h"
 #include "engine/base/log.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/numbers.h"
 
 REGISTER(TutorialManager)
+
+namespace {
+
+constexpr char kFirstComic[] = "Comic Ch1";
+
+// Logs why, and reports the tutorial's beginning for a new player.
+bool StartsWithComic(int tutorialIndex) {
+    if (tutorialIndex <= 0) {
+        AnalyticsManager::Instance()->EventTutorialBegin();
+        DebugLogger::Log("This should be the first time the player install the game");
+        return true;
+    }
+    DebugLogger::Log("Check local comic data");
+    if (tutorialIndex == 1) {
+        DebugLogger::Log("Player has progressed through but either clear their local data or re-install the game");
+        DebugLogger::Log("Show first comic again");
+        return true;
+    }
+    DebugLogger::Log("Player already read the comic, go to main menu and see which index they progress");
+    return false;
+}
+
+}  // namespace
+
+void TutorialManager::OnStart() {
+    // One that was made on demand, away from its scene, has no start-up to route.
+    if (object->SceneName() != SceneName::tutorialUI) return;
+    tutorialIndex = PlayerInfo::instance->tutorial;
+    DebugLogger::Log("tutorial index: " + ToText(tutorialIndex));
+    const bool toComic = StartsWithComic(tutorialIndex) && Scenes::Exists(kFirstComic);
+    SceneController::instance->SceneTransition(SceneName::_loading, toComic ? kFirstComic : SceneName::_mainMenu);
+}
 
 void TutorialManager::CheckTutorialProgress() { NotBuiltYet("TutorialManager::CheckTutorialProgress"); }
 

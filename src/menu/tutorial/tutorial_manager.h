@@ -27,5 +27,8 @@ public:
     Routine ToFund08Enum();
     void TutorPiggy(int index);
 
-    DESCRIBE(TutorialManager, Component, STATE(onTutorial, onSkip, tutorialIndex))
+    DESCRIBE(TutorialManager, Component, FIELDS(blackOverlay), STATE(onTutorial, onSkip, tutorialIndex))
+
+private:
+    void OnStart() override;
 };

@@ -1,8 +1,10 @@
+#include "support/finger.h"
+
 #include <fmt/core.h>
 
+#include <stdexcept>
 #include <utility>
 
-#include "drive/driver.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_probe.h"
@@ -20,42 +22,44 @@ Vec2 StickCenter() { return Vec2(0.5f, kStickHeight) * Screen::Size().x; }
 
 }  // namespace
 
-void Driver::Tap(std::string_view nameOrLabel) {
+void Finger::Tap(std::string_view nameOrLabel) {
     const TapTarget target = UiProbe::Find(nameOrLabel);
-    if (!target.IsReachable()) Fail(fmt::format("cannot tap \"{}\": {}", nameOrLabel, target.problem));
+    if (!target.IsReachable()) {
+        throw std::runtime_error(fmt::format("cannot tap \"{}\": {}", nameOrLabel, target.problem));
+    }
     TapAt(target.point);
 }
 
-void Driver::TapAt(Vec2 point) {
+void Finger::TapAt(Vec2 point) {
     ReleaseStick();
     Input::FeedPointerDown(point);
-    PlayFrames(kPressFrames);
+    playFrames(kPressFrames);
     Input::FeedPointerUp(point);
-    PlayFrames(kFramesAfterRelease);
+    playFrames(kFramesAfterRelease);
 }
 
-void Driver::Drag(Vec2 from, Vec2 to) {
+void Finger::Drag(Vec2 from, Vec2 to) {
     ReleaseStick();
     Input::FeedPointerDown(from);
-    PlayFrames();
+    playFrames(1);
     for (int frame = 1; frame <= kDragFrames; ++frame) {
         Input::FeedPointerMove(Lerp(from, to, static_cast<float>(frame) / kDragFrames));
-        PlayFrames();
+        playFrames(1);
     }
     Input::FeedPointerUp(to);
-    PlayFrames(kFramesAfterRelease);
+    playFrames(kFramesAfterRelease);
 }
 
-void Driver::HoldStick(Vec2 direction) {
+void Finger::HoldStick(Vec2 direction) {
     if (!std::exchange(stickHeld, true)) {
         Input::FeedPointerDown(StickCenter());
-        PlayFrames();
+        playFrames(1);
     }
     Input::FeedPointerMove(StickCenter() + direction * (kStickReach * Screen::Size().x));
 }
 
-void Driver::ReleaseStick() {
+void Finger::ReleaseStick() {
     if (!std::exchange(stickHeld, false)) return;
     Input::FeedPointerUp(Input::PointerPosition());
-    PlayFrames();
+    playFrames(1);
 }
