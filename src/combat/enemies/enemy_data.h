@@ -13,6 +13,12 @@ struct EnemyStats {
     float speed = 0;   // units a second
     float shield = 0;  // whole hits that it still absorbs
 
+    // Each multiplier counts once for every level. An extra multiplier of 0 is none.
+    void ApplyMultiplier(float multiplierHP, float multiplierAtk, int stageLevel, float extraMultiplier);
+    void ApplyExtremeMultiplier(float multiplier);
+    void ChallengeModeMultiplierBuff(float hpPercentage, float atkPercentage, float speedPercentage);
+    void ChallengeModeMultiplierDebuff(float hpPercentage, float atkPercentage, float speedPercentage);
+
     DESCRIBE_RECORD(EnemyStats, FIELDS(baseHp, healthPoint, damage, speed, shield))
 };
 
