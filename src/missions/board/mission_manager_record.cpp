@@ -26,13 +26,12 @@ constexpr char WEEKLY_REWARD_DEFAULT[] = "0,0,0,0,0";
 constexpr char kNoPiggyPackBought[] = "0,0,0,0";
 constexpr char urlLoad[] = "player/load_achievement";
 constexpr char urlSave[] = "player/save_achievement";
-constexpr char kGameId[] = "4";
 constexpr float kLoadTimeout = 3;  // seconds
 constexpr float kSetUpDelay = 1;
 
 std::string Signature() {
     const Ref<PlayerInfo> player = PlayerInfo::instance;
-    return MissionManager::GetMd5Hash(kGameId + player->player_id + player->uid);
+    return MissionManager::GetMd5Hash(Config::kGameId + player->player_id + player->uid);
 }
 
 std::string OrDefault(const std::string& text, const char* fallback) { return text.empty() ? fallback : text; }
@@ -106,7 +105,7 @@ Task<bool> MissionManager::FetchRecord() {
     DebugLogger::Log("Load Achieve hash: " + signature);
     const WebReply reply = co_await Http::Post(
         {.url = Config::URL() + urlLoad,
-         .form = {{"pid", player->player_id}, {"uid", player->uid}, {"gid", kGameId}, {"sig", signature}},
+         .form = {{"pid", player->player_id}, {"uid", player->uid}, {"gid", Config::kGameId}, {"sig", signature}},
          .timeout = kLoadTimeout});
     const std::optional<Record> record = reply.Ok() ? Records::FromJson<Record>(reply.text) : std::nullopt;
     if (!record) {
@@ -242,7 +241,7 @@ Routine MissionManager::SaveRequest() {
     const Ref<PlayerInfo> player = PlayerInfo::instance;
     const WebReply reply = co_await Http::Post({.url = Config::URL() + urlSave,
                                                 .form = {{"pid", player->player_id},
-                                                         {"gid", kGameId},
+                                                         {"gid", Config::kGameId},
                                                          {"uid", player->uid},
                                                          {"ach", Records::ToJson(trekmoorAPIQuest).ToText()},
                                                          {"sig", Signature()}}});

@@ -118,7 +118,7 @@ void LaunchMissionManager::LaunchMissionCheck(MissionTaskTypes taskTypes, int va
     if (std::ranges::none_of(currentMission, hasTask)) return;
 
     const Counter counter = taskTypes == MissionTaskTypes::UseCharacter
-                                ? CounterOf(static_cast<CharacterName>(PlayerInfo::instance->playerCharacter))
+                                ? CounterOf(static_cast<CharacterName>(PlayerInfo::instance->GetPlayerCharacter()))
                                 : CounterOf(taskTypes);
     if (!counter) return;
     missionData.*counter += value;

@@ -1,0 +1,39 @@
+#include "missions/login/dl_event_progress_reward_info.h"
+
+#include "engine/motion/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+REGISTER(DLEventRewardPanel)
+REGISTER(DLEventProgressRewardInfo)
+
+namespace {
+
+constexpr float kScaleSeconds = 0.5f;
+
+}  // namespace
+
+void DLEventRewardPanel::Show(Sprite icon, int count) {
+    rewardIcon->SetSprite(icon);
+    rewardCount->SetText(count);
+    object->SetActive(true);
+}
+
+void DLEventProgressRewardInfo::ShowInfoBox(const std::vector<Sprite>& icons, const std::vector<int>& counts,
+                                            int rewardIndex) {
+    // A close that is still under way would empty the panel again.
+    CancelDelayedCalls();
+    ResetReward();
+    for (std::size_t i = 0; i < icons.size(); ++i) rewards.at(i)->Show(icons[i], counts.at(i));
+    rectPanel->SetAnchoredPosition({xPos.at(rewardIndex), rectPanel->AnchoredPosition().y});
+    Tween::Scale(rectPanel, 1, kScaleSeconds).SetEase(Ease::OutBounce);
+}
+
+void DLEventProgressRewardInfo::CloseInfoBox() {
+    Tween::Scale(rectPanel, 0, kScaleSeconds).SetEase(Ease::InBounce);
+    After(kScaleSeconds, [this] { ResetReward(); });
+}
+
+void DLEventProgressRewardInfo::ResetReward() {
+    for (const Ref<DLEventRewardPanel> line : rewards) line->object->SetActive(false);
+}

@@ -1,0 +1,44 @@
+#include "missions/task_card.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "core/analytics_manager.h"
+#include "core/scene_names.h"
+#include "core/scenes/scene_controller.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "menu/hub/main_menu_manager.h"
+
+REGISTER(TaskCard)
+
+void TaskCard::ShowProgress(int progress, int target, bool claimed) {
+    textProgress->SetText(fmt::format("{}/{}", progress, target));
+    fillerProgress->SetValue(static_cast<float>(progress) / static_cast<float>(std::max(target, 1)));
+
+    const bool reached = progress >= target;
+    goButton->SetActive(!reached);
+    claimButton->SetActive(reached && !claimed);
+    claimedButton->SetActive(reached && claimed);
+    if (!reached) return;
+    if (claimed) {
+        object->SetAsLastSibling();
+    } else {
+        object->SetAsFirstSibling();
+    }
+}
+
+void TaskCard::Open(const char* scene) { SceneController::instance->LoadSceneAdditive(scene); }
+
+void TaskCard::OpenShop() {
+    AnalyticsManager::Instance()->CustomLog("Main_Menu", "Shop", "Tap");
+    Open(SceneName::shop);
+}
+
+void TaskCard::OpenChallenge() {
+    Find<MainMenuManager>()->HideMainMenuUI();
+    Open(SceneName::_challengeMainMenu);
+}
+
+void TaskCard::StartRun() { Find<MainMenuManager>()->StartGame(); }
