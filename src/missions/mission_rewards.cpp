@@ -60,7 +60,8 @@ void GrantBoxRewards(const std::vector<MissionRewardInfo>& boxes, const std::vec
 void GrantTierRewards(const std::vector<MissionRewardInfo>& tiers) {
     PopUpController::Lines lines;
     for (const MissionRewardInfo& tier : tiers) {
-        lines.push_back(LineOf(tier.currencyType == CurrencyType::Gems ? RewardTypes::DIAMOND : RewardTypes::COIN, tier));
+        lines.push_back(
+            LineOf(tier.currencyType == CurrencyType::Gems ? RewardTypes::DIAMOND : RewardTypes::COIN, tier));
     }
     CreditAndShow(lines, {});
 }

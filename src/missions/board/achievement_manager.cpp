@@ -63,8 +63,8 @@ void AchievementManager::LoadAchieveProgress() {
 }
 
 void AchievementManager::CheckLoadClaim() {
-    canClaim =
-        std::ranges::any_of(trekmoorAchieves, [](const auto& entry) { return !entry->isComplete && entry->CanClaim(); });
+    canClaim = std::ranges::any_of(trekmoorAchieves,
+                                   [](const auto& entry) { return !entry->isComplete && entry->CanClaim(); });
 }
 
 void AchievementManager::CheckAchievementProgress(MissionTaskTypes missionTaskTypes, int value) {

@@ -87,8 +87,8 @@ MissionManager::Quests MissionManager::BuildEntries(int period, const std::strin
     int points = 0;
     for (std::size_t i = 0; i < missions.size(); ++i) {
         const bool isClaimed = flags[i] == 1;
-        quests.push_back(MakeShared<TrekmoorQuest>(
-            TrekmoorQuest{missions[i]->missionTitle, missions[i], counts[i], isClaimed}));
+        quests.push_back(
+            MakeShared<TrekmoorQuest>(TrekmoorQuest{missions[i]->missionTitle, missions[i], counts[i], isClaimed}));
         if (isClaimed) points += missions[i]->missionPoint;
     }
     SetMissionRewardProgress(period, static_cast<float>(points) / kFullBarPoints);

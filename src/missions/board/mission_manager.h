@@ -80,7 +80,6 @@ public:
     bool IsSetUp() const { return firstLaunch; }
     // The server's copy was read. Until then the login slots are zeros and no change will be stored.
     bool IsRecordLoaded() const { return recordLoaded; }
-    static std::string GetMd5Hash(const std::string& input);
 
     // An unknown slot reads 0 and takes no value. Setting always saves.
     int GetLoginData(int slot);

@@ -7,7 +7,6 @@
 #include "core/record/player_info.h"
 #include "engine/net/http.h"
 #include "engine/storage/records.h"
-#include "engine/text/md5.h"
 #include "missions/board/achievement_manager.h"
 #include "missions/board/mission_manager.h"
 #include "missions/expedition/expedition_system.h"
@@ -28,11 +27,6 @@ constexpr char urlLoad[] = "player/load_achievement";
 constexpr char urlSave[] = "player/save_achievement";
 constexpr float kLoadTimeout = 3;  // seconds
 constexpr float kSetUpDelay = 1;
-
-std::string Signature() {
-    const Ref<PlayerInfo> player = PlayerInfo::instance;
-    return MissionManager::GetMd5Hash(Config::kGameId + player->player_id + player->uid);
-}
 
 std::string OrDefault(const std::string& text, const char* fallback) { return text.empty() ? fallback : text; }
 
@@ -78,8 +72,6 @@ void TakeFromExpedition(Record& record) {
 
 }  // namespace
 
-std::string MissionManager::GetMd5Hash(const std::string& input) { return Md5Hex(input); }
-
 // ---- Loading
 
 void MissionManager::StartCheckingMission() {
@@ -101,8 +93,8 @@ Routine MissionManager::LoadDataAPI() {
 
 Task<bool> MissionManager::FetchRecord() {
     const Ref<PlayerInfo> player = PlayerInfo::instance;
-    const std::string signature = Signature();
-    DebugLogger::Log("Load Achieve hash: " + signature);
+    const std::string signature = player->Signature();
+    DebugLogger::Log("Load Achieve hash: ***");  // a reader of the log could act as the player with it
     const WebReply reply = co_await Http::Post(
         {.url = Config::URL() + urlLoad,
          .form = {{"pid", player->player_id}, {"uid", player->uid}, {"gid", Config::kGameId}, {"sig", signature}},
@@ -244,7 +236,7 @@ Routine MissionManager::SaveRequest() {
                                                          {"gid", Config::kGameId},
                                                          {"uid", player->uid},
                                                          {"ach", Records::ToJson(trekmoorAPIQuest).ToText()},
-                                                         {"sig", Signature()}}});
+                                                         {"sig", player->Signature()}}});
     if (reply.Ok()) {
         DebugLogger::Log("Save Achieve to API Success: " + reply.text);
     } else {

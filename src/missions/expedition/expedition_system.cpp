@@ -28,18 +28,24 @@ std::string ExpeditionSystem::GetSavedCooldownTime() const {
     return {};
 }
 
-void ExpeditionSystem::SetSavedCooldownTime(const std::string&) { NotBuiltYet("ExpeditionSystem::SetSavedCooldownTime"); }
+void ExpeditionSystem::SetSavedCooldownTime(const std::string&) {
+    NotBuiltYet("ExpeditionSystem::SetSavedCooldownTime");
+}
 
 std::string ExpeditionSystem::GetSavedQuickClaimTime() const {
     NotBuiltYet("ExpeditionSystem::GetSavedQuickClaimTime");
     return {};
 }
 
-void ExpeditionSystem::SetSavedQuickClaimTime(const std::string&) { NotBuiltYet("ExpeditionSystem::SetSavedQuickClaimTime"); }
+void ExpeditionSystem::SetSavedQuickClaimTime(const std::string&) {
+    NotBuiltYet("ExpeditionSystem::SetSavedQuickClaimTime");
+}
 
 std::string ExpeditionSystem::GetCurrentQuickClaim() const {
     NotBuiltYet("ExpeditionSystem::GetCurrentQuickClaim");
     return {};
 }
 
-void ExpeditionSystem::SetCurrentQuickClaim(const std::string&) { NotBuiltYet("ExpeditionSystem::SetCurrentQuickClaim"); }
+void ExpeditionSystem::SetCurrentQuickClaim(const std::string&) {
+    NotBuiltYet("ExpeditionSystem::SetCurrentQuickClaim");
+}

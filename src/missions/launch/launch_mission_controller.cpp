@@ -102,7 +102,8 @@ void LaunchMissionController::ShowDay(int day) {
 }
 
 void LaunchMissionController::ClaimAllCheck() {
-    btnClaimAll->SetInteractable(std::ranges::any_of(cards, [](const auto& card) { return card->GetClaimButtonStatus(); }));
+    btnClaimAll->SetInteractable(
+        std::ranges::any_of(cards, [](const auto& card) { return card->GetClaimButtonStatus(); }));
 }
 
 void LaunchMissionController::ClaimMission(const std::string& id) {

@@ -50,8 +50,9 @@ public:
 
     NESTED_ENUM(State, Locked, Claimable, Claimed)
 
-    DESCRIBE(LMProgressRewardBox, Component, FIELDS(rewardIcon, unclaimedBoxSprite, claimedBoxSprite, glow, claimButton),
-             STATE(state), ACTIONS(ClaimReward))
+    DESCRIBE(LMProgressRewardBox, Component,
+             FIELDS(rewardIcon, unclaimedBoxSprite, claimedBoxSprite, glow, claimButton), STATE(state),
+             ACTIONS(ClaimReward))
 
 private:
     void SetState(State value);

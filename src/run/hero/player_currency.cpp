@@ -49,7 +49,8 @@ void PlayerCurrency::AddPlayerKillCount(float value) {
 }
 
 void PlayerCurrency::AddPlayerKillType(int type) {
-    if (const auto missions = MissionManager::instance) missions->CheckAchievementKill(type);
+    if (const auto missions = MissionManager::instance)
+        missions->CheckAchievementKill(static_cast<GlobalEnum::EnemiesType>(type));
 }
 
 void PlayerCurrency::SetupScroll() {
