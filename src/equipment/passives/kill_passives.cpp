@@ -1,11 +1,8 @@
 #include "equipment/passives/kill_passives.h"
 
+#include "combat/enemies/enemy.h"
 #include "core/actions.h"
 #include "engine/base/clock.h"
-
-namespace Unwired {
-static Event<> OnEnemyKilled, OnEliteEnemyKilled;
-}
 
 REGISTER(CriticalDamageBonusAfterKills)
 REGISTER(MoveSpeedBonusAfterKills)
@@ -16,10 +13,10 @@ void CriticalDamageBonusAfterKills::ApplySkill() { Actions::AddCriticalDamage(cr
 void CriticalDamageBonusAfterKills::RemoveSkill() { Actions::AddCriticalDamage(-currentCriticalBonus); }
 
 void CriticalDamageBonusAfterKills::OnEnable() {
-    Unwired::OnEnemyKilled.Add(this, &CriticalDamageBonusAfterKills::CountKill);
+    Enemy::OnEnemyKilled.Add(this, &CriticalDamageBonusAfterKills::CountKill);
 }
 
-void CriticalDamageBonusAfterKills::OnDisable() { Unwired::OnEnemyKilled.Remove(this); }
+void CriticalDamageBonusAfterKills::OnDisable() { Enemy::OnEnemyKilled.Remove(this); }
 
 void CriticalDamageBonusAfterKills::CountKill() {
     ++enemyKilledCount;
@@ -33,9 +30,9 @@ void MoveSpeedBonusAfterKills::ApplySkill() { Actions::AddMovementSpeedBonus(mov
 
 void MoveSpeedBonusAfterKills::RemoveSkill() { Actions::AddMovementSpeedBonus(-moveSpeedBonus); }
 
-Event<>& MoveSpeedBonusAfterKills::Kills() const { return Unwired::OnEnemyKilled; }
+Event<>& MoveSpeedBonusAfterKills::Kills() const { return Enemy::OnEnemyKilled; }
 
-Event<>& MoveSpeedBonusAfterKillsElite::Kills() const { return Unwired::OnEliteEnemyKilled; }
+Event<>& MoveSpeedBonusAfterKillsElite::Kills() const { return Enemy::OnEliteEnemyKilled; }
 
 void MoveSpeedBonusAfterKills::OnEnable() { Kills().Add(this, &MoveSpeedBonusAfterKills::CountKill); }
 
