@@ -151,6 +151,7 @@ void MapModeManager::SetStageStatusAfterConflict() {
     }
     RebuildFromSummary(StageCount());
     DebugLogger::Log("QQQ: Clondl " + stageRewardString);
+    startedBlind = !hasServerSummary && deviceStatus.empty();
     if (!hasServerSummary) return;
     // Both copies now hold the server's summary, which the next start would bring back.
     SaveStageStatusJSON();

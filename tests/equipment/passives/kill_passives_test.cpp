@@ -20,7 +20,8 @@ protected:
 };
 
 TEST_F(KillPassives, CriticalDamageGrowsToItsLimitAndIsTakenBackWhole) {
-    Equip("use: equipment/passives/crit_damage_for_kills, with: {by: 5, kills: 10, upTo: 15}", Actions::AddCriticalDamage);
+    Equip("use: equipment/passives/crit_damage_for_kills, with: {by: 5, kills: 10, upTo: 15}",
+          Actions::AddCriticalDamage);
     Kill(29);
     EXPECT_EQ(bonus, 10);
     Kill(100);
@@ -30,7 +31,8 @@ TEST_F(KillPassives, CriticalDamageGrowsToItsLimitAndIsTakenBackWhole) {
 }
 
 TEST_F(KillPassives, SpeedEarnedAgainOnlyLastsLonger) {
-    Equip("use: equipment/passives/speed_for_kills, with: {by: 1, kills: 5, seconds: 3}", Actions::AddMovementSpeedBonus);
+    Equip("use: equipment/passives/speed_for_kills, with: {by: 1, kills: 5, seconds: 3}",
+          Actions::AddMovementSpeedBonus);
     Kill(5);
     Play(2);
     Kill(5);
