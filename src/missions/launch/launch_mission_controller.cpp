@@ -150,6 +150,7 @@ void LaunchMissionController::SliderCheck() {
 }
 
 void LaunchMissionController::ClaimBoxes() {
+    rewardPopUp->CloseInfoBox();
     std::vector<MissionRewardInfo> rewards;
     for (const Ref<LMProgressRewardBox> box : rewardBoxes) {
         if (!box->CanBeClaimed()) continue;

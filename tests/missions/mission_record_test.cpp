@@ -1,0 +1,120 @@
+#include "engine/net/network.h"
+#include "missions/board/achievement_manager.h"
+#include "missions/countdown_text.h"
+#include "missions/missions_test.h"
+#include "shop/piggy_bank/piggy_bank_manager.h"
+
+using GlobalEnum::CurrencyType;
+using GlobalEnum::EnemiesType;
+
+class MissionRecordTest : public MissionsTest {
+protected:
+    static int Daily(int index) { return Missions().GetMission(MissionManager::kDaily).at(index)->missionCurrent; }
+
+    // Stops just before the main menu would ask for the record.
+    void LaunchUpToTheMenu() {
+        Launch();
+        WaitFor([] { return PlayerInfo::instance && Player().isLoaded; }, "the login");
+    }
+};
+
+TEST_F(MissionRecordTest, ReportsGoToTheFirstUnfinishedMissionAndKillsWaitForTheirSave) {
+    BootWith({._dailyProgress = "0,0,299,0,40"});  // a list stored before it grew
+
+    Missions().CheckMissionProgress(Tasks::Energy, 15);
+    Missions().CheckMissionProgress(Tasks::Spend, CurrencyType::Gems, 1);
+    Missions().CheckMissionProgress(Tasks::Spend, CurrencyType::Coin, 700);
+    EXPECT_EQ(OnServer()._dailyProgress, "0,0,299,0,55,0,0,700,0,0");
+    EXPECT_EQ(Launches().GetMissionProgress(Tasks::Spend), 701);
+
+    for (const EnemiesType type : {EnemiesType::Common, EnemiesType::Boss, EnemiesType::Special}) {
+        Missions().CheckMissionProgress(Tasks::Kill, 1);
+        Missions().CheckAchievementKill(type);
+    }
+    EXPECT_EQ(OnServer()._achieveKill, "0,0,0,0");
+    Missions().SaveKillDataAPI();
+    const Record saved = OnServer();
+    EXPECT_EQ(saved._dailyProgress, "0,0,300,2,55,0,0,700,0,0");
+    EXPECT_EQ(saved._weeklyProgress, "0,0,3,0,0,0,0,0,700,1,0");
+    EXPECT_EQ(saved._achieveKill, "1,0,0,1");
+    EXPECT_TRUE(saved._achieveProgress.starts_with("0,3,0,1,")) << saved._achieveProgress;
+}
+
+TEST_F(MissionRecordTest, ALaterDayResetsTheDailyListAndOnlyAMondayTheWeeklyOne) {
+    BootWith({._dailyProgress = "1",
+              ._dailyClaimed = "1",
+              ._weeklyProgress = "2",
+              ._dailyRewardClaim = "1,0,0,0,0",
+              ._weeklyRewardClaim = "1,0,0,0,0",
+              ._achieveProgress = "1",
+              ._daysLoginCount = 3,
+              ._piggyPlayCount = 4});
+    EXPECT_EQ(Missions().GetPoints(MissionManager::kDaily), 10);
+    EXPECT_EQ(PiggyBankManager::Instance()->GetPiggyPlayCount(), 4);
+
+    RebootAfter(7);  // Thursday again
+    Record saved = OnServer();
+    EXPECT_EQ(Missions().GetPoints(MissionManager::kDaily), 0);
+    EXPECT_EQ(saved._dailyProgress, "0,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(saved._dailyRewardClaim, "0,0,0,0,0");
+    EXPECT_EQ(saved._weeklyProgress, "2,0,0,0,0,0,0,0,0,0,0");
+
+    RebootAfter(4);
+    saved = OnServer();
+    EXPECT_EQ(saved._weeklyProgress, "0,0,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(saved._weeklyRewardClaim, "0,0,0,0,0");
+    EXPECT_TRUE(saved._achieveProgress.starts_with("1,"));
+    EXPECT_EQ(saved._piggyPlayCount, 4);
+    EXPECT_EQ(Records::ToJson(saved).Count(), 26);
+}
+
+TEST_F(MissionRecordTest, ASaveDuringTheLoadWaitsAndKeepsTheStoredProgress) {
+    PrepareWith({._dailyProgress = "0,0,120", ._achieveProgress = "1"});
+    LaunchUpToTheMenu();
+    Missions().CheckMissionProgress(Tasks::Upgrade, 1);
+    Actions::SetupMission();
+    WaitFor([] { return Missions().IsRecordLoaded(); }, "the record");
+    ASSERT_FALSE(Missions().IsSetUp());
+    Missions().CheckMissionProgress(Tasks::Upgrade, 1);
+    Missions().SetLoginData(MissionManager::kDaysLoginCount, 2);
+    WaitForMissions();
+
+    const Record saved = OnServer();
+    EXPECT_EQ(saved._dailyProgress, "0,0,120,0,0,0,0,0,0,0");
+    EXPECT_TRUE(saved._achieveProgress.starts_with("1,"));
+    EXPECT_EQ(saved._daysLoginCount, 2);
+}
+
+class FailedMissionLoadTest : public MissionRecordTest, public testing::WithParamInterface<NetworkFault> {};
+
+TEST_P(FailedMissionLoadTest, PlaysOnFromZerosAndNeverReplacesTheServersRecord) {
+    PrepareWith({._dailyProgress = "0,0,120"});
+    LaunchUpToTheMenu();
+    Network::SetFault(GetParam());
+    Actions::SetupMission();
+    WaitForMissions();
+    Network::SetFault(NetworkFault::None);
+    WaitForFirstScreen();
+    Player().SetOffline(false);
+
+    Missions().CheckMissionProgress(Tasks::Stage, 1);
+    EXPECT_EQ(Daily(1), 1);
+    EXPECT_EQ(Daily(2), 0);
+    Open("Mission");
+    Play(0.5f);
+    Tap("Claim");
+    Play(1);
+    EXPECT_EQ(OnServer()._dailyProgress, "0,0,120");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailedMissionLoadTest,
+                         testing::Values(NetworkFault::Down, NetworkFault::Hang, NetworkFault::Garbage));
+
+TEST(CountdownText, ShowsTheTwoLargestUnits) {
+    const std::pair<double, const char*> cases[] = {
+        {53 * 3600, "2 Day, 5 Hour"}, {48 * 3600 + 60, "2 Day"},       {3 * 3600 + 59, "3 Hour"},
+        {3660, "1 Hour, 1 Minute"},   {2410, "40 Minute, 10 Second"}, {9, "9 Second"},
+        {-5000, "0 Second"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(CountdownText(TimeSpan::FromSeconds(seconds)), text);
+}

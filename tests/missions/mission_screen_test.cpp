@@ -1,0 +1,74 @@
+#include "missions/board/achievement_manager.h"
+#include "missions/board/mission_box_reward.h"
+#include "missions/missions_test.h"
+
+class MissionScreenTest : public MissionsTest {
+protected:
+    void OpenScreen() {
+        Open("Mission");
+        Play(0.5f);
+    }
+    static int GlowingBoxes() {
+        return static_cast<int>(
+            std::ranges::count_if(FindAll<MissionBoxReward>(), [](const auto& box) { return box->GetClaimStatus(); }));
+    }
+};
+
+TEST_F(MissionScreenTest, QuickClaimsAndAQuickCloseLoseNoPoints) {
+    BootWith({._dailyProgress = "1,0,300,0,0,1,1,2000,1,0"});
+    OpenScreen();
+    for (int i = 0; i < 3; ++i) {
+        Tap("Claim");
+        PlayFrames(2);
+    }
+    Tap("Claim All");
+    Tap("Missions/Back");
+    Play(0.1f);
+
+    OpenScreen();
+    EXPECT_EQ(Missions().GetPoints(MissionManager::kDaily), 60);
+    EXPECT_EQ(GlowingBoxes(), 3);
+    EXPECT_EQ(OnServer()._dailyClaimed, "1,0,1,0,0,1,1,1,1,0");
+}
+
+TEST_F(MissionScreenTest, EightTensReachTheBoxAtEightyAndTheBoxesPayOnceTogether) {
+    BootWith({._weeklyProgress = "5,0,0,0,3,10,3,5,30000,3,7", ._weeklyClaimed = "1,0,0,0,1,1,1,1,1,1,0"});
+    const int coins = Player().playerCoins, gems = Player().playerGems, tokens = Player().GetPlayerRevivalToken();
+    const auto items = Player().equipmentInventory.size();
+    OpenScreen();
+    Tap("Weekly");
+    EXPECT_EQ(GlowingBoxes(), 3);
+    Tap("Claim");
+    Play(1);
+    EXPECT_EQ(GlowingBoxes(), 4);
+
+    Tap("Weekly Progress/Boxes/Box 2/Chest");
+    RebootAfter(0);  // without closing the screen
+    EXPECT_EQ(Player().playerCoins, coins + 4000);
+    EXPECT_EQ(Player().playerGems, gems + 50);
+    EXPECT_EQ(Player().GetPlayerRevivalToken(), tokens + 2);
+    EXPECT_EQ(Player().equipmentInventory.size(), items + 3);
+    OpenScreen();
+    Tap("Weekly");
+    EXPECT_EQ(GlowingBoxes(), 0);
+}
+
+TEST_F(MissionScreenTest, AnAchievementPaysOneTierAPressAndStaysComplete) {
+    BootWith({._achieveProgress = "60,0,250", ._achieveClaimed = "0,0,2"});
+    const int gems = Player().playerGems;
+    Missions().CheckMissionProgress(Tasks::Stage, 1);  // not counted while a tier waits
+    OpenScreen();
+    Tap("Achievements");
+    Tap("Claim All");
+    CloseRewards();
+    EXPECT_EQ(Player().playerGems, gems + 20 + 100);
+    EXPECT_TRUE(Shows("60/10"));
+    Tap("Claim");
+    CloseRewards();
+    EXPECT_EQ(Player().playerGems, gems + 20 + 100 + 40);
+
+    RebootAfter(1);
+    const auto& achievements = AchievementManager::instance->GetAchievement();
+    EXPECT_EQ(achievements.at(0)->targetvalue, 50);
+    EXPECT_TRUE(achievements.at(2)->isComplete);
+}
