@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, FailedMissionLoadTest,
 
 TEST(CountdownText, ShowsTheTwoLargestUnits) {
     const std::pair<double, const char*> cases[] = {
-        {53 * 3600, "2 Day, 5 Hour"}, {48 * 3600 + 60, "2 Day"},       {3 * 3600 + 59, "3 Hour"},
+        {53 * 3600, "2 Day, 5 Hour"}, {48 * 3600 + 60, "2 Day"},      {3 * 3600 + 59, "3 Hour"},
         {3660, "1 Hour, 1 Minute"},   {2410, "40 Minute, 10 Second"}, {9, "9 Second"},
         {-5000, "0 Second"},
     };
