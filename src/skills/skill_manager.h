@@ -36,11 +36,13 @@ public:
     void EnablePassive();
     void UpdateSkillDmgCount(Shared<SkillInfo> skillInfo, float damage);
 
-    DESCRIBE(SkillManager, Component, FIELDS(skillDatas), ACTIONS(AddingPlayerSkill))
+    DESCRIBE(SkillManager, Component, FIELDS(weaponManager, playerDetail, playerAbility, skillDatas), ACTIONS(AddingPlayerSkill))
 
 private:
     void Gain(SkillSlot& slot, Shared<SkillInfo> skill);
     void RankUp(SkillSlot& slot);
     void SetPassiveValue(SkillSlot& slot, float value);
     void Enable(Shared<SkillInfo> skill);
+    // Fixed when the skill is gained: later changes of the attack do not reach it.
+    float BaseDamageOf(const SkillInfo& skill) const;
 };

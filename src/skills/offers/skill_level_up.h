@@ -9,7 +9,6 @@
 #include "engine/scene/object.h"
 #include "skills/skill_info.h"
 
-class PlayerDetail;
 struct ChallengeModeEffectData;
 struct PickableInfo;
 
@@ -82,7 +81,7 @@ public:
     bool onChest = false;
     int chestCount = 0;
 
-    DESCRIBE(SkillLevelUp, Component, FIELDS(playerWeapons, skillLists),
+    DESCRIBE(SkillLevelUp, Component, FIELDS(playerWeapons, skillLists, pickableLists),
              STATE(playerWeapon, onQueue, queueCount, openChestCount, onWpBuff, onActiveBuff, onActiveDebuff,
                    activeBonusValue, onPassiveBuff, onPassiveDebuff, passiveBonusValue),
              ACTIONS(SkillEnable, OpenChest, AddChestCount))
