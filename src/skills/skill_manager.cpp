@@ -35,6 +35,12 @@ void Strengthen(SkillSlot& slot, const SkillDetail& detail) {
 
 }  // namespace
 
+void SkillManager::OnCreate() {
+    weaponManager = object->GetInParents<WeaponManager>();
+    playerDetail = object->GetInParents<PlayerDetail>();
+    playerAbility = object->GetInParents<PlayerAbility>();
+}
+
 void SkillManager::AddingPlayerSkill(Shared<SkillInfo> skillInfo) {
     const SkillSlots& slots = playerAbility->skillLists;
     const bool hasRoom = std::ssize(HeldSkills(slots, skillInfo->skillType)) < SkillRules::kSlotsPerType;

@@ -13,9 +13,11 @@ class WeaponManager;
 
 class SkillManager : public Component {
 public:
+    // Of the hero, below which it sits.
     Ref<WeaponManager> weaponManager;
     Ref<PlayerDetail> playerDetail;
     Ref<PlayerAbility> playerAbility;
+
     std::vector<Ref<SkillData>> skillDatas;
 
     // Gains the skill, if its type has a slot left, or raises it one rank.
@@ -36,9 +38,11 @@ public:
     void EnablePassive();
     void UpdateSkillDmgCount(Shared<SkillInfo> skillInfo, float damage);
 
-    DESCRIBE(SkillManager, Component, FIELDS(weaponManager, playerDetail, playerAbility, skillDatas), ACTIONS(AddingPlayerSkill))
+    DESCRIBE(SkillManager, Component, FIELDS(skillDatas), ACTIONS(AddingPlayerSkill))
 
 private:
+    void OnCreate() override;
+
     void Gain(SkillSlot& slot, Shared<SkillInfo> skill);
     void RankUp(SkillSlot& slot);
     void SetPassiveValue(SkillSlot& slot, float value);

@@ -52,6 +52,7 @@ void TutorialManager::AfterGameplayDialog(int) { NotBuiltYet("TutorialManager::A
 void TutorialManager::VorganDialog1() { NotBuiltYet("TutorialManager::VorganDialog1"); }
 
 void TutorialManager::TutorialChest1() { NotBuiltYet("TutorialManager::TutorialChest1"); }
+void TutorialManager::TutorialChest2(int) { NotBuiltYet("TutorialManager::TutorialChest2"); }
 
 void TutorialManager::TutorialEquipment(int) { NotBuiltYet("TutorialManager::TutorialEquipment"); }
 

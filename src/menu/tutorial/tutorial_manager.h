@@ -3,6 +3,7 @@
 
 #include "core/singleton.h"
 
+class Button;
 class ShopManager;
 
 class TutorialManager : public Singleton<TutorialManager> {
@@ -11,12 +12,14 @@ public:
     bool onSkip = false;
     int tutorialIndex = 0;
     Ref<Object> blackOverlay;
+    Ref<Button> skipBtn;
 
     void CheckTutorialProgress();
     void DeactiveOverlay();
     void AfterGameplayDialog(int value);
     void VorganDialog1();
     void TutorialChest1();
+    void TutorialChest2(int value);
     void TutorialEquipment(int value);
     void TutorialCharacter(int value);
     void StartGachaTutorial(Ref<ShopManager> manager);

@@ -1,6 +1,6 @@
 #include "skills/chest/chest_panel_base.h"
 
-#include "combat/pickups/chest_manager.h"
+#include "combat/pickups/pickable_chest.h"
 #include "combat/pickups/pickable_info.h"
 #include "core/audio/audio_manager.h"
 #include "core/debug_logger.h"
@@ -45,8 +45,8 @@ void GrantCoins(const PickableInfo& info) {
 Vec3 DropOffset() {
     const GlobalEnum::WorldMode mode = Find<WorldManager>()->mode->worldMode;
     const float offset = Random::Float(-kDropReach, kDropReach);
-    return {mode == GlobalEnum::WorldMode::Vertical ? 0 : offset, mode == GlobalEnum::WorldMode::Horizontal ? 0 : offset,
-            0};
+    return {mode == GlobalEnum::WorldMode::Vertical ? 0 : offset,
+            mode == GlobalEnum::WorldMode::Horizontal ? 0 : offset, 0};
 }
 
 void DropPowerUp(const PickableInfo& info) {
@@ -97,7 +97,7 @@ void ChestPanelBase::TellTutorial() {
 }
 
 Routine ChestPanelBase::HandOverToLevelUp() {
-    SceneController::Instance()->LoadSceneAdditive(SceneName::levelUp);
+    SceneController::instance->LoadSceneAdditive(SceneName::levelUp);
     ChestManager::instance->onOpenChest = false;
     while (!Scenes::IsLoaded(SceneName::_essential)) {
         DebugLogger::Log("Loading the Scene");
@@ -114,7 +114,7 @@ void ChestPanelBase::ResumeRun() {
     CloseScene();
 }
 
-void ChestPanelBase::CloseScene() { SceneController::Instance()->CloseScene(SceneName::openChest); }
+void ChestPanelBase::CloseScene() { SceneController::instance->CloseScene(SceneName::openChest); }
 
 void ChestPanelBase::PauseMusic(bool paused) {
     if (AudioManager::instance) AudioManager::instance->PauseBGM(paused);

@@ -249,5 +249,5 @@ void PanelChestNew::ShowTitle(const std::string& title) {
 std::string PanelChestNew::WinningsTitle() const {
     const auto skills = std::ranges::count_if(skillFromDrop, [](const auto& card) { return card->IsSkill(); });
     const std::string winnings = skills < 2 ? "skill" : fmt::format("{} skills", skills);
-    return Replace(tempTextTitle, "{$}", "<color=#D486FF>" + winnings + "</color>");
+    return ReplaceAll(tempTextTitle, "{$}", "<color=#D486FF>" + winnings + "</color>");
 }

@@ -49,8 +49,9 @@ public:
 
     DESCRIBE(PanelChestNew, ChestPanelBase,
              FIELDS(btnOpen, btnSkip, btnClose, chestCountdownText, titleText, tempTextTitle, chestAnim, looks,
-                    closedChest, openChest, lights, skillPrefab, bonusPrefab, areaToSpawn, areaOfBonus, bubbleGlowTarget,
-                    skillCardTargets, barGlows, bubbleGlows, coins, vfxConfetti, audioSource, audioClips),
+                    closedChest, openChest, lights, skillPrefab, bonusPrefab, areaToSpawn, areaOfBonus,
+                    bubbleGlowTarget, skillCardTargets, barGlows, bubbleGlows, coins, vfxConfetti, audioSource,
+                    audioClips),
              ACTIONS(SetChestType, AddItemCoin, OpenChest, OpenChestSkip, CloseChest))
 
 private:

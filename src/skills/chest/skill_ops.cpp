@@ -59,5 +59,6 @@ void SkillOps::ShowSkill(Shared<SkillInfo> skill, int rank, bool isNew) {
     skillInfo = skill;
     Show(skill->NameAt(rank), skill->IconAt(rank), static_cast<int>(skill->skillType), isNew);
     ShowStarRow(stars, SkillRules::IsEvolved(rank));
-    for (int i = 0; i < std::ssize(starsLists); ++i) starsLists[i]->color = i < rank ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1};
+    for (int i = 0; i < std::ssize(starsLists); ++i)
+        starsLists[i]->color = i < rank ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1};
 }

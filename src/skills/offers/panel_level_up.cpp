@@ -14,6 +14,7 @@
 #include "menu/tutorial/tutorial_manager.h"
 #include "run/display/gameplay_ui_manager.h"
 #include "run/game_manager.h"
+#include "run/hero/character_detail.h"
 #include "run/hero/player_movement.h"
 #include "run/hero/player_status.h"
 #include "run/run_prefs.h"
@@ -48,8 +49,8 @@ const SkillSlots& PanelLevelUp::GetPlayerSkill() const { return player->GetSkill
 
 void PanelLevelUp::ShowHero() {
     levelText->SetText(GameManager::instance->gameplayUIManager->GetCurrLevel());
-    characterNameText->SetText(NameOf(player->currentCharInfo->characterName));
-    characterAnim->animations = player->playerMovement->animator->animations;
+    characterNameText->SetText(player->currentCharInfo->characterName);
+    characterAnim->animations = player->playerMovement->playerAnimation->animator->animations;
     ShowGems();
     ShowHeldSkills(SkillType::Active, slotCurrentActive);
     ShowHeldSkills(SkillType::Passive, slotCurrentPassive);
@@ -163,7 +164,7 @@ void PanelLevelUp::ShowTutorialStep(std::initializer_list<int> shown) {
 Routine PanelLevelUp::EndWalkThrough() {
     co_await Seconds(1);
     onTutorial = false;
-    if (const Ref<Object> skip = TutorialManager::Instance()->skipButton) skip->SetActive(false);
+    if (const Ref<Button> skip = TutorialManager::Instance()->skipBtn) skip->object->SetActive(false);
     while (!skillHands.empty()) {
         for (const Ref<Object>& hand : skillHands) {
             hand->SetActive(true);

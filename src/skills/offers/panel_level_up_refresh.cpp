@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kLongestAdWait = 5;  // seconds
 
-int Gems() { return PlayerInfo::Instance()->gems; }
+int Gems() { return PlayerInfo::instance->playerGems; }
 
 void ShowLoading() {
     if (const Ref<Object> panel = PopUpController::Instance()->panelLoading) panel->SetActive(true);
@@ -83,7 +83,7 @@ void PanelLevelUp::RefreshForGems() {
         return;
     }
     DebugLogger::Log("Player has enough gems");
-    PlayerInfo::Instance()->SetCurrencyUsed(GlobalEnum::CurrencyType::Gems, kRefreshCost);
+    PlayerInfo::instance->SetCurrencyUsed(GlobalEnum::CurrencyType::Gems, kRefreshCost);
     if (const Ref<MissionManager> missions = MissionManager::instance) {
         missions->CheckMissionProgress(GlobalEnum::MissionTaskTypes::Spend, GlobalEnum::CurrencyType::Gems, 1);
     }

@@ -25,7 +25,9 @@ bool IsBuff(const ChallengeModeEffectData& effect) {
     return effect.challengeAspect == GlobalEnum::ChallengeModeAspect::Buff;
 }
 
-bool ResultIsUpWith(const char* scene) { return Scenes::IsLoaded(SceneName::gameplayResult) && Scenes::IsLoaded(scene); }
+bool ResultIsUpWith(const char* scene) {
+    return Scenes::IsLoaded(SceneName::gameplayResult) && Scenes::IsLoaded(scene);
+}
 
 }  // namespace
 
@@ -101,14 +103,14 @@ void SkillLevelUp::GrantBuffSkills(SkillType type, int count) {
 void SkillLevelUp::SkillEnable() {
     if (onQueue) return CountQueued();
     if (ResultIsUpWith(SceneName::openChest)) return;
-    SceneController::Instance()->LoadSceneAdditive(SceneName::levelUp);
+    SceneController::instance->LoadSceneAdditive(SceneName::levelUp);
     onQueue = true;
 }
 
 void SkillLevelUp::SkillDisable() { Start(CloseOffer()); }
 
 Routine SkillLevelUp::CloseOffer() {
-    SceneController::Instance()->CloseScene(SceneName::levelUp);
+    SceneController::instance->CloseScene(SceneName::levelUp);
     co_await Seconds(kQueueStep);
     if (queueCount <= 0) {
         GameManager::instance->onPause = false;
@@ -117,14 +119,14 @@ Routine SkillLevelUp::CloseOffer() {
         co_return;
     }
     if (!ResultIsUpWith(SceneName::openChest) || !Scenes::IsLoaded(SceneName::levelUp)) {
-        SceneController::Instance()->LoadSceneAdditive(SceneName::levelUp);
+        SceneController::instance->LoadSceneAdditive(SceneName::levelUp);
     }
     co_await Seconds(kQueueStep);
     CountDequeued();
 }
 
 void SkillLevelUp::OpenChest() {
-    if (!ResultIsUpWith(SceneName::levelUp)) SceneController::Instance()->LoadSceneAdditive(SceneName::openChest);
+    if (!ResultIsUpWith(SceneName::levelUp)) SceneController::instance->LoadSceneAdditive(SceneName::openChest);
 }
 
 void SkillLevelUp::CountQueued() { DebugLogger::Log("Antri:" + std::to_string(++queueCount)); }
@@ -153,7 +155,7 @@ Routine SkillLevelUp::OpenQueuedChest() {
 }
 
 Routine SkillLevelUp::CloseQueuedChest() {
-    SceneController::Instance()->CloseScene(SceneName::openChest);
+    SceneController::instance->CloseScene(SceneName::openChest);
     co_await Seconds(kQueueStep);
     ++chestCount;
     if (queueCount <= 0) {
@@ -167,6 +169,6 @@ Routine SkillLevelUp::CloseQueuedChest() {
 }
 
 void SkillLevelUp::CloseChest() {
-    SceneController::Instance()->CloseScene(SceneName::openChest);
+    SceneController::instance->CloseScene(SceneName::openChest);
     GameManager::instance->onPause = false;
 }
