@@ -36,6 +36,7 @@ public:
 
     Ref<GameplayUIManager> gameplayUIManager;
     Ref<ContinusGameplay> continusGameplay;
+    Ref<AudioPlayer> audioPlayer;
     Ref<Object> playerTransform;
     Ref<Object> gameMainCamera;
     Ref<Object> gameMainEventSystem;  // holds everything of the run that is seen and tapped
@@ -52,7 +53,6 @@ public:
 
     Ref<PlayerStatus> playerStatus;  // these two from the scene's start
     Ref<PlayerCurrency> playerCurrency;
-    Ref<AudioPlayer> audioPlayer;  // once the menu has closed
     Ref<StageTime> stageTime;      // these three once the count-down is over
     Ref<WorldManager> worldManager;
     Ref<PlayerDetail> playerDetail;
@@ -82,7 +82,7 @@ public:
     int& FreeRevive() { return freeRevive; }
 
     DESCRIBE(GameManager, Component,
-             FIELDS(gameplayUIManager, continusGameplay, playerTransform, gameMainCamera, gameMainEventSystem,
+             FIELDS(gameplayUIManager, continusGameplay, audioPlayer, playerTransform, gameMainCamera, gameMainEventSystem,
                     panelCooldown, disableEnemyOnReviveRadius, blackoutObject, debugCheatMode, tutorChar,
                     cameraCollider, colliderBoundaries),
              STATE(onPause, onGameplay, isChallengeMode, weaponTrialMode, trialCode, freeRevive),
@@ -99,4 +99,5 @@ private:
     void ApplyModeEffects();
     Routine AfterDeath();
     Routine CloseEssentialScene();
+    Vec3 CameraColliderPosition() const;
 };

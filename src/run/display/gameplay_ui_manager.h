@@ -12,7 +12,6 @@ class Animator;
 class Button;
 class Image;
 class Label;
-class PickableExp;
 class PlayerStatus;
 class RewardObject;
 class SkillLevelUp;
@@ -42,6 +41,8 @@ public:
     void SetPlayerDMGCount(int value);
     int GetPlayerDMGCount() const { return playerDMGCount; }
     static std::string SetNumber(int number);
+    // "01 : 15".
+    static std::string ClockText(float time);
 
     // ---- Experience
 
@@ -131,6 +132,8 @@ public:
     void SpawnTutorialReward();
     void DoubleReward();
     void ReturnToMainMenu();
+    // Closes the run's scenes, and goes on to that one.
+    void LeaveTo(const std::string& sceneName);
 
     // ---- What a resumed run restores
 
@@ -170,15 +173,18 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
     void UpdateTimer();
     Routine CelebrateLevelUp(Ref<PlayerStatus> player);
-    void MergeOrbs(const std::vector<Ref<PickableExp>>& orbs);
     void DropNewEXP(int i);
     Routine HideWaveWarning();
+    void ShowBossTime(bool shown);
+    void MarkBossBeaten();
 
     void RevivalCheck();
     void ReviveButtonInteract(bool value);
+    void ReviveButtonCheck() { ReviveButtonInteract(reviveCount > 0); }
     void ShowRevivesLeft();
     void ShowReviveMessage(const std::string& title, const std::string& message);
     void OnRewardedVideoSuccessRevive(bool complete);
@@ -189,6 +195,7 @@ private:
 
     bool onEXPCount = false;  // a merge has just run
     RoutineHandle waveWarning;
+    float shownBossHealth = 0;
     int tempRevival = 0;
     std::optional<float> tmpReviveAudio;  // set while the offer keeps the music low
     bool revivePaid = false;

@@ -17,4 +17,7 @@ public:
     void StartToCount(int killOrCoin, float start, float end, float duration);
 
     DESCRIBE(NumberCounter, Component, FIELDS(killCounterText, coinCounterText))
+
+private:
+    Routine Count(std::vector<Ref<Label>> labels, float start, float end, float duration);
 };

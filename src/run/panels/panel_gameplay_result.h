@@ -33,6 +33,7 @@ public:
 
 private:
     void OnStart() override;
+    void DressHero();
     void GetAllData();
     void ShowOutcome(const std::string& title, bool won);
     Routine AnimateResultPanel(bool winCondition);

@@ -37,8 +37,8 @@ private:
     void OnFrame() override;
 
     const StageEvent* Due(const EventData& timeline, int index) const;
-    void Perform(const StageEvent& event);
-    void DropObjects(int count);
+    void Perform(const StageEvent& event, int index);
+    void DropObjects(int index, int count);
     Routine SendBoss(Shared<EnemyData> boss, bool lastBoss);
     Routine Win();
 
