@@ -34,7 +34,8 @@ GameHost::GameHost(LaunchOptions options, std::function<std::int64_t()> serverCl
     if (!options.offline && options.serverUrl.empty()) {
         localServer = std::make_unique<server::LocalServer>(server::Options{.dataDir = options.engine.dataFolder,
                                                                             .assetsDir = options.engine.assetFolder,
-                                                                            .clock = std::move(serverClock)});
+                                                                            .clock = std::move(serverClock),
+                                                                            .version = options.serverVersion});
         options.serverUrl = localServer->BaseUrl();
     }
 

@@ -17,6 +17,7 @@ std::optional<DriveOptions> ParseExactly(std::vector<std::string> arguments) {
     app.add_option("--seed", engine.seed, "Of the random source");
     app.add_option("--now", options.now, "The calendar clock at the start, in Unix seconds");
     app.add_option("--account", options.account, "What to start with: new, free or veteran");
+    app.add_option("--server-version", options.launch.serverVersion, "The newest version, as the server announces it");
     app.add_option("--log", options.logFile, "Write the game's log to this file");
     app.add_option("--scene", options.firstScene, "Start with this scene, or with a .yaml file beside the script");
     app.add_option("--address", engine.launchAddress, "The launch address");

@@ -103,6 +103,8 @@ Routine LoadDataAPI::CheckDataConflict() {
     Find<MapModeManager>()->StartLoadMapMode(login.uid, login.player_id);
     Find<CourageTestData>()->GetCourageTestStatus(login.uid, login.player_id);
     co_await Seconds(kStageProgressPatience);
+    // On a slow line the stages would otherwise be compared, and shown, before they have arrived.
+    while (!PlayerInfo::instance->onOffline && Find<MapModeManager>()->IsLoading()) co_await NextFrame();
 
     PlayerInfo::instance->LoadLocalDataToCheck();
     const PlayerData& device = PlayerInfo::instance->playerData;

@@ -1,0 +1,128 @@
+#include "core/boot/data_conflict_panels.h"
+#include "core/record/account_level.h"
+#include "core/record/record_wire.h"
+#include "core/scene_names.h"
+#include "engine/net/network.h"
+#include "engine/text/md5.h"
+#include "stages/challenge/challenge_mode_manager.h"
+#include "stages/feedback/stage_feedback_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+TEST(AccountLevelCurve, CarriesExperienceOverSeveralLevels) {
+    const struct {
+        float gained;
+        int level;
+        float exp;
+    } cases[] = {{-5, 1, 0}, {100, 1, 100}, {102.4f, 2, 0}, {200, 2, 97.6f}, {500, 3, 52}};
+    for (const auto& expected : cases) {
+        AccountLevel account;
+        account.Add(expected.gained);
+        EXPECT_EQ(account.level, expected.level) << expected.gained;
+        EXPECT_NEAR(account.exp, expected.exp, 0.01f) << expected.gained;
+    }
+}
+
+TEST(Versions, CompareNumberByNumber) {
+    EXPECT_EQ(PlayerInfo::VersionCompare("1.0.9", "1.0.10"), -1);
+    EXPECT_EQ(PlayerInfo::VersionCompare("1.1", "1.1.0"), 0);
+    EXPECT_EQ(PlayerInfo::VersionCompare("1.10", "1.9.5"), 1);
+}
+
+TEST(ConflictScreen, ShortensNumbers) {
+    const std::pair<int, const char*> cases[] = {
+        {999, "999"}, {1500, "1.5K"}, {150'400, "150K"}, {2'500'000, "2.5M"}, {2'000'000'000, "2B"}};
+    for (const auto& [number, text] : cases) EXPECT_EQ(DataConflictComparisonPanel::SetNumber(number), text);
+}
+
+using Record = GameTest;
+
+TEST_F(Record, SignsItsUploadWithGemsCoinsAndIds) {
+    const WebRequest request =
+        RecordWire::SaveRequest({.uid = "abc", .player_id = "77", .playerCoins = 1500, .playerGems = 20});
+    EXPECT_TRUE(request.url.ends_with("/api//player/save"));
+    EXPECT_EQ(request.Field("sig"), Md5Hex("201500477abc"));
+    EXPECT_EQ(request.form.size(), 32u);
+}
+
+TEST_F(Record, CountersAndListsFollowTheirRules) {
+    LoadScene(
+        "[{name: First, PlayerInfo: {revivalToken: 999, avatar: 'a5,a1,a2,a5'}}, {name: Second, PlayerInfo: {}}]");
+    PlayFrames();
+    EXPECT_FALSE(FindObject("Second")->Get<PlayerInfo>());
+
+    Player().AddPlayerRevivalToken(2);
+    Player().AddPlayerRevivalToken(2);
+    EXPECT_EQ(Player().revivalToken, 1001);
+    Player().SetCurrencyUsed(GlobalEnum::CurrencyType::Gems, 3);
+    EXPECT_EQ(Player().GetCurrency(), "60000,-3");
+    Player().SetKeys(GlobalEnum::GachaCurrencyType::Coins, 4);
+    EXPECT_EQ(Player().GetKeys(), "0,4");
+    Player().RemoveAvatar("a5");
+    EXPECT_EQ(Player().avatar, "a1,a1,a2,a5");
+}
+
+TEST_F(Record, AClaimedTrialStaysClaimedOnTheServer) {
+    Boot();
+    Player().UpdatingTrialData("whip", "2");
+    Player().UpdatingTrialData("whip", "1");
+    Player().UpdatingTrialData("ball", "1");
+    EXPECT_EQ(Player().trialStatus, "2,1");
+    Reboot();
+    Player().GetTrialStatus();
+    WaitForServer();
+    ASSERT_EQ(Player().trialMode.size(), 2u);
+    for (const auto& trial : Player().trialMode) EXPECT_EQ(trial._TrialStatus, trial._TrialCode == "whip" ? "2" : "1");
+
+    Network::SetResponder(
+        [](const WebRequest&) { return WebReply::WithStatus(200, R"({"msg":"200","trc":"a,b","sts":"1"})"); });
+    Player().GetTrialStatus();
+    WaitForServer();
+    EXPECT_EQ(Player().trialMode.size(), 1u) << "a code without a status is left out";
+}
+
+TEST_F(Record, TheServerAcceptsItsReports) {
+    Boot();
+    Player().stageFeedbackManager = Object::Create("Votes")->Add<StageFeedbackManager>();
+    Player().stageFeedbackManager->playerFeedbackData.stageFeedbacks = {{.stageNumber = 3, .isLiked = 1, .isWon = 1}};
+    Player().SendFeedback();
+    Player().CallAnalytics(GlobalEnum::StageMode::ExtremeMode, "12");
+    WaitForServer();
+    EXPECT_TRUE(Logged(R"(Feedback JSON : {"stageFeedbacks":[{"upp":1,"dwn":0,"stg":3,"res":1}]})"));
+    for (const char* line : {"Feedback Success : ", "Analytic Success : ", "Reward Version Success : "}) {
+        EXPECT_TRUE(Logged(line)) << line;
+    }
+}
+
+TEST_F(Record, TheChallengeKeepsItsStateForADayAndStartsTheNextAfresh) {
+    Boot();
+    Player().CheckDay();
+    Player().SetChallengeRewardStatusLocal("2");
+    Player().SetChallengeRewardStage("", "", "3");
+    Reboot();
+    Player().CheckDay();
+    EXPECT_EQ(Player().localChallengeReward + Player().progressChallengeReward, "23");
+
+    const auto yesterdays = MakeShared<ChallengeModeEffectData>();
+    Find<ChallengeModeManager>()->activeEffect.push_back(yesterdays);
+    AdvanceCalendar(24 * 3600);
+    PlayFrames();
+    Player().CheckDay();
+    EXPECT_EQ(Player().localChallengeReward + Player().progressChallengeReward, "00");
+    EXPECT_EQ(std::ranges::count(Find<ChallengeModeManager>()->activeEffect, yesterdays), 0);
+}
+
+TEST_F(Record, TheDevelopersResetReachesTheServer) {
+    Boot(Account::Veteran);
+    Player().ResetPlayer();
+    log.clear();
+    WaitForServer();
+    WaitForScene(SceneName::_essential);
+    EXPECT_TRUE(Logged("SAVE API SUCCESS: "));
+    EXPECT_EQ(Player().GetCurrency(), "100000,1000");
+    EXPECT_EQ(Player().equipmentInventory.size(), 1u);
+    EXPECT_EQ(Player().tutorial, 14);
+}
+
+}  // namespace

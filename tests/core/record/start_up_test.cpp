@@ -1,0 +1,269 @@
+#include "core/record/load_data_api.h"
+#include "core/record/record_prefs.h"
+#include "engine/net/network.h"
+#include "engine/storage/device_id.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/records.h"
+#include "engine/text/culture.h"
+#include "engine/text/dates.h"
+#include "support/game_test.h"
+
+namespace {
+
+using GlobalEnum::CurrencyType;
+
+class StartUp : public GameTest {
+protected:
+    // Stops short of the menu, whose own requests and pop-ups are not the subject here.
+    void LoadRecord() {
+        Launch();
+        WaitForRecord();
+    }
+    void WaitForRecord() {
+        WaitFor([] { return Player().isLoaded && !Player().IsLoadingEquipment(); }, "the record");
+        WaitForServer();
+    }
+    void Reload(NetworkFault fault = NetworkFault::None) {
+        Restart();
+        Network::SetFault(fault);
+        LoadRecord();
+    }
+    void Reconnect() { Player().Start(Player().LoadData()); }
+    void Choose(std::string_view button) {
+        WaitForText("Choose a Save");
+        Tap(button);
+        WaitForRecord();
+    }
+    // Leaves only the device id and the server's database.
+    void Reinstall() {
+        Restart();
+        for (const std::string& path : {SavePath(), EquipmentPath(), Files::DataPath("userStageStatus.dat")}) {
+            Files::Delete(path);
+        }
+        Prefs::DeleteAll();
+    }
+    void GainItem() { Player().AddnewEquipment(EquipmentPlayer::Granted("eq_boots_flippers", 2)); }
+
+    static std::string SavePath() { return Files::DataPath(Prefs::GetString(RecordPrefs::kSaveDataPath) + ".save"); }
+    static std::string EquipmentPath() { return Files::DataPath("usedEquipmentData.dat"); }
+    static int ItemCount() { return static_cast<int>(Player().equipmentInventory.size()); }
+    static const PlayerData& ServerCopy() { return LoadDataAPI::instance->login; }
+};
+
+constexpr int kFreeItems = 2, kVeteranItems = 8;
+
+TEST_F(StartUp, ANewAccountIsTheSameOnlineAndOffline) {
+    LoadRecord();
+    const PlayerData online = Player();
+    EXPECT_EQ(online, (PlayerData{.uid = DeviceId(), .player_id = online.player_id}));
+    EXPECT_EQ(Prefs::GetString(RecordPrefs::kSaveDataPath).size(), 10u);
+
+    Reinstall();
+    Network::SetFault(NetworkFault::Down);
+    LoadRecord();
+    EXPECT_EQ(static_cast<PlayerData>(Player()), PlayerData{.uid = DeviceId()});
+    EXPECT_EQ(Player().GetUsedPlayerEquipment().at(0)->eqId, EquipmentPlayer::kStarterWeaponId);
+}
+
+TEST_F(StartUp, EveryKindOfFailedLoginPlaysTheDevicesRecord) {
+    Prepare(Account::Free);
+    for (const auto fault : {NetworkFault::Down, NetworkFault::Hang, NetworkFault::Error, NetworkFault::Garbage}) {
+        Reload(fault);
+        EXPECT_TRUE(Player().onOffline);
+        EXPECT_EQ(Player().playerCoins, 9000);
+        EXPECT_EQ(ItemCount(), kFreeItems);
+    }
+}
+
+TEST_F(StartUp, AChangeInTheLastMomentReachesTheFileAndTheServerInAnyCulture) {
+    Prepare(Account::Free);
+    LoadRecord();
+    Culture::SetDevice("de-DE");
+    Player().SetCurrencyAdd(CurrencyType::Gems, 5);
+    Player().AddExp(0.5f);
+    Reload();
+    EXPECT_EQ(ServerCopy().playerGems, 105);
+    EXPECT_EQ(Player().acc_lvl, "2,40.5");
+}
+
+TEST_F(StartUp, AChangeBeforeTheRecordIsLoadedDoesNotReplaceTheSave) {
+    Prepare(Account::Free);
+    Launch();
+    Player().SetEnergy(3);
+    WaitForRecord();
+    EXPECT_EQ(Player().playerCoins, 9000);
+}
+
+TEST_F(StartUp, ADamagedSaveIsSetAsideAndTheServersCopyOffered) {
+    Prepare(Account::Free);
+    const std::string good = Files::Read(SavePath()).value();
+    const std::optional<std::string> damages[] = {std::nullopt, "", good.substr(0, good.size() / 2),
+                                                  Records::ToBinary(InventoryEquipment::Starter())};
+    for (const std::optional<std::string>& damage : damages) {
+        Restart();
+        Files::Delete(SavePath() + ".unreadable");
+        Files::Delete(SavePath());
+        if (damage) Files::Write(SavePath(), *damage);
+        Launch();
+        Choose("Keep Cloud");
+        EXPECT_EQ(Player().playerCoins, 9000);
+        EXPECT_EQ(ItemCount(), kFreeItems);
+        EXPECT_EQ(Files::Read(SavePath() + ".unreadable"), damage);
+    }
+}
+
+TEST_F(StartUp, ADamagedSaveIsReplacedUnaskedWhenNothingDiffers) {
+    LoadRecord();
+    Player().SavePlayerNickname("Quill");
+    Restart();
+    Files::Write(SavePath(), "not a save");
+    LoadRecord();
+    EXPECT_EQ(Player().nickname, "Quill");
+}
+
+TEST_F(StartUp, CoinsEarnedOfflineOutlastAnEmptyServerAccount) {
+    Reload(NetworkFault::Down);
+    Player().SetCurrencyAdd(CurrencyType::Coin, 10);
+    Reload();
+    EXPECT_EQ(Player().playerCoins, 10);
+    EXPECT_NE(Player().player_id, "");
+}
+
+TEST_F(StartUp, AFailedReconnectKeepsTheRecord) {
+    Prepare(Account::Free);
+    LoadRecord();
+    Network::SetFault(NetworkFault::Down);
+    Player().SetCurrencyAdd(CurrencyType::Coin, 500);
+    Reconnect();
+    WaitForRecord();
+    EXPECT_TRUE(Player().onOffline);
+    EXPECT_EQ(Player().playerCoins, 9500);
+}
+
+TEST_F(StartUp, AnInstallationThatBeganOfflineGetsItsPlayerIdOnReconnecting) {
+    Reload(NetworkFault::Down);
+    Player().SetCurrencyAdd(CurrencyType::Gems, 7);
+    Network::SetFault(NetworkFault::None);
+    Reconnect();
+    WaitForRecord();
+    Reload();
+    EXPECT_EQ(ServerCopy().playerGems, 7);
+}
+
+TEST_F(StartUp, AnInstallationThatBeganOfflineAsksBeforeReplacingAnAccount) {
+    Prepare(Account::Veteran);
+    Reinstall();
+    AdvanceCalendar(3600);
+    Network::SetFault(NetworkFault::Down);
+    LoadRecord();
+    WaitForFirstScreen();
+    Network::SetFault(NetworkFault::None);
+    Reconnect();
+    Choose("Keep Cloud");
+    EXPECT_EQ(Player().playerGems, 50'000);
+    EXPECT_EQ(ItemCount(), kVeteranItems);
+}
+
+TEST_F(StartUp, WildServerValuesStillFitTheConflictScreen) {
+    Prepare(Account::Free, [](AccountSetup& account) {
+        account.record.playerLevel = "1,1,1,1,1,1,1,1,x";
+        account.record.avatar = "nobody";
+        account.record.playerCharacter = 40;
+        account.record.revivalToken = -3;
+        account.record.gachaPity = "1,2,3,4,5,6";
+    });
+    Files::Delete(SavePath());
+    Prefs::SetInt("LastStage", 9999);
+    Launch();
+    Choose("Keep Cloud");
+    EXPECT_EQ(Player().playerCharacter, 0);
+    EXPECT_EQ(Player().revivalToken, 0);
+    EXPECT_EQ(Player().gachaPity, PlayerData::kEightZeros);
+}
+
+TEST_F(StartUp, ASlowServerRaisesNoFalseConflict) {
+    Prepare(Account::Free);
+    Network::SetLatency(1);
+    LoadRecord();
+    EXPECT_TRUE(Logged("Data Conflict Count: 0"));
+}
+
+TEST_F(StartUp, AnOverflowingVersionIsAFailedCheck) {
+    StartServer("99999999999.0");
+    LoadRecord();
+    EXPECT_TRUE(Logged("Checking Version Failed : "));
+}
+
+TEST_F(StartUp, TheLogHoldsNeitherTheDeviceIdNorASignature) {
+    Prepare(Account::Free);
+    LoadRecord();
+    Network::SetFault(NetworkFault::Error);
+    Player().Save();
+    WaitForServer();
+    EXPECT_TRUE(Logged("RECIPE SIGNATURE: 100-9000-4-"));
+    EXPECT_FALSE(Logged(DeviceId()));
+    EXPECT_FALSE(Logged(Player().Signature("1009000")));
+}
+
+TEST_F(StartUp, AnItemHeldBackByTheUploadThrottleSurvivesRestarts) {
+    Prepare(Account::Free);
+    LoadRecord();
+    GainItem();
+    WaitForServer();
+    EXPECT_TRUE(Logged("Difference less than two minutes, don't save to API"));
+    Reload();
+    EXPECT_EQ(ItemCount(), kFreeItems + 1);
+
+    AdvanceCalendar(200);
+    Reload();
+    Files::Delete(EquipmentPath());
+    Reload();
+    EXPECT_EQ(ItemCount(), kFreeItems + 1) << "the server has it by now";
+}
+
+TEST_F(StartUp, ALaterSaveOnTheServerBeatsUnsentItemsAndIsWrittenToTheDevice) {
+    Prepare(Account::Free);
+    LoadRecord();
+    GainItem();
+    Restart();
+    AdvanceCalendar(30);
+    PlayFrames();
+    const std::string deviceFile = Files::Read(EquipmentPath()).value();
+    Prepare(Account::Veteran);
+    Files::Write(EquipmentPath(), deviceFile);
+    LoadRecord();
+    EXPECT_EQ(ItemCount(), kVeteranItems);
+
+    Reload(NetworkFault::Down);
+    EXPECT_EQ(ItemCount(), kVeteranItems);
+}
+
+TEST_F(StartUp, AnItemGainedDuringTheLoadJoinsTheRest) {
+    Prepare(Account::Veteran);
+    AdvanceCalendar(3600);
+    Launch();
+    WaitFor([] { return Player().IsLoadingEquipment(); }, "the equipment's load");
+    GainItem();
+    WaitForRecord();
+    EXPECT_EQ(ItemCount(), kVeteranItems + 1);
+    Reload();
+    EXPECT_EQ(ItemCount(), kVeteranItems + 1);
+}
+
+TEST_F(StartUp, TheDailyResetWaitsForThreeInTheMorning) {
+    LoadScene("- {name: Record, PlayerInfo: {}}");
+    const auto resetsAt = [this](DateTime moment) {
+        calendarStart = static_cast<double>(moment.ToUnix());
+        PlayFrames();
+        Prefs::SetInt(PlayerInfo::loginDayReset, 1);
+        Player().CheckAndResetPlayerPrefs();
+        return Prefs::GetInt(PlayerInfo::loginDayReset) == 0;
+    };
+    EXPECT_FALSE(resetsAt({2026, 3, 9, 2, 59}));
+    EXPECT_TRUE(resetsAt({2026, 3, 9, 3, 1}));
+    EXPECT_FALSE(resetsAt({2026, 3, 9, 23, 0}));
+    EXPECT_FALSE(resetsAt({2026, 3, 11, 1, 0}));
+    EXPECT_TRUE(resetsAt({2026, 3, 11, 9, 0}));
+}
+
+}  // namespace
