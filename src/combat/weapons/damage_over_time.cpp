@@ -1,5 +1,6 @@
 #include "combat/weapons/damage_over_time.h"
 
+#include "combat/enemies/enemy.h"
 #include "combat/weapons/weapon_base.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -43,4 +44,15 @@ void DamageOverTime::OnFrame() {
     Tick();
 }
 
-void DamageOverTime::Tick() { NotBuiltYet("DamageOverTime::Tick"); }
+void DamageOverTime::Tick() {
+    const float damage = kTimeBetweenDamage * (GetAttackDamage() * damagePerSecondPercentage / 100);
+    const auto enemy = object->Get<Enemy>();
+    enemy->TakeDamage(damage);
+    Log::Info("Weapon Base Found : " + weaponBase->object->Name());
+    if (enemy->isDeath) return StopEffect();
+
+    weaponBase->DoTPostDamage(damage, object->Position(), textDamageColor);
+    timeElapsed += kTimeBetweenDamage;
+    lastDamageTime = Time::Now();
+    if (timeElapsed >= damageOverTimeDuration) StopEffect();
+}

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "combat/enemies/enemy.h"
 #include "combat/weapons/damage_over_time.h"
 #include "combat/weapons/weapon_manager.h"
 #include "core/debug_logger.h"
@@ -22,7 +23,8 @@ namespace {
 
 constexpr float kCritFactor = 1.5f;
 constexpr Vec3 kTextOffset{0, 0.5f};
-constexpr float kMountDelay = 2;  // seconds
+constexpr float kMountDelay = 2, kBurnTime = 5;  // seconds
+constexpr float kBurnPercent = 5;                // of the hero's attack, each second
 
 // Adds to the run's total, and gives the number to show.
 int CountForRun(float damage) {
@@ -88,9 +90,13 @@ WeaponHit WeaponBase::RollHit(float damage) const {
     return {isCrit ? damage * kCritFactor : damage, isCrit};
 }
 
-void WeaponBase::PostDamage(float damage, Vec3 targetPosition, bool crit, Ref<Enemy>) const {
+void WeaponBase::PostDamage(float damage, Vec3 targetPosition, bool crit, Ref<Enemy> enemy) const {
     if (hitEffect) Instantiate(hitEffect, targetPosition);
     const Vec3 place = targetPosition + kTextOffset;
+    if (enemy && enemy->enemyStats.shield > 0) {
+        MessageSystem::instance->PostShieldMessage(place);
+        return;
+    }
     MessageSystem::instance->PostMessage(CountForRun(damage), place, crit);
 }
 
@@ -102,4 +108,12 @@ void WeaponBase::CountWeaponDamage(float damage) const {
     playerStatus->playerAbility->UpdateSkillDamageCount(weaponManager->skillInfo, damage);
 }
 
-void WeaponBase::ApplyingDoT(Ref<Enemy>) { NotBuiltYet("WeaponBase::ApplyingDoT"); }
+void WeaponBase::ApplyingDoT(Ref<Enemy> enemy) {
+    if (!damageOverTime || !enemy) return;
+    DebugLogger::Log("DOT on Enemy : " + enemy->object->Name());
+    auto effect = enemy->object->Get<DamageOverTime>();
+    if (!effect) effect = enemy->object->Add<DamageOverTime>();
+    DebugLogger::Log("DOT : " + effect->object->Name());
+    effect->textDamageColor = damageOverTime->textDamageColor;
+    effect->DoTSetup(kBurnTime, kBurnPercent, this);
+}

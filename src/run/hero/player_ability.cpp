@@ -1,5 +1,7 @@
 #include "run/hero/player_ability.h"
 
+#include "combat/pickups/simple_pickups.h"
+#include "combat/pickups/pickable_info.h"
 #include "core/audio/audio_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/find.h"
@@ -129,7 +131,13 @@ void PlayerAbility::AddPlayerAbilty(const std::string& itemName, Shared<Pickable
     if (itemName == "Magnet") UseMagnetAbility(std::move(info));
 }
 
-void PlayerAbility::UseMagnetAbility(Shared<PickableInfo>) { NotBuiltYet("PlayerAbility::UseMagnetAbility"); }
+void PlayerAbility::UseMagnetAbility(Shared<PickableInfo> info) {
+    Log::Info("Setting Magnet");
+    PlayEffect("UseMagnet");
+    magnetSpeed = info->pickableSpeed;
+    for (const auto& orb : FindAll<PickableExp>()) orb->OnMagnet(magnetSpeed);
+    Start(RunMagnet(info->pickableDuration));
+}
 
 Routine PlayerAbility::RunMagnet(float duration) {
     magnetFX->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "combat/pickups/pickable_info.h"
 #include "combat/weapons/weapon_manager.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -128,12 +129,12 @@ void PlayerStatus::DisableLevelUpParticle() {
 // ---- Pickups, loot and kills
 
 void PlayerStatus::UpdatePlayerStatus(const std::string& itemName, PickableType type, float value) {
-    if (type == PickableType{2}) UpdatePlayerCurrency(value);
-    if (type == PickableType{1}) ConsumeItem(itemName, value);
+    if (type == PickableType::Currency) UpdatePlayerCurrency(value);
+    if (type == PickableType::Consumable) ConsumeItem(itemName, value);
 }
 
 void PlayerStatus::UpdatePlayerStatus(const std::string& itemName, PickableType type, Shared<PickableInfo> info) {
-    if (type == PickableType{0}) UpdatePlayerAbility(itemName, std::move(info));
+    if (type == PickableType::PowerUp) UpdatePlayerAbility(itemName, std::move(info));
 }
 
 void PlayerStatus::ConsumeItem(const std::string& itemName, float value) {
