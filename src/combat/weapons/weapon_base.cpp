@@ -90,6 +90,8 @@ WeaponHit WeaponBase::RollHit(float damage) const {
     return {isCrit ? damage * kCritFactor : damage, isCrit};
 }
 
+WeaponHit WeaponBase::RollAttack() const { return RollHit(playerDetail->GetCharAttack()); }
+
 void WeaponBase::PostDamage(float damage, Vec3 targetPosition, bool crit, Ref<Enemy> enemy) const {
     if (hitEffect) Instantiate(hitEffect, targetPosition);
     const Vec3 place = targetPosition + kTextOffset;

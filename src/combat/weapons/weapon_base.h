@@ -53,6 +53,8 @@ public:
 
     // Rolls against the hero's critical rate: a critical hit deals half as much again.
     WeaponHit RollHit(float damage) const;
+    // The same for the hero's whole attack, which is what its weapon deals.
+    WeaponHit RollAttack() const;
     // Shows the number and adds it to the run's total; a shielded enemy gets its notice instead. It hurts nobody.
     void PostDamage(float damage, Vec3 targetPosition, bool crit, Ref<Enemy> enemy) const;
     void DoTPostDamage(float damage, Vec3 targetPosition, Color color) const;
