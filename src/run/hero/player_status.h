@@ -27,8 +27,6 @@ struct EquipmentStats;
 
 class PlayerStatus : public Component {
 public:
-    static constexpr const char* kTag = "Player";
-
     // The components beside it.
     Ref<PlayerMovement> playerMovement;
     Ref<PlayerDetail> playerDetail;
@@ -137,6 +135,7 @@ private:
     void AddEquipmentBonus(const EquipmentPlayer& item, Shared<EquipmentInfo> info);
     void AddEquipmentStats(const EquipmentStats& modifiers, const EquipmentStats& flat);
     Routine SetUpFirstWeapon();
+    Routine WakeBattlePassives();
     Routine FinishCharacterChange();
     void GiveExp2();
 

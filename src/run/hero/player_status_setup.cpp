@@ -8,6 +8,7 @@
 #include "equipment/characters/character_info.h"
 #include "equipment/items/equipment_info.h"
 #include "equipment/items/equipment_player.h"
+#include "run/game_manager.h"
 #include "run/hero/player_detail.h"
 #include "run/hero/player_movement.h"
 #include "run/hero/player_status.h"
@@ -15,6 +16,11 @@
 namespace {
 
 constexpr float kStep = 0.1f;  // seconds
+
+auto UnlockedPassives(const EquipmentPlayer& item, const EquipmentInfo& info) {
+    const int count = std::clamp(item.eqRarity, 0, static_cast<int>(info.passiveSkill.size()));
+    return std::span(info.passiveSkill).first(count);
+}
 
 }  // namespace
 
@@ -26,6 +32,7 @@ void PlayerStatus::OnStart() {
     SetBaseStat();
     GetEquipmentUsed();
     Start(SetUpFirstWeapon());
+    Start(WakeBattlePassives());
 }
 
 Shared<CharacterInfo> PlayerStatus::SelectedCharacter() const {
@@ -88,9 +95,7 @@ void PlayerStatus::AddEquipmentBonus(const EquipmentPlayer& item, Shared<Equipme
     DebugLogger::Log("Equipment Name: " + info->equipmentName + " is starting to add bonus");
     AddEquipmentStats(info->LevelModifiers(item.eqLevel), info->FlatStats(item.eqLevel));
 
-    const int unlocked = std::min(item.eqRarity, static_cast<int>(info->passiveSkill.size()));
-    for (int i = 0; i < unlocked; ++i) {
-        const auto passive = info->passiveSkill.at(i);
+    for (const auto& passive : UnlockedPassives(item, *info)) {
         if (!passive->isActiveDuringBattle) passive->ApplySkill();
     }
 
@@ -131,6 +136,18 @@ Routine PlayerStatus::SetUpFirstWeapon() {
     playerDetail->Start(playerDetail->StartSetUp());
     co_await Seconds(2 * kStep);
     playerAbility->StartSetUp();
+}
+
+// These count kills, and so need an object of their own. It is made at the run's start, when the equipment is final.
+Routine PlayerStatus::WakeBattlePassives() {
+    co_await Until([] { return GameManager::instance && GameManager::instance->onGameplay; });
+    for (const auto& item : playerInfo->equipmentInventory) {
+        const auto info = item->isUsed == 1 ? playerInfo->GetEquipmentInfo(item->eqId) : nullptr;
+        if (!info) continue;
+        for (const auto& passive : UnlockedPassives(*item, *info)) {
+            if (passive->isActiveDuringBattle) Instantiate(passive->object, object);
+        }
+    }
 }
 
 Routine PlayerStatus::UpdateWeapon() {
