@@ -77,7 +77,7 @@ void SingleSlash::StartAttack() {
 void SingleSlash::Strike(Ref<Object> target) {
     const auto damageable = target->Get<IDamageable>();
     if (!damageable) return;
-    const auto enemy = target->Get<Enemy>();
+    const auto enemy = Ref<Enemy>();
     weapon->ApplyingDoT(enemy);
 
     WeaponHit hit = weapon->RollAttack();

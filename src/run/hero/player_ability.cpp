@@ -1,7 +1,7 @@
 #include "run/hero/player_ability.h"
 
-#include "combat/pickups/simple_pickups.h"
 #include "combat/pickups/pickable_info.h"
+#include "combat/pickups/simple_pickups.h"
 #include "core/audio/audio_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/find.h"
@@ -135,7 +135,6 @@ void PlayerAbility::UseMagnetAbility(Shared<PickableInfo> info) {
     Log::Info("Setting Magnet");
     PlayEffect("UseMagnet");
     magnetSpeed = info->pickableSpeed;
-    for (const auto& orb : FindAll<PickableExp>()) orb->OnMagnet(magnetSpeed);
     Start(RunMagnet(info->pickableDuration));
 }
 
