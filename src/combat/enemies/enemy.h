@@ -80,8 +80,8 @@ public:
     void Play(const std::string& state);
     Vec2 Position() const { return object->Position().XY(); }
     Vec2 TargetPosition() const { return targetDestination->Position().XY(); }
-    // Neither dead nor still arriving.
-    bool IsOnField() const { return !isDeath && !isArriving; }
+    // Neither dead nor still arriving, and with a hero to go for.
+    bool CanAct() const { return !isDeath && !isArriving && targetDestination; }
 
     static bool PointIsVisibleToCamera(Vec2 point);
 

@@ -1,0 +1,85 @@
+#include "combat/pickups/chest_tracking.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/image.h"
+
+REGISTER(PointerTemplate)
+REGISTER(PickableChestTracking)
+REGISTER(PickableChestTrackingHandler)
+
+using QuestPointer = PickableChestTracking::QuestPointer;
+
+namespace {
+
+constexpr float kMargin = 0.1f;    // of the screen
+constexpr Vec2 kCrossLift{0, 75};  // pixels
+
+}  // namespace
+
+void QuestPointer::Update() {
+    const Ref<Camera> camera = Camera::Main();
+    const Vec2 point = camera->WorldToScreen(targetPosition);
+    const Rect inner{Screen::Size() * kMargin, Screen::Size() * (1 - kMargin)};
+    const bool inSight = inner.Contains(point);
+
+    view->myIcon->sprite = inSight ? crossSprite : arrowSprite;
+    view->myIcon->SetEnabled(static_cast<bool>(view->myIcon->sprite));
+    view->myArrowParent->SetActive(!inSight);
+    if (inSight) {
+        view->object->SetPosition(point + kCrossLift);
+        return;
+    }
+    view->myArrowParent->SetLocalRotation((targetPosition - camera->object->Position()).XY().Angle());
+    view->object->SetPosition(
+        {std::clamp(point.x, inner.min.x, inner.max.x), std::clamp(point.y, inner.min.y, inner.max.y)});
+}
+
+Shared<QuestPointer> PickableChestTracking::CreatePointer(Vec3 targetPosition) {
+    const Ref<PointerTemplate> view = Instantiate(pointerTemplate, object);
+    view->object->SetActive(true);
+    return questPointerList.emplace_back(MakeShared<QuestPointer>(QuestPointer{
+        .view = view, .targetPosition = targetPosition, .arrowSprite = arrowSprite, .crossSprite = crossSprite}));
+}
+
+Shared<QuestPointer> PickableChestTracking::CreateObjPointer(Vec3 targetPosition, Ref<Object> targetObj,
+                                                             std::string_view type) {
+    const Shared<QuestPointer> pointer = CreatePointer(targetPosition);
+    pointer->followed = targetObj;
+    pointer->crossSprite = {};
+    pointer->arrowSprite = bossSprite;
+    if (type == "mayo") pointer->arrowSprite = mayoSprite;
+    if (type == "thief") pointer->arrowSprite = thefSprite;
+    return pointer;
+}
+
+void PickableChestTracking::DestroyPointer(Shared<QuestPointer> questPointer) {
+    std::erase(questPointerList, questPointer);
+    if (questPointer->view) questPointer->view->object->Destroy();
+}
+
+void PickableChestTracking::OnLateFrame() {
+    if (!Camera::Main()) return;
+    for (const Shared<QuestPointer>& pointer : questPointerList) {
+        if (pointer->followed) pointer->NewPos(pointer->followed->Position());
+        pointer->Update();
+    }
+}
+
+void PickableChestTrackingHandler::TrackingChest(Ref<Object> target) {
+    pickableChests.push_back({target, windowQuestPointer->CreatePointer(target->Position())});
+}
+
+void PickableChestTrackingHandler::TrackingObj(Ref<Object> target, std::string_view type) {
+    pickableChests.push_back({target, windowQuestPointer->CreateObjPointer(target->Position(), target, type)});
+}
+
+void PickableChestTrackingHandler::RemoveTrack(Ref<Object> target) {
+    const auto isTarget = [target](const ChestTrack& track) { return track.myObject == target; };
+    const auto track = std::ranges::find_if(pickableChests, isTarget);
+    if (track == pickableChests.end()) return;
+    if (windowQuestPointer) windowQuestPointer->DestroyPointer(track->myPointer);
+    pickableChests.erase(track);
+}
