@@ -79,7 +79,7 @@ Routine GameManager::WaitingForGameplay() {
     co_await Seconds(0.3f);
     if (isChallengeMode) ApplyModeEffects();
     co_await Seconds(0.2f);
-    if (Find<SkillLevelUp>()) Find<SkillLevelUp>()->CheckPlayerWeapon();
+    Find<SkillLevelUp>()->CheckPlayerWeapon();
 }
 
 Routine GameManager::CountDown() {
@@ -144,7 +144,7 @@ Routine GameManager::ReviveComplete() {
     disableEnemyOnReviveRadius->SetActive(true);
     playerStatus->blinking->Blinking();
     playerStatus->playerMovement->StartToDissolve(1, 1);
-    const Ref<EnemiesManager> enemiesManager = {};
+    const Ref<EnemiesManager> enemiesManager = Find<EnemiesManager>();
     if (enemiesManager && enemiesManager->borderActive) playerTransform->SetPosition(enemiesManager->revivePosition);
     co_await Seconds(0.2f);
     disableEnemyOnReviveRadius->SetActive(false);

@@ -33,7 +33,7 @@ constexpr OrbMerge kMerges[] = {
 
 void GameplayUIManager::CountCurrentEXP() {
     DebugLogger::Log("Merge EXP Check");
-    const std::vector<Ref<PickableExp>> all;
+    const std::vector<Ref<PickableExp>> all = FindAll<PickableExp>();
     if (all.empty() || all.front()->onMagnet) return;
 
     // Sorted before any is dropped, so that an orb is not merged twice.
@@ -45,6 +45,7 @@ void GameplayUIManager::CountCurrentEXP() {
         const std::vector<Ref<PickableExp>>& orbs = byKind[merge.kind];
         if (std::ssize(orbs) <= kMostOrbsLeftAlone) continue;
         DebugLogger::Log(merge.logLine);
+        for (const Ref<PickableExp> orb : orbs) orb->ReturnMe();
         for (int i = 0; i < std::ssize(orbs) / merge.orbsForOne; ++i) DropNewEXP(merge.drop);
     }
 }

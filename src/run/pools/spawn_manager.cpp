@@ -14,7 +14,9 @@ void SpawnManager::OnCreate() {
 
 void SpawnManager::OnStart() { poolerManager = Find<PoolerManager>(); }
 
-void SpawnManager::SpawnObject(Vec3 worldPosition, Ref<Object> toSpawn) { (void)worldPosition, (void)toSpawn; }
+void SpawnManager::SpawnObject(Vec3 worldPosition, Ref<Object> toSpawn) {
+    poolerManager->CallItem(toSpawn->Get<Pickable>()->GetPickableItem())->SetPosition(worldPosition);
+}
 
 void SpawnObject::Spawn() {
     if (Random::Value() < probability) SpawnManager::instance->SpawnObject(object->Position(), toSpawn);

@@ -41,7 +41,7 @@ void StageEventManager::OnStart() {
     const Shared<WorldModeData> stage = object->Get<WorldManager>()->mode;
     stageData = stage->eventData;
     dropObjectData = stage->objectData;
-    enemiesManager = {};
+    enemiesManager = Find<EnemiesManager>();
     stageTime->SetTimer();
 }
 
@@ -65,22 +65,27 @@ const StageEvent* StageEventManager::Due(const EventData& timeline, int index) c
 
 void StageEventManager::Perform(const StageEvent& event, int index) {
     switch (event.eventType) {
-        case StageEventType::SpawnEnemy: return SpawnEnemies(event);
+        case StageEventType::SpawnEnemy:
+            return SpawnEnemies(event);
         case StageEventType::SpawnEnemyBoss:
             if (TutorialManager::Instance()->tutorialIndex != TutorialStep::kGuidedRun) return PrepareBoss(event);
             return TutorialManager::Instance()->AfterGameplayDialog(kBossHint);
-        case StageEventType::SpawnObject: return DropObjects(objectIndexer, event.count);
+        case StageEventType::SpawnObject:
+            return DropObjects(objectIndexer, event.count);
         case StageEventType::WinStage:
             GameManager::instance->DeleteContinue();
             Start(Win());
             return;
-        case StageEventType::SaveCheckpoint: return GameManager::instance->SaveContinue(index);
+        case StageEventType::SaveCheckpoint:
+            return GameManager::instance->SaveContinue(index);
         case StageEventType::AddEnemy:
             for (const Shared<EnemyData>& kind : event.addOrRemoveEnemy) AddEnemy(kind, event.spawnRate);
             return;
-        case StageEventType::TowerModeShowReward: return ShowRewardBasic();
+        case StageEventType::TowerModeShowReward:
+            return ShowRewardBasic();
         case StageEventType::RemoveEnemy:
-        case StageEventType::TowerModeNextFloor: return;
+        case StageEventType::TowerModeNextFloor:
+            return;
     }
 }
 
@@ -88,10 +93,13 @@ void StageEventManager::SpawnEnemies(const StageEvent& event) {
     if (event.showWarning) ShowWarningLabel(false);
     const int count = event.count == 1 && enemiesManager->doubleElite ? 2 : event.count;
     for (int i = 0; i < count; ++i) {
+        enemiesManager->SpawnEnemy(event.enemyToSpawn, enemiesManager->determinedPosition, false, false);
     }
 }
 
-void StageEventManager::AddEnemy(Shared<EnemyData> enemyData, int spawnRate) { (void)enemyData, (void)spawnRate; }
+void StageEventManager::AddEnemy(Shared<EnemyData> enemyData, int spawnRate) {
+    enemiesManager->AddCommonEnemy(std::move(enemyData), spawnRate);
+}
 
 void StageEventManager::ShowWarningLabel(bool isBossOrWave) { Display().PrepareForBossOrWaveBattle(isBossOrWave); }
 
@@ -105,7 +113,7 @@ void StageEventManager::PrepareBoss(const StageEvent& event) {
 
 Routine StageEventManager::SendBoss(Shared<EnemyData> boss, bool lastBoss) {
     co_await Seconds(3);
-    (void)boss, (void)lastBoss;
+    enemiesManager->SpawnEnemy(boss, enemiesManager->determinedPosition, true, lastBoss);
 }
 
 void StageEventManager::TutorialBossGo() {
