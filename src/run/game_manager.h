@@ -53,7 +53,7 @@ public:
 
     Ref<PlayerStatus> playerStatus;  // these two from the scene's start
     Ref<PlayerCurrency> playerCurrency;
-    Ref<StageTime> stageTime;      // these three once the count-down is over
+    Ref<StageTime> stageTime;  // these three once the count-down is over
     Ref<WorldManager> worldManager;
     Ref<PlayerDetail> playerDetail;
 
@@ -82,9 +82,9 @@ public:
     int& FreeRevive() { return freeRevive; }
 
     DESCRIBE(GameManager, Component,
-             FIELDS(gameplayUIManager, continusGameplay, audioPlayer, playerTransform, gameMainCamera, gameMainEventSystem,
-                    panelCooldown, disableEnemyOnReviveRadius, blackoutObject, debugCheatMode, tutorChar,
-                    cameraCollider, colliderBoundaries),
+             FIELDS(gameplayUIManager, continusGameplay, audioPlayer, playerTransform, gameMainCamera,
+                    gameMainEventSystem, panelCooldown, disableEnemyOnReviveRadius, blackoutObject, debugCheatMode,
+                    tutorChar, cameraCollider, colliderBoundaries),
              STATE(onPause, onGameplay, isChallengeMode, weaponTrialMode, trialCode, freeRevive),
              ACTIONS(Death, EnableBlackout, SaveContinue))
 

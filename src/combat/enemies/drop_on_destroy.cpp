@@ -35,9 +35,7 @@ bool IsOnFinalEvent() {
 void DropOnDestroy::CheckDrop() {
     switch (enemiesType) {
         case EnemiesType::Common:
-        case EnemiesType::Advanced:
-            DropEXP();
-            break;
+        case EnemiesType::Advanced: DropEXP(); break;
         case EnemiesType::Elit:
             if (!DropChest()) DropEXP();
             break;

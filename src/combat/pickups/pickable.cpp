@@ -89,14 +89,10 @@ Vec2 Pickable::AlongOpenAxes(Vec2 offset) {
 
 void Pickable::MoveMe(PickableAreaDop areaDop) {
     switch (areaDop) {
-        case PickableAreaDop::Left:
-            return object->Translate({moveRange, 0});
-        case PickableAreaDop::Right:
-            return object->Translate({-moveRange, 0});
-        case PickableAreaDop::Top:
-            return object->Translate({0, -moveRange});
-        case PickableAreaDop::Bottom:
-            return object->Translate({0, moveRange});
+        case PickableAreaDop::Left: return object->Translate({moveRange, 0});
+        case PickableAreaDop::Right: return object->Translate({-moveRange, 0});
+        case PickableAreaDop::Top: return object->Translate({0, -moveRange});
+        case PickableAreaDop::Bottom: return object->Translate({0, moveRange});
     }
 }
 

@@ -77,7 +77,7 @@ void SingleSlash::StartAttack() {
 void SingleSlash::Strike(Ref<Object> target) {
     const auto damageable = target->Get<IDamageable>();
     if (!damageable) return;
-    const auto enemy = Ref<Enemy>();
+    const auto enemy = target->Get<Enemy>();
     weapon->ApplyingDoT(enemy);
 
     WeaponHit hit = weapon->RollAttack();

@@ -46,7 +46,7 @@ void DamageOverTime::OnFrame() {
 
 void DamageOverTime::Tick() {
     const float damage = kTimeBetweenDamage * (GetAttackDamage() * damagePerSecondPercentage / 100);
-    const auto enemy = Ref<Enemy>();
+    const auto enemy = object->Get<Enemy>();
     enemy->TakeDamage(damage);
     Log::Info("Weapon Base Found : " + weaponBase->object->Name());
     if (enemy->isDeath) return StopEffect();

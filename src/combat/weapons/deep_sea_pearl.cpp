@@ -17,9 +17,9 @@ constexpr float kPulseHitDelay = 1, kPulseLinger = 0.5f;  // seconds
 
 }  // namespace
 
-void DeepSeaPearl::OnTriggerEnter(Collider&) {
+void DeepSeaPearl::OnTriggerEnter(Collider& other) {
     if (GameManager::IsPaused()) return;
-    if (const auto enemy = Ref<Enemy>()) Start(Hurt(enemy, RollAttack()));
+    if (const auto enemy = other.object->Get<Enemy>()) Start(Hurt(enemy, RollAttack()));
 }
 
 Routine DeepSeaPearl::Hurt(Ref<Enemy> enemy, WeaponHit hit) {

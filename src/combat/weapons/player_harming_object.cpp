@@ -94,7 +94,7 @@ bool PlayerHarmingObject::HitFirst() {
 
         const WeaponHit hit = weaponBase->RollAttack();
         damageable->TakeDamage(hit.damage);
-        if (const auto enemy = Ref<Enemy>()) {
+        if (const auto enemy = target->Get<Enemy>()) {
             weaponBase->PostDamage(hit.damage, target->Position(), hit.isCrit, enemy);
             weaponBase->CountWeaponDamage(hit.damage);
             weaponBase->ApplyingDoT(enemy);

@@ -135,6 +135,7 @@ void PlayerAbility::UseMagnetAbility(Shared<PickableInfo> info) {
     Log::Info("Setting Magnet");
     PlayEffect("UseMagnet");
     magnetSpeed = info->pickableSpeed;
+    for (const auto& orb : FindAll<PickableExp>()) orb->OnMagnet(magnetSpeed);
     Start(RunMagnet(info->pickableDuration));
 }
 

@@ -32,8 +32,9 @@ std::string SkillEntries(const SkillSlots& slots) {
     std::string entries;
     for (const Shared<SkillSlot>& slot : slots) {
         if (slot->SKILL_INFO) {
-            entries += fmt::format("{}-{}-{}-{:.7g}-{}-{:.7g}", slot->SKILL_NUMBER, slot->GetSkillName(), slot->SKILL_RANK,
-                                   slot->SKILL_PROJECTILE, static_cast<int>(slot->SKILL_DAMAGE), slot->SKILL_SIZE);
+            entries +=
+                fmt::format("{}-{}-{}-{:.7g}-{}-{:.7g}", slot->SKILL_NUMBER, slot->GetSkillName(), slot->SKILL_RANK,
+                            slot->SKILL_PROJECTILE, static_cast<int>(slot->SKILL_DAMAGE), slot->SKILL_SIZE);
         }
         entries += ',';
     }

@@ -65,27 +65,22 @@ const StageEvent* StageEventManager::Due(const EventData& timeline, int index) c
 
 void StageEventManager::Perform(const StageEvent& event, int index) {
     switch (event.eventType) {
-        case StageEventType::SpawnEnemy:
-            return SpawnEnemies(event);
+        case StageEventType::SpawnEnemy: return SpawnEnemies(event);
         case StageEventType::SpawnEnemyBoss:
             if (TutorialManager::Instance()->tutorialIndex != TutorialStep::kGuidedRun) return PrepareBoss(event);
             return TutorialManager::Instance()->AfterGameplayDialog(kBossHint);
-        case StageEventType::SpawnObject:
-            return DropObjects(objectIndexer, event.count);
+        case StageEventType::SpawnObject: return DropObjects(objectIndexer, event.count);
         case StageEventType::WinStage:
             GameManager::instance->DeleteContinue();
             Start(Win());
             return;
-        case StageEventType::SaveCheckpoint:
-            return GameManager::instance->SaveContinue(index);
+        case StageEventType::SaveCheckpoint: return GameManager::instance->SaveContinue(index);
         case StageEventType::AddEnemy:
             for (const Shared<EnemyData>& kind : event.addOrRemoveEnemy) AddEnemy(kind, event.spawnRate);
             return;
-        case StageEventType::TowerModeShowReward:
-            return ShowRewardBasic();
+        case StageEventType::TowerModeShowReward: return ShowRewardBasic();
         case StageEventType::RemoveEnemy:
-        case StageEventType::TowerModeNextFloor:
-            return;
+        case StageEventType::TowerModeNextFloor: return;
     }
 }
 

@@ -235,4 +235,6 @@ void IndicatorScaler::OnEnable() {
     object->SetScale(startScale);
 }
 
-void IndicatorScaler::OnFrame() { object->SetScale(Lerp(startScale, targetScale, (Time::Now() - startTime) / duration)); }
+void IndicatorScaler::OnFrame() {
+    object->SetScale(Lerp(startScale, targetScale, (Time::Now() - startTime) / duration));
+}
