@@ -13,4 +13,6 @@ public:
 
 private:
     void OnLateFrame() override;
+
+    float offlineTime = 0;  // seconds
 };

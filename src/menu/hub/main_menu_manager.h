@@ -21,6 +21,7 @@ class InputField;
 class Label;
 class MainMenuEventBannerManager;
 class MapModeManager;
+class NetworkButtonChecker;
 class PanelResumeGameplay;
 class Particles;
 class PreviewUnlockStages;
@@ -139,7 +140,7 @@ public:
     Ref<Object> extremeModeIcon, normalModeIcon;
     Ref<Image> extremeModeImage, normalModeImage, extremeModeSkullImage, normalModeSkullImage;
     Ref<Image> extremeModeBg, normalModeBg;
-    Ref<Label> extremeText, normalText;
+    Ref<Label> extremeText, normalText, extremeHintText;
     Ref<Animator> stageAnim;  // this and the next two play the unlocking of extreme mode
     Ref<Particles> stagePar;
     std::vector<Ref<Object>> stageObj;
@@ -153,6 +154,7 @@ public:
     std::vector<Ref<ButtonChecking>> buttonAPI;  // mailbox, news
     Ref<ButtonChecking> btnEquipment, btnShop, btnExpedition, btnMission, btnChallenge, btnCourage;
     Ref<ButtonChecking> btnFund, btnMSub, btnPiggy, eventBtn;
+    Ref<NetworkButtonChecker> shopChecker;
     Ref<Button> btnLeaderboardCompetition;
     Ref<Object> panelOffline, panelRequire, panelLoading;
 
@@ -181,9 +183,9 @@ public:
                     playButton, cheatField, byPass, iconAlert, mailNotif, announNotif, notifIcon),
              FIELDS(btn_LockedExtremeMode, btn_NormalMode, btn_ParentExtremeMode, bgImage, bgSprite, extremeModeIcon,
                     normalModeIcon, extremeModeImage, normalModeImage, extremeModeSkullImage, normalModeSkullImage,
-                    extremeModeBg, normalModeBg, extremeText, normalText, stageAnim, stagePar, stageObj),
+                    extremeModeBg, normalModeBg, extremeText, normalText, extremeHintText, stageAnim, stagePar, stageObj),
              FIELDS(hideObjectOnChallenge, eventMenu, watchMenu, sceneList, buttonAPI, btnEquipment, btnShop,
-                    btnExpedition, btnMission, btnChallenge, btnCourage, btnFund, btnMSub, btnPiggy, eventBtn,
+                    btnExpedition, btnMission, btnChallenge, btnCourage, btnFund, btnMSub, btnPiggy, eventBtn, shopChecker,
                     btnLeaderboardCompetition, panelOffline, panelRequire, panelLoading),
              FIELDS(leftMenu, eqBtnMain, shpBtnMain, plyBtnMain, plyContentMain, chlBtnMain, courageBtnMain, expBtnMain,
                     gFundMain, mSubsMain, pBankMain),
@@ -205,6 +207,8 @@ private:
     void ReportToMissions();
     void OpenCompetitionLeaderboard();
     Routine RefreshBadges();
+
+    // main_menu_mode.cpp
     void SwitchStageMode(GlobalEnum::StageMode modeBeingLeft);
     void ShowModeSwitch(bool extreme);
 
@@ -212,17 +216,18 @@ private:
     void OpenCourageTest();
     void SceneListCheck(const std::string& sceneName, int index);
     Routine CoverShopLoading();
+    void UnlockIntroducedButtons(int tutorialIndex);
     void UnlockOffers(int tutorialIndex);
     void Slide(SideMenu& menu);
 
     // main_menu_energy.cpp
     void CheckEnergy();
+    void CatchUpEnergy(double secondsOverdue);
     void CountEnergy();
     void AddOneEnergy();
     void StartCounting(double secondsToNextPoint = ENERGY_TIMER);
     void StopCounting();
     void StoreEnergy(int energy);
-    void ShowEnergy();
     std::string TimerFormat() const;
 
     // main_menu_launch.cpp
@@ -243,4 +248,6 @@ private:
     Routine AskServerTime();
 
     RoutineHandle onlineChecks;
+    DateTime nextEnergyDue;
+    bool hasSettled = false;  // the first second is over
 };

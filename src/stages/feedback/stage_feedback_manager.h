@@ -22,5 +22,16 @@ class StageFeedbackManager : public Component {
 public:
     PlayerFeedbackData playerFeedbackData;
 
-    DESCRIBE(StageFeedbackManager, Component)
+    // Stores the vote, and sends the whole table.
+    void UpdateFeedback(int stageNumber, int isLiked, int isDisliked, int isWon);
+    void LoadFeedback();
+    void SaveFeedback();
+
+    DESCRIBE(StageFeedbackManager, Component, STATE(playerFeedbackData))
+
+private:
+    void OnStart() override { InitializeFeedback(); }
+    void InitializeFeedback();
+    // Adds an empty row for each stage that has none.
+    void GenerateDefaultFeedback();
 };
