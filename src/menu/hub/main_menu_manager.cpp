@@ -4,7 +4,7 @@
 #include <fmt/core.h>
 
 #include "core/actions.h"
-#include "core/common/compact_number.h"
+#include "core/rewards/reward_box.h"
 #include "core/debug_logger.h"
 #include "core/net/config.h"
 #include "core/record/player_info.h"
@@ -143,13 +143,13 @@ void MainMenuManager::OpenCompetitionLeaderboard() {
 
 void MainMenuManager::UpdateInventoryBar() {
     const Ref<PlayerInfo> player = PlayerInfo::instance;
-    coinsText->SetText(SetNumber(player->coin));
-    gemsText->SetText(SetNumber(player->gem));
+    coinsText->SetText(SetNumber(player->playerCoins));
+    gemsText->SetText(SetNumber(player->playerGems));
     // Other screens rely on this to save what they wrote into the record.
     StoreEnergy(player->GetEnergy());
 }
 
-std::string MainMenuManager::SetNumber(int number) { return CompactNumber(number); }
+std::string MainMenuManager::SetNumber(int number) { return RewardAmountText(number); }
 
 void MainMenuManager::UpdateCharacterHeadIcon() {
     const auto character = static_cast<std::size_t>(PlayerInfo::instance->GetPlayerCharacter());

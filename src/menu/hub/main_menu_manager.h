@@ -245,7 +245,7 @@ private:
     void CheckOnlineStatus();
     Routine CheckMailbox();
     Routine CheckDailyReward();
-    Routine AskServerTime();
+    Routine NoteServerTime();
 
     RoutineHandle onlineChecks;
     DateTime nextEnergyDue;

@@ -16,11 +16,11 @@
 #include "menu/tutorial/tutorial_steps.h"
 #include "missions/board/mission_manager.h"
 #include "missions/launch/event_notif_checker.h"
+#include "missions/server_time.h"
 #include "shop/bundles/main_menu_event_banner_manager.h"
 
 namespace {
 
-constexpr const char* url_time = "get_time";
 constexpr float kMailboxTimeout = 3;  // seconds
 constexpr float kDailyPopUpDelay = 1;
 
@@ -80,7 +80,7 @@ Routine MainMenuManager::CheckMailbox() {
 Routine MainMenuManager::CheckDailyReward() {
     DebugLogger::Log("LOAD DAILY REWARD");
     co_await Seconds(kDailyPopUpDelay);
-    if (TutorialManager::Instance()->onTutorial) co_return co_await AskServerTime();
+    if (TutorialManager::Instance()->onTutorial) co_return co_await NoteServerTime();
 
     const Ref<PlayerInfo> player = PlayerInfo::instance;
     if (player->Tutorial() <= TutorialStep::kStageSelection) co_return;
@@ -95,13 +95,8 @@ Routine MainMenuManager::CheckDailyReward() {
     }
 }
 
-Routine MainMenuManager::AskServerTime() {
-    const WebReply reply = co_await Http::Get({.url = Config::URL() + url_time});
-    if (reply.Ok()) {
-        dtServer = DateTime::FromUnix(Json::Parse(reply.text)["i_time_now"].AsDouble());
-    } else {
-        DebugLogger::Error("Request time error");
-    }
+Routine MainMenuManager::NoteServerTime() {
+    if (const std::optional<int> now = co_await AskServerTime()) dtServer = DateTime::FromUnix(*now);
     firstDate = MissionManager::instance->GetLoginData(0);
     dtLast = DateTime::FromUnix(static_cast<double>(firstDate));
 }

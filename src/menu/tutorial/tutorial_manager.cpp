@@ -74,3 +74,25 @@ Routine TutorialManager::ToFund08Enum() {
 }
 
 void TutorialManager::TutorPiggy(int) { NotBuiltYet("TutorialManager::TutorPiggy"); }
+
+void TutorialManager::ToEquip(bool) { NotBuiltYet("TutorialManager::ToEquip"); }
+
+void TutorialManager::ToGacha(bool) { NotBuiltYet("TutorialManager::ToGacha"); }
+
+void TutorialManager::ToStageSelect(bool) { NotBuiltYet("TutorialManager::ToStageSelect"); }
+
+void TutorialManager::ToChallenge(bool) { NotBuiltYet("TutorialManager::ToChallenge"); }
+
+void TutorialManager::ToCourage(bool) { NotBuiltYet("TutorialManager::ToCourage"); }
+
+void TutorialManager::ToExpeditionDial01(bool) { NotBuiltYet("TutorialManager::ToExpeditionDial01"); }
+
+void TutorialManager::ToFund01(bool) { NotBuiltYet("TutorialManager::ToFund01"); }
+
+void TutorialManager::StagePlay(int) { NotBuiltYet("TutorialManager::StagePlay"); }
+
+void TutorialManager::GoToPlayStage() { NotBuiltYet("TutorialManager::GoToPlayStage"); }
+
+void TutorialManager::ExtremeAfterDialog3(int) { NotBuiltYet("TutorialManager::ExtremeAfterDialog3"); }
+
+void TutorialManager::CloseExtremeTutorial() { NotBuiltYet("TutorialManager::CloseExtremeTutorial"); }

@@ -29,6 +29,17 @@ public:
     void ToFund07(bool value);
     Routine ToFund08Enum();
     void TutorPiggy(int index);
+    void ToEquip(bool value);
+    void ToGacha(bool value);
+    void ToStageSelect(bool value);
+    void ToChallenge(bool value);
+    void ToCourage(bool value);
+    void ToExpeditionDial01(bool value);
+    void ToFund01(bool value);
+    void StagePlay(int value);
+    void GoToPlayStage();
+    void ExtremeAfterDialog3(int index);
+    void CloseExtremeTutorial();
 
     DESCRIBE(TutorialManager, Component, FIELDS(blackOverlay), STATE(onTutorial, onSkip, tutorialIndex))
 

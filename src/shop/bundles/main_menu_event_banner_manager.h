@@ -3,9 +3,12 @@
 
 #include "engine/scene/object.h"
 
+struct BannerEventData;
+
 class MainMenuEventBannerManager : public Component {
 public:
     double endTime = 0;
+    std::vector<Shared<BannerEventData>> activeBannerDatas;
 
     void GetEventTime();
 

@@ -4,6 +4,8 @@
 #include "engine/scene/object.h"
 #include "stages/challenge/challenge_mode_effect_data.h"
 
+struct WorldModeData;
+
 struct CourageDebuffList {
     std::vector<Shared<ChallengeModeEffectData>> courageDebuffEffect;
 
@@ -15,6 +17,7 @@ public:
     std::vector<Shared<ChallengeModeEffectData>> activeEffect;
     std::vector<CourageDebuffList> courageDebuffList;
     std::string savedBuff, savedDebuff;
+    Shared<WorldModeData> challengeWorldData;
     int diffDebuffIndex = 0;
 
     void StartChallengeCheck();
