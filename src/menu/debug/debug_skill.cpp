@@ -13,8 +13,8 @@ void DebugSkill::OnCreate() {
 }
 
 void DebugSkill::ChangeText() {
-    const std::string text =
-        fmt::format("== Player Debug ==\nMax HP : {}\nCurrent HP : {}\nATK : {}\nSpeed : {}\n", maxHP, curHP, atk, speed);
+    const std::string text = fmt::format("== Player Debug ==\nMax HP : {}\nCurrent HP : {}\nATK : {}\nSpeed : {}\n",
+                                         maxHP, curHP, atk, speed);
     textDebug->SetText(text);
     DebugLogger::Log(text);
 }
@@ -27,6 +27,6 @@ void DebugSkill::ExpCount(GlobalEnum::Rarity rarity) {
 
 void DebugSkill::ChangeExpText(float now, float next) {
     textDebug->SetText(
-        fmt::format("== Debug ==\nEXP Hijau: {}\nEXP Biru: {}\nEXP Ungu: {}\nEXP Sekarang: {}\nEXP Berikutnya: {}", hijau,
-                    biru, ungu, now, next));
+        fmt::format("== Debug ==\nEXP Hijau: {}\nEXP Biru: {}\nEXP Ungu: {}\nEXP Sekarang: {}\nEXP Berikutnya: {}",
+                    hijau, biru, ungu, now, next));
 }

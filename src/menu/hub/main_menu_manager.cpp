@@ -4,11 +4,11 @@
 #include <fmt/core.h>
 
 #include "core/actions.h"
-#include "core/rewards/reward_box.h"
 #include "core/debug_logger.h"
 #include "core/net/config.h"
 #include "core/record/player_info.h"
 #include "core/rewards/pop_up_controller.h"
+#include "core/rewards/reward_box.h"
 #include "core/scene_names.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/input/input.h"
@@ -47,7 +47,6 @@ REGISTER(MainMenuManager)
 namespace {
 
 constexpr float kSettleTime = 1;  // seconds before the play button works
-
 
 }  // namespace
 

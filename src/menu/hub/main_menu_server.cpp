@@ -67,8 +67,10 @@ void MainMenuManager::CloseMail() { Start(CheckMailbox()); }
 
 Routine MainMenuManager::CheckMailbox() {
     const Ref<PlayerInfo> player = PlayerInfo::instance;
-    const Form form{
-        {"uid", player->GetUID()}, {"pid", player->GetPlayerID()}, {"gid", Config::kGameId}, {"sig", player->Signature()}};
+    const Form form{{"uid", player->GetUID()},
+                    {"pid", player->GetPlayerID()},
+                    {"gid", Config::kGameId},
+                    {"sig", player->Signature()}};
     const WebReply reply =
         co_await Http::Post({.url = Config::URL() + "/redeem/inbox_load", .form = form, .timeout = kMailboxTimeout});
     if (Contains(reply.error, "400")) co_return;

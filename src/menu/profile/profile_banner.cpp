@@ -24,7 +24,9 @@ Shared<AvatarAndFrameData> AvatarInUse() {
     return InUse(PlayerInfo::instance->Avatar(), PlayerInfo::instance->avatarDict);
 }
 
-Shared<AvatarAndFrameData> FrameInUse() { return InUse(PlayerInfo::instance->Frame(), PlayerInfo::instance->frameDict); }
+Shared<AvatarAndFrameData> FrameInUse() {
+    return InUse(PlayerInfo::instance->Frame(), PlayerInfo::instance->frameDict);
+}
 
 void Animate(Animator& animator, const Shared<AvatarAndFrameData>& look) {
     animator.animations = look ? look->anim : nullptr;

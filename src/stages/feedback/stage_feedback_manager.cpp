@@ -47,7 +47,8 @@ void StageFeedbackManager::SaveFeedback() {
 void StageFeedbackManager::UpdateFeedback(int stageNumber, int isLiked, int isDisliked, int isWon) {
     auto& rows = playerFeedbackData.stageFeedbacks;
     const auto row = std::ranges::find(rows, stageNumber, &StageFeedback::stageNumber);
-    if (row == rows.end()) return DebugLogger::Warning(fmt::format("Stage {} not found in feedback list.", stageNumber));
+    if (row == rows.end())
+        return DebugLogger::Warning(fmt::format("Stage {} not found in feedback list.", stageNumber));
     *row = {stageNumber, isLiked, isDisliked, isWon};
     SaveFeedback();
     DebugLogger::Log(fmt::format("Stage {} feedback updated and saved.", stageNumber));

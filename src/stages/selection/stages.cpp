@@ -60,7 +60,8 @@ void Stages::ShowStage(int index) {
 
 ModeProgress Stages::Progress() const {
     const StageStatus& stats = *stageStats;
-    if (ShowsExtreme()) return {stats.exMode_Kill, stats.exMode_Status, stats.exMode_RewardCount, stats.exMode_Threshold};
+    if (ShowsExtreme())
+        return {stats.exMode_Kill, stats.exMode_Status, stats.exMode_RewardCount, stats.exMode_Threshold};
     return {stats.kill, stats.status, stats.rewardCount, stats.threshold};
 }
 
