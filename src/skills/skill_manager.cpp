@@ -66,13 +66,11 @@ void SkillManager::Gain(SkillSlot& slot, Shared<SkillInfo> skill) {
 
 void SkillManager::RankUp(SkillSlot& slot) {
     const Shared<SkillInfo> skill = slot.SKILL_INFO;
-    if (slot.SKILL_RANK < skill->skillMaxLevel) {
-        const SkillDetail& next = *skill->skillDetails.at(slot.SKILL_RANK++);
-        Strengthen(slot, next);
-        if (!skill->IsActive()) slot.SKILL_PROJECTILE = 0;
-        if (!skill->IsActive() || skill->IsWeapon()) SetPassiveValue(slot, next.skillDamage);
-    }
-    // Also with no rank to gain: a resumed run restores an evolved weapon's slot, but not the weapon.
+    if (slot.SKILL_RANK >= skill->skillMaxLevel) return;
+    const SkillDetail& next = *skill->skillDetails.at(slot.SKILL_RANK++);
+    Strengthen(slot, next);
+    if (!skill->IsActive()) slot.SKILL_PROJECTILE = 0;
+    if (!skill->IsActive() || skill->IsWeapon()) SetPassiveValue(slot, next.skillDamage);
     if (skill->IsWeapon()) LevelUpWeapon(slot.SKILL_RANK, skill);
 }
 

@@ -1,0 +1,102 @@
+#include "skills/offers/panel_level_up.h"
+
+#include "combat/pickups/pickable_info.h"
+#include "core/scene_names.h"
+#include "engine/platform/ads.h"
+#include "engine/platform/services.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/ui_probe.h"
+#include "menu/tutorial/tutorial_manager.h"
+#include "run/run_prefs.h"
+#include "skills/offers/skill_level_up_object.h"
+#include "skills/skill_test.h"
+
+namespace {
+
+class LevelUpTest : public SkillTest {
+protected:
+    void SetUp() override { StartQuietRun(); }
+
+    void OpenOffer() {
+        Game().onPause = true;
+        Offers().SkillEnable();
+        WaitForButton("Card1");
+    }
+    void WaitForButton(const std::string& name) {
+        WaitFor([&] { return UiProbe::Find(name).IsReachable(); }, name);
+    }
+    void WaitForTheRun() {
+        WaitFor([] { return !Game().onPause; }, "the run to go on");
+    }
+    static SkillLevelUpObject& Card(int index) { return *Find<PanelLevelUp>()->skillSlots.at(index); }
+};
+
+TEST_F(LevelUpTest, APickLocksTheOtherCardsAndIsReported) {
+    OpenOffer();
+    const auto picked = Card(0).skillInfo;
+    Tap("Card1");
+    EXPECT_FALSE(UiProbe::Find("Card1").IsReachable());
+    EXPECT_FALSE(UiProbe::Find("Card2").IsReachable());
+    WaitForTheRun();
+    EXPECT_EQ(TotalRanks(), 2);
+    EXPECT_EQ(Analytics::Events().back().value, picked->skillName);
+}
+
+TEST_F(LevelUpTest, APickCancelsTheRefreshOfAnAd) {
+    Prefs::SetInt(RunPrefs::kRefreshCount, 2);
+    OpenOffer();
+    WaitForButton("RefreshAd");
+    Tap("RefreshAd");
+    WaitFor([this] { return Logged("Rewarded ad complete"); }, "the ad's end");
+    WaitForButton("Card1");
+    const auto picked = Card(0).skillInfo;
+    const int rank = Card(0).level;
+    Tap("Card1");
+    WaitForTheRun();
+    EXPECT_EQ(Slot(picked).SKILL_RANK, rank);
+    EXPECT_EQ(TotalRanks(), 2);
+}
+
+TEST_F(LevelUpTest, GemsThatRanOutSpendTheRefreshAndShowTheNotice) {
+    Prefs::SetInt(RunPrefs::kRefreshCount, 1);
+    Player().playerGems = 50;
+    OpenOffer();
+    WaitForButton("RefreshGems");
+    Player().playerGems = 49;
+    Tap("RefreshGems");
+    WaitForText("Not enough gems");
+    EXPECT_EQ(Player().playerGems, 49);
+    EXPECT_EQ(Prefs::GetInt(RunPrefs::kRefreshCount), 0);
+}
+
+TEST_F(LevelUpTest, AUsedUpPoolOffersTwoPickups) {
+    Offers().skillLists.clear();
+    std::erase_if(Offers().pickableLists, [](const auto& info) { return info->pickableName == "Health"; });
+    OpenOffer();
+    EXPECT_TRUE(Shows("Pick One"));
+    EXPECT_FALSE(UiProbe::Find("Card3").IsReachable());
+    const float coins = Card(1).pickableInfo->pickableValue;
+    Tap("Card2");
+    WaitForTheRun();
+    EXPECT_EQ(Hero().GetPlayerCoin(), coins);
+}
+
+TEST_F(LevelUpTest, TheTutorialExplainsTheFirstOfferOnly) {
+    Prefs::SetInt("TutorialLevelUp", 0);
+    TutorialManager::Instance()->tutorialIndex = 1;
+    OpenOffer();
+    EXPECT_EQ(std::ranges::count(Offers().skillLists, Find<PanelLevelUp>()->tutorialSkill), 0);
+    for (const char* note : {"Level up!", "Active skills", "Passive skills"}) {
+        WaitForText(note);
+        Tap("Card3");
+    }
+    Play(2);
+    EXPECT_EQ(TotalRanks(), 1);
+    Tap("Card3");
+    WaitForTheRun();
+
+    OpenOffer();
+    EXPECT_FALSE(Find<PanelLevelUp>()->onTutorial);
+}
+
+}  // namespace
