@@ -20,7 +20,7 @@ protected:
     void OpenOffer() {
         Game().onPause = true;
         Offers().SkillEnable();
-        WaitForButton("Card1");
+        WaitForButton("Card2");
     }
     void WaitForButton(const std::string& name) {
         WaitFor([&] { return UiProbe::Find(name).IsReachable(); }, name);

@@ -113,10 +113,12 @@ TEST_F(SkillManagerTest, EveryPassiveChangesItsStatAtEachRank) {
     PlayerDetail& hero = *Hero().playerDetail;
     hero.SetFlatDefenseBonus(10);
     const std::pair<std::string, const float*> stats[] = {
-        {"tougher_shell", &hero._charHp},        {"bulk_up", &hero._charAtk},        {"baking_soda", &hero.buffBaking},
-        {"leprechaun_basket", &hero.buffBasket}, {"stamina_bar", &hero.buffStamina}, {"cook_book", &hero.buffCook},
-        {"fishing_net", &hero.fishingNet},       {"rock_candy", &hero._charDef},     {"rapid_fire", &hero.buffProjectile},
-        {"egg_timer", &hero.cooldownCut},        {"rations", &hero.regenHP},         {"flash_frying", &hero._charMspd}};
+        {"tougher_shell", &hero._charHp},     {"bulk_up", &hero._charAtk},
+        {"baking_soda", &hero.buffBaking},    {"leprechaun_basket", &hero.buffBasket},
+        {"stamina_bar", &hero.buffStamina},   {"cook_book", &hero.buffCook},
+        {"fishing_net", &hero.fishingNet},    {"rock_candy", &hero._charDef},
+        {"rapid_fire", &hero.buffProjectile}, {"egg_timer", &hero.cooldownCut},
+        {"rations", &hero.regenHP},           {"flash_frying", &hero._charMspd}};
     for (const auto& [name, stat] : stats) {
         const auto skill = Skill("passive/" + name);
         for (int rank = 1; rank <= SkillRules::kTopRank; ++rank) {

@@ -20,7 +20,8 @@ protected:
     }
     SkillOffer Offer(int activeLimit = 6) const { return {pool, slots, activeLimit, 6}; }
     long Offered(SkillType type, int activeLimit = 6) const {
-        return std::ranges::count_if(Offer(activeLimit).Pool(), [=](const auto& skill) { return skill->skillType == type; });
+        return std::ranges::count_if(Offer(activeLimit).Pool(),
+                                     [=](const auto& skill) { return skill->skillType == type; });
     }
 
     SkillOffer::Skills pool = Assets::LoadAll<SkillInfo>("skills/active");

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/data/assets.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/find.h"
 
@@ -46,6 +47,8 @@ void CallAction(Entity& target, std::string_view name, std::string_view argument
     action->invoke(target, [&](void* value) {
         if (action->argument->kind == ValueType::Kind::Ref) {
             *static_cast<EntityId*>(value) = reference.Id();
+        } else if (action->argument->kind == ValueType::Kind::Shared && !argument.empty()) {
+            Assets::ReadYaml(*action->argument, value, argument);
         } else if (!argument.empty()) {
             ValueFromText(*action->argument, value, argument);
         }
