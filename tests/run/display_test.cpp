@@ -1,0 +1,87 @@
+#include "engine/render/text.h"
+#include "engine/ui/button.h"
+#include "run/afk_detector.h"
+#include "run/display/message_system.h"
+#include "run/display/short_number.h"
+#include "run/pools/pools.h"
+#include "support/run_test.h"
+
+namespace {
+
+using DisplayTest = RunTest;
+
+TEST(ShortNumber, SwitchesAtAThousandAndAMillion) {
+    EXPECT_EQ(ShortNumber(999), "999");
+    EXPECT_EQ(ShortNumber(1000), "1K");
+    EXPECT_EQ(ShortNumber(999'999), "999K");
+    EXPECT_EQ(ShortNumber(1'234'567), "1.23M");
+}
+
+TEST_F(DisplayTest, ThePauseMenuShowsTheRunAndCannotOpenOverAnotherPause) {
+    StartQuietRun();
+    Display().SetPlayerDMGCount(99'999);
+    EXPECT_TRUE(Shows("99K"));
+    Tap("Pause");
+    WaitForText("Biker Bat");
+    EXPECT_TRUE(Shows("99 999"));
+    Play(0.5f);
+    Tap("Resume");
+    EXPECT_FALSE(Game().onPause);
+
+    Game().Death();
+    PlayFrames();
+    Display().pauseButton->Click();
+    EXPECT_FALSE(Display().pausePanel->IsActive());
+}
+
+TEST_F(DisplayTest, OnlyAHeroWhoStandsStillIsPaused) {
+    StartRun(kOpenStage, {});
+    Find<AfkDetector>()->timer = 3;
+    HoldStick({1, 0});
+    Play(5);
+    ReleaseStick();
+    EXPECT_FALSE(Game().onPause);
+
+    WaitForText("Still there?");
+    EXPECT_TRUE(Game().onPause);
+    Play(0.5f);
+    Tap("KeepPlaying");
+    Play(3.5f);
+    EXPECT_FALSE(Game().onPause);
+    Play(1);
+    EXPECT_TRUE(Game().onPause);
+}
+
+TEST_F(EngineTest, FloatingTextsAreReusedAndDropsStandInAColumn) {
+    LoadScene("- {name: Messages, use: run/messages/system, MessageSystem: {objectCount: 10}}");
+    MessageSystem& messages = *MessageSystem::instance;
+    for (int i = 1; i <= 11; ++i) messages.PostMessage(i * 1000, {}, false);
+    EXPECT_EQ(FindAll<WorldText>().size(), 10u);
+    EXPECT_EQ(Find<WorldText>()->text, "11K");
+    Play(2);
+
+    messages.CanShowMessageToggle(false);
+    messages.PostMessage(5, {}, true);
+    messages.PostBonusMessage(0, "+5", {0, 2, 0});
+    messages.PostBonusMessage(1, "+1", {0, 2, 0});
+    messages.ShowPostBonus();
+    ASSERT_EQ(FindAll<WorldText>().size(), 1u);
+    EXPECT_FLOAT_EQ(Find<WorldText>()->object->Position().y, 2.5f);
+    Play(0.6f);
+    ASSERT_EQ(FindAll<WorldText>().size(), 2u);
+    EXPECT_FLOAT_EQ(FindAll<WorldText>()[1]->object->Position().y, 3);
+}
+
+TEST_F(EngineTest, APoolNeverHandsOneObjectOutTwice) {
+    LoadScene("- {name: Pool, ItemPool: {prefab: templates/run/messages/text}}");
+    ItemPool& pool = *Find<ItemPool>();
+    const Ref<Object> first = pool.GetObject();
+    ReturnToPool(first);
+    ReturnToPool(first);
+    EXPECT_FALSE(first->IsActive());
+    EXPECT_EQ(pool.GetObject(), first);
+    EXPECT_TRUE(first->IsActive());
+    EXPECT_NE(pool.GetObject(), first);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <algorithm>
+
+#include "core/scene_names.h"
+#include "engine/storage/prefs.h"
+#include "run/hero/player_currency.h"
+#include "run/panels/panel_gameplay_result.h"
+#include "run/run_prefs.h"
+#include "run/stage/stage_outcome.h"
+#include "run/stage/stage_time.h"
+#include "run/stage/world_mode_data.h"
+#include "stages/progress/map_mode_manager.h"
+#include "stages/progress/world_mode_carrier.h"
+#include "support/run_start.h"
+#include "support/run_test.h"
+
+namespace {
+
+class ResultTest : public RunTest {
+protected:
+    void End(bool won, float seconds, int kills) {
+        Game().stageTime->time = seconds;
+        Hero().UpdatePlayerKillCount(static_cast<float>(kills));
+        Display().OpenGameOver(won);
+        WaitForScene(SceneName::gameplayResult);
+    }
+    static StageStatus& Stage(int number) { return *MapModeManager::instance->stageStatus.at(number - 1); }
+};
+
+TEST(Milestones, LieAtAThirdTwoThirdsAndTheEnd) {
+    for (const auto [seconds, reached] : {std::pair{209.f, 0}, {210, 1}, {419, 1}, {420, 2}, {599, 2}, {600, 3}}) {
+        EXPECT_EQ(StageOutcome::Milestones(seconds, 600), reached) << seconds;
+    }
+}
+
+TEST_F(EngineTest, EachChapterOpensOnceAndInOrder) {
+    EXPECT_EQ(StageOutcome::UnlockComic(24), "");
+    EXPECT_EQ(StageOutcome::UnlockComic(19), "Comic Ch2");
+    EXPECT_EQ(StageOutcome::UnlockComic(19), "");
+    EXPECT_EQ(StageOutcome::UnlockComic(24), "Comic Ch2.5");
+    EXPECT_EQ(StageOutcome::UnlockComic(29), "Comic Ch3");
+    EXPECT_EQ(StageOutcome::UnlockComic(29), "");
+}
+
+TEST_F(ResultTest, AWinClearsTheStageAndSelectsTheNext) {
+    Boot(Account::Free, [](AccountSetup& account) { account.lastStage = 1; });
+    StartQuietRun();
+    // Steep enough that the essence tells which stage it was rolled for.
+    Game().playerCurrency->essenceMultiplier = 10;
+    End(true, 3000, 57);
+    EXPECT_EQ(Stage(1).status, StageStatus::kCleared);
+    EXPECT_EQ(Stage(1).kill, 57);
+    EXPECT_EQ(Stage(1).threshold, 3);
+    EXPECT_EQ(Stage(2).status, StageStatus::kNew);
+    EXPECT_EQ(Prefs::GetInt("NewStageUnlocked"), 1);
+    EXPECT_EQ(Prefs::GetInt(RunPrefs::kStageIndex), 1);
+    EXPECT_LE(Game().playerCurrency->essenceAmount, 1500);
+}
+
+TEST_F(ResultTest, ALossKeepsOnlyItsMilestonesEvenWhenTheyAreFewer) {
+    StartQuietRun();
+    const StageStatus before = Stage(1);
+    Stage(1).threshold = 3;
+    End(false, 150, 57);
+    EXPECT_EQ(Stage(1).threshold, 1);
+    EXPECT_EQ(Stage(1).status, before.status);
+    EXPECT_EQ(Stage(1).kill, before.kill);
+}
+
+TEST_F(ResultTest, AnExtremeClearWithFewerKillsKeepsTheRecord) {
+    StartQuietRun();
+    MapModeManager::instance->stageMode = GlobalEnum::StageMode::ExtremeMode;
+    Stage(1).exMode_Kill = 100;
+    End(true, 3000, 57);
+    EXPECT_EQ(Stage(1).exMode_Kill, 100);
+    EXPECT_EQ(Stage(1).exMode_Threshold, 3);
+    EXPECT_EQ(Prefs::GetInt(RunPrefs::kStageIndex), 0);
+}
+
+TEST_F(ResultTest, ASecondTapOnContinueLeavesNoSecondTime) {
+    StartQuietRun();
+    Prefs::SetInt("remove_ads", 1);
+    End(false, 10, 0);
+    WaitForText("Tap to continue");
+    Tap("Continue");
+    Play(0.8f);
+    Tap("Continue");
+    WaitForScene(SceneName::_mainMenu);
+    Play(5);
+    EXPECT_EQ(std::ranges::count(Scenes::Loaded(), SceneName::_mainMenu), 1);
+    EXPECT_EQ(std::ranges::count(Scenes::Loaded(), SceneName::_essential), 1);
+    EXPECT_FALSE(Scenes::IsLoaded(SceneName::gameplayResult));
+}
+
+}  // namespace
