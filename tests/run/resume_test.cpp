@@ -13,7 +13,9 @@ namespace {
 
 class ResumeTest : public RunTest {
 protected:
-    static std::string SnapshotPath() { return Files::DataPath(Prefs::GetString(RunPrefs::kSaveContinuePath) + ".save"); }
+    static std::string SnapshotPath() {
+        return Files::DataPath(Prefs::GetString(RunPrefs::kSaveContinuePath) + ".save");
+    }
     void BootWithSnapshot(const ContinusGameplayData& snapshot) {
         Boot(Account::Free, [&](AccountSetup&) {
             Prefs::SetString(RunPrefs::kSaveContinuePath, "abcdefghij");
@@ -47,8 +49,14 @@ TEST_F(ResumeTest, AChallengeWritesNothing) {
 
 TEST_F(ResumeTest, ResumingSkipsAnUnreadableSkillAndKeepsTheRefreshes) {
     const std::string passive = Assets::Load<SkillInfo>("skills/passive/cook_book")->skillName;
-    BootWithSnapshot({.level = 5, .maxExp = 80, .currentExp = 7, .gameTimer = 20, .coins = 1200, .killCount = 33,
-                      .maxHp = 9999, .currentHp = 1,
+    BootWithSnapshot({.level = 5,
+                      .maxExp = 80,
+                      .currentExp = 7,
+                      .gameTimer = 20,
+                      .coins = 1200,
+                      .killCount = 33,
+                      .maxHp = 9999,
+                      .currentHp = 1,
                       .skills = "1-Biker Bat-3-1-45-0.18,2-Odd-Name-x,3-" + passive + "-2-0-16-0,,,,,,,,,,"});
     Tap("Resume");
     WaitFor([] { return !Game().onPause; }, "the run");

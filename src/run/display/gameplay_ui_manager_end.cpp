@@ -36,6 +36,7 @@ Routine GameplayUIManager::LoadResultScreen() {
     GameManager::instance->audioPlayer->PauseBGM(true);
     // Before the result screen, which selects the next stage: the essence goes by the one that was played.
     if (gameFinish) SetupReward();
+    GameManager::instance->gameMainEventSystem->SetActive(false);
     SceneController::instance->LoadSceneAdditive(SceneName::gameplayResult);
 }
 

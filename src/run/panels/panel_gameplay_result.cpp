@@ -8,7 +8,6 @@
 #include "engine/motion/animation.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
@@ -66,7 +65,6 @@ void PanelGameplayResult::OnStart() {
 void PanelGameplayResult::DressHero() {
     const Ref<Object> hero = GameManager::instance->playerStatus->playerMovement->playerSprite;
     spriteRendererAnimator->animations = hero->Get<Animator>()->animations;
-    spriteRendererAnimator->object->Get<Image>()->sprite = hero->GetInChildren<SpriteRenderer>()->sprite;
 }
 
 // The screen is under way before anything is recorded, so that a failure there cannot strand the player.

@@ -1,5 +1,7 @@
 #include "run/world/scenery.h"
 
+#include "combat/contact_names.h"
+#include "combat/depth.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/find.h"
@@ -18,17 +20,14 @@ namespace {
 
 bool CanBeHidden(const Collider& other) {
     const std::string& tag = other.object->Tag();
-    return tag == "Player" || tag == "Enemy" || tag == "Pickable";
+    return tag == ContactName::kPlayerTag || tag == ContactName::kEnemyTag || tag == ContactName::kPickableTag;
 }
 
 }  // namespace
 
 void LandArt::OnCreate() { object->Get<SpriteRenderer>()->sprite = Find<WorldManager>()->mode->LandPicture(picture); }
 
-void EnvirontmentPositionZ::OnEnable() {
-    const Vec3 position = object->Position();
-    object->SetPosition({position.x, position.y, position.y / 100});
-}
+void EnvirontmentPositionZ::OnEnable() { SetDepthByHeight(*object); }
 
 void ChangeObstacleOrder::OnStart() {
     spRender = object->GetInParents<SpriteRenderer>();

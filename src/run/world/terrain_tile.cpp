@@ -2,7 +2,6 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "run/game_manager.h"
 #include "run/pools/spawn_manager.h"
 #include "run/stage/world_mode_data.h"
 #include "run/world/world_manager.h"
@@ -21,12 +20,9 @@ void TerrainTile::Spawn() {
 }
 
 void TerrainTile::OnEnable() {
-    if (crates) Start(PlacePots(Instantiate(crates, object->Position(), 0, object)));
-}
-
-Routine TerrainTile::PlacePots(Ref<Object> potSpawnPos) {
+    if (!crates) return;
     const Shared<WorldModeData> stage = object->GetInParents<WorldManager>()->mode;
-    while (GameManager::IsPaused()) co_await NextFrame();
+    const Ref<Object> potSpawnPos = Instantiate(crates, object->Position(), 0, object);
     Log::Info("Pot Mode: " + NameOf(stage->worldMode));
     if (stage->IsStrip()) potSpawnPos->SetLocalPosition(newPos);
 }

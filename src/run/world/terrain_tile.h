@@ -30,5 +30,4 @@ public:
 
 private:
     void OnEnable() override;
-    Routine PlacePots(Ref<Object> potSpawnPos);
 };
