@@ -29,6 +29,4 @@ void VirtualCameraManager::ShakeCamera() {
     });
 }
 
-void VirtualCameraManager::ZoomCamera(bool zoomType) {
-    targetOrthoSize += zoomType ? -camerazoomValue : camerazoomValue;
-}
+void VirtualCameraManager::ZoomCamera(bool zoomType) { targetOrthoSize += zoomType ? -camerazoomValue : camerazoomValue; }
