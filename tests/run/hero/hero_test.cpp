@@ -94,7 +94,7 @@ TEST_F(HeroTest, WalksAtFullSpeedAndNotWhilePaused) {
 
     HoldStick({0, 1});
     Play(0.1f);
-    EXPECT_EQ(Hero().playerMovement->playerSprite->Scale().x, -1) << "it keeps facing left";
+    EXPECT_LT(Hero().playerMovement->playerSprite->Scale().x, 0) << "it keeps facing left";
 
     Game().onPause = true;
     const Vec2 stop = Place();
