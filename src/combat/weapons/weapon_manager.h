@@ -13,7 +13,7 @@ class WeaponManager : public Component {
 public:
     Ref<Object> weaponsObjectController;  // the parent of the live weapon
     Shared<EquipmentInfo> startingWeapon;
-    Shared<SkillInfo> skillInfo;  // the skill to which the weapon's damage is counted
+    Shared<SkillInfo> skillInfo;                 // the skill to which the weapon's damage is counted
     std::vector<Shared<EquipmentInfo>> weapons;  // all that were ever added
 
     // Takes the place of the live weapon within 0.3 s.

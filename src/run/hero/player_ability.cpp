@@ -1,7 +1,7 @@
 #include "run/hero/player_ability.h"
 
-#include "combat/pickups/simple_pickups.h"
 #include "combat/pickups/pickable_info.h"
+#include "combat/pickups/simple_pickups.h"
 #include "core/audio/audio_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/find.h"

@@ -148,15 +148,11 @@ void PlayerDetail::SetPassiveValue(PlayerSkill skill, float value) {
         case PlayerSkill::BulkUp: return ReplaceShare(_atkModifier, buffATK, value);
         case PlayerSkill::Weapon: return ReplaceShare(_atkModifier, buffWeapon, value);
         case PlayerSkill::RockCandy: return ReplaceShare(_defModifier, buffDEF, value);
-        case PlayerSkill::TougherShell:
-            ReplaceShare(_hpModifier, buffHP, value);
-            return ShowHealth();
+        case PlayerSkill::TougherShell: ReplaceShare(_hpModifier, buffHP, value); return ShowHealth();
         case PlayerSkill::FlashFrying:
             ReplaceShare(_bonusMspd, buffMoveSpeed, value);
             return playerStatus->SetMoveSpeed(_charMspd);
-        case PlayerSkill::FishingNet:
-            fishingNet = value;
-            return UpdateFishingNet();
+        case PlayerSkill::FishingNet: fishingNet = value; return UpdateFishingNet();
         case PlayerSkill::Rations:
             regenHP = value;
             regeneration.Stop();

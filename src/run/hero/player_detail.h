@@ -158,7 +158,7 @@ private:
     void AddTo(float& stat, float bonus);
     void SetTotalCharacterStat();
     void LogTotals() const;
-    static float PlayerDetail::*FieldOf(GlobalEnum::PlayerSkill skill);
+    static float PlayerDetail::* FieldOf(GlobalEnum::PlayerSkill skill);
     void ReplaceShare(float& modifier, float& share, float percent);
     void UpdateFishingNet();
     void ShowHealth();

@@ -29,4 +29,6 @@ void VirtualCameraManager::ShakeCamera() {
     });
 }
 
-void VirtualCameraManager::ZoomCamera(bool zoomType) { targetOrthoSize += zoomType ? -camerazoomValue : camerazoomValue; }
+void VirtualCameraManager::ZoomCamera(bool zoomType) {
+    targetOrthoSize += zoomType ? -camerazoomValue : camerazoomValue;
+}

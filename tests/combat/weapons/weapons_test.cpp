@@ -177,7 +177,7 @@ TEST_F(WeaponTest, ABurnTicksSeventeenTimesAndASecondHitDoesNotLengthenIt) {
 
 TEST_F(WeaponTest, ThePulseSlowsAtOnceAndHurtsASecondLaterButNotTheDead) {
     StartWith("deepsea_pearl");
-    const auto pulse = FindObject("DeepSeaPearl/Pulse");
+    const auto pulse = Manager().CurrentWeapon()->FindChild("Pulse");
     ASSERT_TRUE(PlayUntil([&] { return pulse->Scale().x == 0; }));
     const auto lives = Dummy({3.6f, 0}), dies = Dummy({-3.6f, 0});
     ASSERT_TRUE(PlayUntil([&] { return lives->onSlownes && dies->onSlownes; }));
