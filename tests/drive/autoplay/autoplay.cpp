@@ -1,0 +1,128 @@
+// Plays a run to its result screen by joystick and taps alone.
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "core/scene_names.h"
+#include "drive/autoplay/steering.h"
+#include "drive/driver.h"
+#include "engine/base/clock.h"
+#include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_probe.h"
+#include "run/display/gameplay_ui_manager.h"
+#include "run/game_manager.h"
+#include "run/hero/player_status.h"
+#include "skills/offers/skill_level_up_object.h"
+#include "skills/skill_info.h"
+#include "skills/skill_slot.h"
+
+namespace {
+
+constexpr int kReactionFrames = 4;
+constexpr float kLongestRun = 3600, kLongestPause = 60;  // seconds of game time
+
+// Of the chest panel, the revive offer and the idle check.
+constexpr std::string_view kButtonsToGoOn[] = {"Collect", "Skip", "Open", "CloseMessage", "SkipRevive", "KeepPlaying"};
+
+bool ArePartners(const SkillInfo& active, const SkillInfo& passive) {
+    return active.IsActive() && !passive.IsActive() && NameOf(active.Evolution().evolver) == NameOf(passive.playerSkill);
+}
+
+// Evolutions first, then what leads to one: ranks of the weapon and of other active skills, and their partners.
+int AppealOf(const SkillLevelUpObject& card) {
+    if (!card.skillInfo) return 0;
+    const SkillInfo& skill = *card.skillInfo;
+    const SkillSlots& slots = GameManager::instance->playerStatus->GetSkillList();
+    const bool isHeld = SlotOf(slots, skill.skillName) != nullptr;
+    const bool hasPartner = std::ranges::any_of(HeldSkills(slots), [&skill](const Shared<SkillSlot>& slot) {
+        return ArePartners(skill, *slot->SKILL_INFO) || ArePartners(*slot->SKILL_INFO, skill);
+    });
+    if (card.level > SkillRules::kTopRank) return 100;
+    if (!skill.IsActive()) return hasPartner && !isHeld ? 50 : 10;
+    if (skill.IsWeapon()) return 70;
+    const bool needsMore = HeldSkills(slots, SkillType::Active).size() < 3;
+    const int appeal = isHeld ? 55 + card.level : needsMore ? 65 : 30;
+    return appeal + (hasPartner ? 5 : 0);
+}
+
+class Autoplayer {
+public:
+    Autoplayer(Driver& driver, bool moves) : driver(driver), moves(moves) {}
+
+    // False when the seconds pass before the result screen opens.
+    bool PlayFor(float seconds) {
+        const float end = Time::Now() + seconds;
+        float lastMoved = Time::Now();
+        while (!Scenes::IsLoaded(SceneName::gameplayResult) && Time::Now() < end) {
+            if (GameManager::IsPaused()) {
+                if (AnswerPanel()) lastMoved = Time::Now();
+            } else {
+                lastMoved = Time::Now();
+                Steer();
+            }
+            if (Time::Now() - lastMoved > kLongestPause) Driver::Fail("the run stays paused, with nothing to tap");
+            driver.PlayFrames(kReactionFrames);
+        }
+        driver.ReleaseStick();
+        return Scenes::IsLoaded(SceneName::gameplayResult);
+    }
+
+private:
+    void Steer() {
+        if (!moves) return;
+        direction = ChooseDirection(direction);
+        driver.HoldStick(direction);
+    }
+
+    bool AnswerPanel() {
+        driver.ReleaseStick();
+        if (PickCard()) return true;
+        return std::ranges::any_of(kButtonsToGoOn, [this](std::string_view name) { return Tap(UiProbe::Find(name)); });
+    }
+
+    bool PickCard() {
+        const auto cards = FindAll<SkillLevelUpObject>();
+        const auto isSettled = [](Ref<SkillLevelUpObject> card) { return card->skillInfo || card->pickableInfo; };
+        if (!std::ranges::all_of(cards, isSettled)) return false;
+        std::vector<Ref<SkillLevelUpObject>> open;
+        for (const Ref<SkillLevelUpObject> card : cards) {
+            if (UiProbe::Check(card->btn->object).IsReachable()) open.push_back(card);
+        }
+        if (open.empty()) return false;
+        const auto best = std::ranges::max(open, {}, [](Ref<SkillLevelUpObject> card) { return AppealOf(*card); });
+        return Tap(UiProbe::Check(best->btn->object));
+    }
+
+    bool Tap(const TapTarget& target) {
+        if (target.IsReachable()) driver.TapAt(target.point);
+        return target.IsReachable();
+    }
+
+    Driver& driver;
+    bool moves;
+    Vec2 direction;
+};
+
+bool IsRunOn() { return GameManager::instance && GameManager::instance->stageTime; }
+
+void Autoplay(Driver& driver, const Line& line) {
+    const bool still = line.Count() > 0 && line.Word(0) == "still";
+    const int limitAt = still ? 1 : 0;
+    const bool isLimited = line.Count() > limitAt;
+    if (!driver.PlayUntil(IsRunOn)) Driver::Fail("no run has begun");
+
+    const bool isOver = Autoplayer(driver, !still).PlayFor(isLimited ? line.Float(limitAt) : kLongestRun);
+    if (!isOver && !isLimited) Driver::Fail("the run does not end");
+
+    const GameplayUIManager& display = *GameManager::instance->gameplayUIManager;
+    const int seconds = static_cast<int>(display.timeTemp);
+    const char* outcome = display.gameFinish ? "won" : "lost";
+    fmt::print("{} {:02}:{:02} level {} kills {}\n", isOver ? outcome : "playing", seconds / 60, seconds % 60,
+               display.GetCurrLevel(), display.currKill);
+}
+
+const DriveCommand autoplay("autoplay", "[still] [SECONDS]", Autoplay);
+
+}  // namespace

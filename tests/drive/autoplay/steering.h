@@ -1,0 +1,7 @@
+// Where a sensible player would push the joystick now: away from harm, towards loot, and within reach of the enemy.
+#pragma once
+
+#include "engine/base/math.h"
+
+// A unit vector, or zero to stand. `previous` is the last choice, which is slightly preferred.
+Vec2 ChooseDirection(Vec2 previous);
