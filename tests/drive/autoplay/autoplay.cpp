@@ -27,7 +27,8 @@ constexpr float kLongestRun = 3600, kLongestPause = 60;  // seconds of game time
 constexpr std::string_view kButtonsToGoOn[] = {"Collect", "Skip", "Open", "CloseMessage", "SkipRevive", "KeepPlaying"};
 
 bool ArePartners(const SkillInfo& active, const SkillInfo& passive) {
-    return active.IsActive() && !passive.IsActive() && NameOf(active.Evolution().evolver) == NameOf(passive.playerSkill);
+    return active.IsActive() && !passive.IsActive() &&
+           NameOf(active.Evolution().evolver) == NameOf(passive.playerSkill);
 }
 
 // Evolutions first, then what leads to one: ranks of the weapon and of other active skills, and their partners.

@@ -77,25 +77,20 @@ float WorthOf(const Pickable& pickup, const PlayerStatus& hero) {
     if (pickup.onPick) return 0;
     const float lostHealth = 1 - hero.GetPlayerHP(0) / hero.GetPlayerHP(1);
     switch (pickup.pickableType) {
-        case PickableTypeObj::Chest:
-            return 30;
-        case PickableTypeObj::Health:
-            return lostHealth < 0.15f ? 0 : 30 * lostHealth;
+        case PickableTypeObj::Chest: return 30;
+        case PickableTypeObj::Health: return lostHealth < 0.15f ? 0 : 30 * lostHealth;
         case PickableTypeObj::Bomb:
-        case PickableTypeObj::Magnet:
-            return 6;
-        case PickableTypeObj::Exp:
-            return pickup.onMagnet ? 0 : 2 + pickup.GetHealPoint() / 6;
-        case PickableTypeObj::Coin:
-            return 1.5f;
-        case PickableTypeObj::Pot:
-            return pickup.object->Get<Collider>()->IsEnabled() ? 1 + 5 * lostHealth : 0;
+        case PickableTypeObj::Magnet: return 6;
+        case PickableTypeObj::Exp: return pickup.onMagnet ? 0 : 2 + pickup.GetHealPoint() / 6;
+        case PickableTypeObj::Coin: return 1.5f;
+        case PickableTypeObj::Pot: return pickup.object->Get<Collider>()->IsEnabled() ? 1 + 5 * lostHealth : 0;
     }
     return 0;
 }
 
 bool IsFencedOff(Vec2 from, Vec2 to) {
-    return Physics::Raycast(from, (to - from).Normalized(), Distance(from, to), LayerMask::FromText("Fence")).has_value();
+    return Physics::Raycast(from, (to - from).Normalized(), Distance(from, to), LayerMask::FromText("Fence"))
+        .has_value();
 }
 
 // What is worth the most for the walk.
