@@ -2,7 +2,10 @@
 
 #include "combat/weapons/weapon_base.h"
 #include "combat/weapons/weapon_manager.h"
+#include "combat/pickups/pickable_info.h"
 #include "core/actions.h"
+#include "engine/physics/physics.h"
+#include "run/pools/pooler_manager.h"
 #include "engine/data/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -199,6 +202,46 @@ TEST_F(HeroTest, AResumedLevelUsesItsOwnBracket) {
         Hero().AddPlayerExp(101);
         EXPECT_EQ(Stats().playerNextExp, next) << "from level " << level;
     }
+}
+
+TEST_F(HeroTest, WarnsOfABossAndSlipsThroughItOnlyWhileBlinking) {
+    StartQuietRun();
+    const auto boss = Object::Create("Boss");
+    boss->layer = Layers::Named("Boss");
+    boss->SetPosition({5.5f, 0});
+    boss->Add<BoxCollider>();
+    PlayerMovement& movement = *Hero().playerMovement;
+    movement.bossDistanceObject = boss;
+    Play(0.1f);
+    EXPECT_FALSE(movement.showWarningToClose->IsActive());
+
+    HoldStick({1, 0});
+    Play(2);
+    EXPECT_TRUE(movement.showWarningToClose->IsActive());
+    EXPECT_LT(Place().x, 5);
+    Hero().blinking->BlinkingTakeDMG();
+    Play(1.2f);
+    EXPECT_GT(Place().x, 7);
+    HoldStick({-1, 0});
+    Play(2);
+    EXPECT_GT(Place().x, 6);
+}
+
+TEST_F(HeroTest, AMagnetPullsOnlyTheOrbsThatWereLyingThere) {
+    StartQuietRun();
+    const auto dropOrb = [] {
+        const auto orb = Find<PoolerManager>()->CallItem(GlobalEnum::PickableItem::EXP_Point1);
+        orb->SetPosition({0, 7});
+        return orb;
+    };
+    const auto early = dropOrb();
+    PlayFrames();
+    Skills().AddPlayerAbilty("Magnet", Assets::Load<PickableInfo>("combat/pickups/magnet"));
+    const auto late = dropOrb();
+    ASSERT_TRUE(PlayUntil([] { return !Skills().onMagnet; }));
+    EXPECT_FALSE(early->IsActive());
+    EXPECT_TRUE(late->IsActive());
+    EXPECT_GT(Hero().GetPlayerEXP(), 0);
 }
 
 class HeroResumeTest : public HeroTest, public testing::WithParamInterface<int> {};

@@ -1,4 +1,4 @@
-#include "run/hero/background_scroller.h"
+#include "run/hero/legacy/background_scroller.h"
 
 #include "engine/base/clock.h"
 #include "engine/ui/image.h"

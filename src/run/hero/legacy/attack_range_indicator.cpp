@@ -1,13 +1,9 @@
-#include "run/hero/hero_markers.h"
+#include "run/hero/legacy/attack_range_indicator.h"
 
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "run/hero/player_movement.h"
 
-REGISTER(RotatingObjectBasedOnPlayerRotation)
 REGISTER(AttackRangeIndicator)
-
-void RotatingObjectBasedOnPlayerRotation::OnFrame() { object->SetRotation(playerMove->movementVector.Angle()); }
 
 void AttackRangeIndicator::ShowIndicator() { object->Get<SpriteRenderer>()->SetEnabled(true); }
 void AttackRangeIndicator::HideIndicator() { object->Get<SpriteRenderer>()->SetEnabled(false); }
