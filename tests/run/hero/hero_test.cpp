@@ -1,12 +1,11 @@
 #include <set>
 
+#include "combat/pickups/pickable_info.h"
 #include "combat/weapons/weapon_base.h"
 #include "combat/weapons/weapon_manager.h"
-#include "combat/pickups/pickable_info.h"
 #include "core/actions.h"
-#include "engine/physics/physics.h"
-#include "run/pools/pooler_manager.h"
 #include "engine/data/assets.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/prefs.h"
@@ -18,6 +17,7 @@
 #include "run/hero/player_detail.h"
 #include "run/hero/player_movement.h"
 #include "run/hero/player_visual_effect_manager.h"
+#include "run/pools/pooler_manager.h"
 #include "run/run_prefs.h"
 #include "support/run_test.h"
 
