@@ -10,6 +10,7 @@ inline constexpr const char* kStageIndex = "StageIndex";  // the selected stage,
 inline constexpr const char* kNewStageUnlocked = "NewStageUnlocked";
 inline constexpr const char* kComic = "comic";              // chapters of the story that are open
 inline constexpr const char* kSettingFrom = "SettingFrom";  // 1 when the settings were opened from a run
+inline constexpr const char* kDamageTextsOff = "DMGMessageToggle";
 inline constexpr const char* kVorganDialogSeen = "VorganDial01";
 
 }  // namespace RunPrefs

@@ -1,4 +1,5 @@
 #include "engine/render/text.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
 #include "run/afk_detector.h"
 #include "run/display/message_system.h"
@@ -53,7 +54,7 @@ TEST_F(DisplayTest, OnlyAHeroWhoStandsStillIsPaused) {
 }
 
 TEST_F(EngineTest, FloatingTextsAreReusedAndDropsStandInAColumn) {
-    LoadScene("- {name: Messages, use: run/messages/system, MessageSystem: {objectCount: 10}}");
+    LoadScene("- {name: Messages, use: run/messages/system}");
     MessageSystem& messages = *MessageSystem::instance;
     for (int i = 1; i <= 11; ++i) messages.PostMessage(i * 1000, {}, false);
     EXPECT_EQ(FindAll<WorldText>().size(), 10u);
@@ -70,6 +71,13 @@ TEST_F(EngineTest, FloatingTextsAreReusedAndDropsStandInAColumn) {
     Play(0.6f);
     ASSERT_EQ(FindAll<WorldText>().size(), 2u);
     EXPECT_FLOAT_EQ(FindAll<WorldText>()[1]->object->Position().y, 3);
+}
+
+TEST_F(EngineTest, DamageTextsStayOffInTheNextRun) {
+    Prefs::SetInt("DMGMessageToggle", 1);
+    LoadScene("- {name: Messages, use: run/messages/system}");
+    MessageSystem::instance->PostMessage(5, {}, false);
+    EXPECT_FALSE(Find<WorldText>());
 }
 
 TEST_F(EngineTest, APoolNeverHandsOneObjectOutTwice) {

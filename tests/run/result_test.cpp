@@ -76,6 +76,15 @@ TEST_F(ResultTest, AnExtremeClearWithFewerKillsKeepsTheRecord) {
     EXPECT_EQ(Prefs::GetInt(RunPrefs::kStageIndex), 0);
 }
 
+TEST_F(ResultTest, LeavingForAnotherSceneThanTheMenuClosesTheRunToo) {
+    StartQuietRun();
+    Display().LeaveTo(SceneName::mission);
+    WaitForScene(SceneName::mission);
+    Play(2);
+    EXPECT_FALSE(Scenes::IsLoaded(SceneName::_essential));
+    EXPECT_FALSE(Scenes::IsLoaded(SceneName::gameplayOpenWorld));
+}
+
 TEST_F(ResultTest, ASecondTapOnContinueLeavesNoSecondTime) {
     StartQuietRun();
     Prefs::SetInt("remove_ads", 1);

@@ -30,7 +30,7 @@ namespace {
 constexpr int kOpeningTier = 3;  // for a run's first chests, and for a draw that lands in no band
 constexpr int kOpeningChests = 2;
 constexpr float kOpeningSeconds = 10;
-constexpr int kGuidedRunStep = 1;
+constexpr int kFirstRunStep = 1;
 constexpr float kItemGap = 0.1f;  // seconds
 constexpr float kNudge = 1.25f;
 
@@ -63,7 +63,7 @@ void PickableChest::OnDisable() {
 
 Routine PickableChest::Chest() {
     const Ref<TutorialManager> tutorial = Find<TutorialManager>();
-    if (tutorial && tutorial->tutorialIndex == kGuidedRunStep) tutorial->TutorialChest1();
+    if (tutorial && tutorial->tutorialIndex == kFirstRunStep) tutorial->TutorialChest1();
     DrawTier();
     co_await Seconds(0.5f);
     SetDepthByHeight(*object);

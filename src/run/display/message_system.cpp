@@ -4,13 +4,16 @@
 #include "engine/base/random.h"
 #include "engine/motion/tween.h"
 #include "engine/render/text.h"
+#include "engine/storage/prefs.h"
 #include "run/display/short_number.h"
+#include "run/run_prefs.h"
 
 REGISTER(MessageSystem)
 REGISTER(DamageMessageTimer)
 
 void MessageSystem::OnCreate() {
     if (!instance.IsAlive()) instance = this;
+    canShowMsg = Prefs::GetInt(RunPrefs::kDamageTextsOff) == 0;
 }
 
 void MessageSystem::OnStart() {

@@ -28,7 +28,8 @@ public:
     void CanShowMessageToggle(bool value) { canShowMsg = value; }
     bool CanShowMsg() const { return canShowMsg; }
 
-    DESCRIBE(MessageSystem, Component, FIELDS(damageMessage, shieldMessage, bonusReward, objectCount, canShowMsg))
+    DESCRIBE(MessageSystem, Component, FIELDS(damageMessage, shieldMessage, bonusReward, objectCount),
+             STATE(canShowMsg))
 
 private:
     using Ring = std::vector<Ref<Text>>;

@@ -14,7 +14,7 @@
 #include "engine/ui/label.h"
 #include "menu/debug/debug_skill.h"
 #include "menu/tutorial/tutorial_manager.h"
-#include "menu/tutorial/tutorial_step.h"
+#include "menu/tutorial/tutorial_steps.h"
 #include "run/display/gameplay_ui_manager.h"
 #include "run/game_manager.h"
 #include "run/hero/player_movement.h"
@@ -34,7 +34,7 @@ constexpr int kResultReveal = 4;  // the tutorial's panel
 
 GameplayUIManager& Display() { return *GameManager::instance->gameplayUIManager; }
 
-bool IsGuidedRun() { return TutorialManager::Instance()->tutorialIndex == TutorialStep::kGuidedRun; }
+bool IsGuidedRun() { return TutorialManager::Instance()->tutorialIndex == TutorialStep::kFirstRun; }
 
 void PopIn(Ref<Object> panel) {
     panel->SetActive(true);

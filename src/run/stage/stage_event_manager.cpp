@@ -9,7 +9,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/text/numbers.h"
 #include "menu/tutorial/tutorial_manager.h"
-#include "menu/tutorial/tutorial_step.h"
+#include "menu/tutorial/tutorial_steps.h"
 #include "run/display/gameplay_ui_manager.h"
 #include "run/game_manager.h"
 #include "run/hero/player_visual_effect_manager.h"
@@ -67,7 +67,7 @@ void StageEventManager::Perform(const StageEvent& event, int index) {
     switch (event.eventType) {
         case StageEventType::SpawnEnemy: return SpawnEnemies(event);
         case StageEventType::SpawnEnemyBoss:
-            if (TutorialManager::Instance()->tutorialIndex != TutorialStep::kGuidedRun) return PrepareBoss(event);
+            if (TutorialManager::Instance()->tutorialIndex != TutorialStep::kFirstRun) return PrepareBoss(event);
             return TutorialManager::Instance()->AfterGameplayDialog(kBossHint);
         case StageEventType::SpawnObject: return DropObjects(objectIndexer, event.count);
         case StageEventType::WinStage:
