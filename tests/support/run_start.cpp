@@ -62,7 +62,6 @@ void BeginRun(int number, Shared<WorldModeData> stage, const std::function<void(
         return Scenes::IsLoaded(SceneName::_mainMenu) && !Scenes::IsLoaded(SceneName::sceneTransition) &&
                !MapModeManager::instance->stageStatus.empty();
     });
-    if (!GameManager::instance) SceneController::instance->EarlySceneSetup();
     play(kHeroSetUp);
     HandOver(number, stage);
     SceneController::instance->SceneTransition(SceneName::_mainMenu, stage->sceneName);

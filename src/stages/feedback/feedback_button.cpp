@@ -1,6 +1,7 @@
 #include "stages/feedback/feedback_button.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/record/player_info.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/find.h"
 #include "menu/tutorial/tutorial_manager.h"
@@ -30,6 +31,7 @@ std::optional<int> PlayedMapStage() {
 }  // namespace
 
 void FeedbackButton::OnStart() {
+    PlayerInfo::instance->stageFeedbackManager = Find<StageFeedbackManager>();
     if (!PlayedMapStage()) object->SetActive(false);
 }
 
