@@ -73,7 +73,8 @@ public:
 private:
     void Steer() {
         if (!moves) return;
-        direction = ChooseDirection(direction);
+        const Vec2 direction = ChooseDirection(facing);
+        if (direction != Vec2()) facing = direction;
         driver.HoldStick(direction);
     }
 
@@ -103,7 +104,7 @@ private:
 
     Driver& driver;
     bool moves;
-    Vec2 direction;
+    Vec2 facing{1, 0};
 };
 
 bool IsRunOn() { return GameManager::instance && GameManager::instance->stageTime; }

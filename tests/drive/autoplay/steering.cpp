@@ -18,19 +18,20 @@ using GlobalEnum::PickableTypeObj;
 namespace {
 
 constexpr int kDirections = 16;
-constexpr float kLookAhead[] = {0.12f, 0.3f, 0.55f};  // seconds
+constexpr float kLookAhead[] = {0.08f, 0.16f, 0.3f};  // seconds
 constexpr float kSight = 7;
 constexpr float kHeroRadius = 0.4f;
-constexpr float kSafeGap = 0.7f;
-constexpr float kFightingGap = 1.2f;  // from an enemy's edge, which the shortest weapon still reaches
+constexpr float kSafeGap = 0.5f;
+constexpr float kFightingGap = 0.9f;  // from an enemy's edge, which the shortest weapon still reaches
 
 // The weights of a direction's score.
-constexpr float kHarm = 6, kWall = 5, kGoal = 1, kHabit = 0.12f;
+constexpr float kHarm = 6, kWall = 5, kGoal = 1, kAim = 1.2f, kHabit = 0.12f;
 
 struct Threat {
     Vec2 place, velocity;
     float radius = 0;
     float weight = 1;
+    bool canBeHit = false;
 };
 
 struct Goal {
@@ -63,7 +64,8 @@ std::vector<Threat> ThreatsNear(Vec2 hero) {
     for (const Ref<Enemy> enemy : FindAll<Enemy>()) {
         if (enemy->isDeath || Distance(hero, enemy->Position()) > kSight) continue;
         const float weight = enemy->isBoss || enemy->isElite ? 2.5f : 1;
-        threats.push_back({enemy->Position(), enemy->rgbd2d->velocity, RadiusOf(*enemy->boxCollider) * 1.2f, weight});
+        const float radius = RadiusOf(*enemy->boxCollider) * 1.2f;  // towards the corners of its box
+        threats.push_back({enemy->Position(), enemy->rgbd2d->velocity, radius, weight, true});
         AddLane(*enemy, threats);
     }
     for (const Ref<HarmingObject> hazard : FindAll<HarmingObject>()) {
@@ -137,6 +139,17 @@ float Blockage(Vec2 hero, Vec2 direction) {
     return blockage;
 }
 
+// From 0 to 1: how many enemies a swing that way would catch. Weapons strike where the hero last walked.
+float Aim(Vec2 hero, Vec2 direction, const std::vector<Threat>& threats) {
+    constexpr float kSwingRadius = 1.5f, kPlenty = 3;
+    const Vec2 middle = hero + direction * kSwingRadius;
+    float caught = 0;
+    for (const Threat& threat : threats) {
+        if (threat.canBeHit && Distance(middle, threat.place) < kSwingRadius + threat.radius) caught += threat.weight;
+    }
+    return std::min(caught / kPlenty, 1.f);
+}
+
 // From -1 to 1: how much nearer to the goal a short walk brings the hero.
 float Progress(Vec2 hero, Vec2 direction, const Goal& goal) {
     constexpr float kStride = 0.5f;
@@ -146,19 +159,20 @@ float Progress(Vec2 hero, Vec2 direction, const Goal& goal) {
 
 }  // namespace
 
-Vec2 ChooseDirection(Vec2 previous) {
+Vec2 ChooseDirection(Vec2 facing) {
     const PlayerStatus& hero = *GameManager::instance->playerStatus;
     const Vec2 place = hero.object->Position().XY();
     const std::vector<Threat> threats = ThreatsNear(place);
     const std::optional<Goal> goal = ChooseGoal(hero);
 
     Vec2 best;
-    float bestScore = -kHarm * HarmOf(place, {}, threats);
+    float bestScore = kAim * Aim(place, facing, threats) - kHarm * HarmOf(place, {}, threats);
     for (int i = 0; i < kDirections; ++i) {
         const Vec2 direction = Vec2::FromAngle(360.f / kDirections * static_cast<float>(i));
         const float blockage = Blockage(place, direction);
         const Vec2 velocity = direction * hero.playerMovement->GetMoveSpeed() * (1 - blockage);
-        const float score = (goal ? kGoal * Progress(place, direction, *goal) : 0) + kHabit * Dot(direction, previous) -
+        const float score = (goal ? kGoal * Progress(place, direction, *goal) : 0) + kHabit * Dot(direction, facing) +
+ kAim * Aim(place, direction, threats) -
                             kHarm * HarmOf(place, velocity, threats) - kWall * blockage * blockage;
         if (score <= bestScore) continue;
         best = direction;

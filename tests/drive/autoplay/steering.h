@@ -3,5 +3,5 @@
 
 #include "engine/base/math.h"
 
-// A unit vector, or zero to stand. `previous` is the last choice, which is slightly preferred.
-Vec2 ChooseDirection(Vec2 previous);
+// A unit vector, or zero to stand. `facing` is the way the hero last walked.
+Vec2 ChooseDirection(Vec2 facing);
