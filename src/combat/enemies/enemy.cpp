@@ -35,7 +35,7 @@ constexpr std::string_view kThiefObject = "basic_tadpole_thief(Clone)";
 
 void Enemy::OnCreate() {
     rgbd2d = object->Get<Body>();
-    boxCollider = object->Get<BoxCollider>();
+    bodyCollider = object->Get<Collider>();
     defaultSize = sprite->object->Scale();
     originalColor = sprite->color;
     ResetStatus();
@@ -53,7 +53,7 @@ void Enemy::EnemyRespawn() {
     isDeath = isReturn = onAoE = false;
     isWalk = true;
     if (deadSprite) deadSprite->SetActive(false);
-    boxCollider->SetEnabled(true);
+    bodyCollider->SetEnabled(true);
     SetDepthByHeight(*object);
 
     growth = 0;
@@ -254,7 +254,7 @@ void Enemy::LeaveField() {
     isDeath = isReturn = true;
     isWalk = false;
     rgbd2d->velocity = {};
-    boxCollider->SetEnabled(false);
+    bodyCollider->SetEnabled(false);
     ScaleBody();
     if (object->Name() == kThiefObject) enemyManager->trackLayer->RemoveTrack(object);
     if (std::exchange(isSpecialSummon, false)) enemyManager->RemoveAndCalculateSpecialSummon(this);

@@ -10,7 +10,6 @@
 
 class Animator;
 class Body;
-class BoxCollider;
 class EnemiesManager;
 class Particles;
 class PlayerStatus;
@@ -47,7 +46,7 @@ public:
     Ref<Object> targetDestination;
     Ref<EnemiesManager> enemyManager;
     Ref<Body> rgbd2d;
-    Ref<BoxCollider> boxCollider;
+    Ref<Collider> bodyCollider;
 
     // ---- For whoever takes it from the pool, in this order
 

@@ -50,7 +50,7 @@ TEST_F(PickupTest, AHeartWaitsUntilItIsNeeded) {
     Play(1);
     EXPECT_TRUE(heart->IsActive());
 
-    Hero().PlayerTakeDamage(50, false);
+    Hero().PlayerTakeDamage(500, false);
     const float hurt = Health();
     heart->Translate({5, 0});
     Play(0.1f);
@@ -81,11 +81,12 @@ TEST_F(PickupTest, ABombHitsEachOfThreeHundredOnceAndLeavesTheCountsRight) {
 TEST_F(PickupTest, APotBreaksOnceSpillsEveryEntryOfTheNameAndWakesWhole) {
     StartField();
     const Ref<PickablePot> pot = Drop("pot", {0, 5})->Get<PickablePot>();
+    const std::size_t coins = FindAll<PickableCoin>().size();
     pot->dropItemLists.at(0).VALUE = 100;
     pot->TakeDamage(9.5f);
     pot->TakeDamage(9.5f);
     Play(2);
-    EXPECT_EQ(FindAll<PickableCoin>().size(), 2u);
+    EXPECT_EQ(FindAll<PickableCoin>().size(), coins + 2);
     EXPECT_FALSE(pot->object->IsActive());
     pot->object->SetActive(true);
     EXPECT_EQ(pot->myHp, 10);

@@ -18,14 +18,14 @@ using GlobalEnum::PickableTypeObj;
 namespace {
 
 constexpr int kDirections = 16;
-constexpr float kLookAhead[] = {0.08f, 0.16f, 0.3f};  // seconds
+constexpr float kLookAhead[] = {0.08f, 0.16f, 0.3f, 0.45f};  // seconds
 constexpr float kSight = 7;
 constexpr float kHeroRadius = 0.4f;
 constexpr float kSafeGap = 0.5f;
 constexpr float kFightingGap = 0.9f;  // from an enemy's edge, which the shortest weapon still reaches
 
 // The weights of a direction's score.
-constexpr float kHarm = 6, kWall = 5, kGoal = 1, kAim = 1.2f, kHabit = 0.12f;
+constexpr float kHarmWhenWell = 8, kHarmWhenDying = 30, kWall = 5, kGoal = 1, kAim = 1.2f, kHabit = 0.12f;
 
 struct Threat {
     Vec2 place, velocity;
@@ -42,12 +42,14 @@ struct Goal {
 
 float RadiusOf(const Collider& collider) { return collider.Bounds().Size().x / 2; }
 
+float HealthShare(const PlayerStatus& hero) { return hero.GetPlayerHP(0) / hero.GetPlayerHP(1); }
+
 // A dash is seen coming by its lane.
 void AddLane(const Enemy& enemy, std::vector<Threat>& threats) {
     const Ref<Object> aim = enemy.object->FindChild("Aim");
     if (!aim || !aim->IsActive()) return;
     for (float along = 1.5f; along < kSight; along += 1.5f) {
-        threats.push_back({enemy.Position() + aim->Right() * along, {}, RadiusOf(*enemy.boxCollider), 0.25f});
+        threats.push_back({enemy.Position() + aim->Right() * along, {}, RadiusOf(*enemy.bodyCollider), 0.25f});
     }
 }
 
@@ -56,7 +58,7 @@ Threat ThreatOf(const HarmingObject& hazard) {
     if (const auto* rocket = dynamic_cast<const KrabotRocket*>(&hazard); rocket && rocket->tmpIndicator) {
         return {rocket->tmpIndicator->Child(0)->Position().XY(), {}, 1};
     }
-    return {place, hazard.rb ? hazard.rb->velocity : Vec2(), RadiusOf(*hazard.object->Get<Collider>())};
+    return {place, hazard.rb ? hazard.rb->velocity : Vec2(), RadiusOf(*hazard.object->Get<Collider>()), 2};
 }
 
 std::vector<Threat> ThreatsNear(Vec2 hero) {
@@ -64,7 +66,7 @@ std::vector<Threat> ThreatsNear(Vec2 hero) {
     for (const Ref<Enemy> enemy : FindAll<Enemy>()) {
         if (enemy->isDeath || Distance(hero, enemy->Position()) > kSight) continue;
         const float weight = enemy->isBoss || enemy->isElite ? 2.5f : 1;
-        const float radius = RadiusOf(*enemy->boxCollider) * 1.2f;  // towards the corners of its box
+        const float radius = RadiusOf(*enemy->bodyCollider);
         threats.push_back({enemy->Position(), enemy->rgbd2d->velocity, radius, weight, true});
         AddLane(*enemy, threats);
     }
@@ -77,7 +79,7 @@ std::vector<Threat> ThreatsNear(Vec2 hero) {
 
 float WorthOf(const Pickable& pickup, const PlayerStatus& hero) {
     if (pickup.onPick) return 0;
-    const float lostHealth = 1 - hero.GetPlayerHP(0) / hero.GetPlayerHP(1);
+    const float lostHealth = 1 - HealthShare(hero);
     switch (pickup.pickableType) {
         case PickableTypeObj::Chest: return 30;
         case PickableTypeObj::Health: return lostHealth < 0.15f ? 0 : 30 * lostHealth;
@@ -110,7 +112,7 @@ std::optional<Goal> ChooseGoal(const PlayerStatus& hero) {
     for (const Ref<Enemy> enemy : FindAll<Enemy>()) {
         if (!enemy->CanAct()) continue;
         const float worth = enemy->isBoss ? 4 : enemy->isElite ? 1.5f : 0.6f;
-        consider({enemy->Position(), worth, RadiusOf(*enemy->boxCollider) + kHeroRadius + kFightingGap});
+        consider({enemy->Position(), worth, RadiusOf(*enemy->bodyCollider) + kHeroRadius + kFightingGap});
     }
     return best;
 }
@@ -164,16 +166,17 @@ Vec2 ChooseDirection(Vec2 facing) {
     const Vec2 place = hero.object->Position().XY();
     const std::vector<Threat> threats = ThreatsNear(place);
     const std::optional<Goal> goal = ChooseGoal(hero);
+    const float fear = Lerp(kHarmWhenDying, kHarmWhenWell, HealthShare(hero));
 
     Vec2 best;
-    float bestScore = kAim * Aim(place, facing, threats) - kHarm * HarmOf(place, {}, threats);
+    float bestScore = kAim * Aim(place, facing, threats) - fear * HarmOf(place, {}, threats);
     for (int i = 0; i < kDirections; ++i) {
         const Vec2 direction = Vec2::FromAngle(360.f / kDirections * static_cast<float>(i));
         const float blockage = Blockage(place, direction);
         const Vec2 velocity = direction * hero.playerMovement->GetMoveSpeed() * (1 - blockage);
         const float score = (goal ? kGoal * Progress(place, direction, *goal) : 0) + kHabit * Dot(direction, facing) +
- kAim * Aim(place, direction, threats) -
-                            kHarm * HarmOf(place, velocity, threats) - kWall * blockage * blockage;
+                            kAim * Aim(place, direction, threats) - fear * HarmOf(place, velocity, threats) -
+                            kWall * blockage * blockage;
         if (score <= bestScore) continue;
         best = direction;
         bestScore = score;

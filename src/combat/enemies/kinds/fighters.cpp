@@ -131,7 +131,7 @@ void Ninja::MoveMe() {
 void Ninja::Show(bool shown) {
     isAppearing = shown;
     sprite->SetEnabled(shown);
-    boxCollider->SetEnabled(shown);
+    bodyCollider->SetEnabled(shown);
     eliteAura->SetActive(shown);
 }
 

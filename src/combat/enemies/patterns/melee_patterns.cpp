@@ -169,7 +169,7 @@ void Jumper::StartAttack(Enemy& enemy) {
     timeToRise = kRiseSeconds;
     top = enemy.Position().y + upperBound;
     enemy.isWalk = false;
-    enemy.boxCollider->SetEnabled(false);
+    enemy.bodyCollider->SetEnabled(false);
 }
 
 void Jumper::UpdateAttack(Enemy& enemy) {
@@ -224,7 +224,7 @@ void Jumper::Fall(Enemy& enemy) {
 void Jumper::EndAttack(Enemy& enemy) {
     startToJump = isFalling = false;
     enemy.isWalk = true;
-    enemy.boxCollider->SetEnabled(true);
+    enemy.bodyCollider->SetEnabled(true);
     if (shadow) shadow->SetActive(true);
 }
 
