@@ -12,6 +12,7 @@ class Slider;
 class StageReward;
 class StageRewardItem;
 class Stages;
+enum class RewardType;
 
 class StageSelectionManager : public Component {
 public:
@@ -44,6 +45,15 @@ public:
     void CheckStageReward();
     // Credits and shows the items of the claim.
     void ClaimStageReward();
+
+    // ---- Unused, in stages/legacy
+
+    Ref<Object> rewardViewPanel;
+    std::vector<Ref<Object>> rewardViewList;
+
+    void CloseStageReward();
+    // Credits it with no pop-up. Energy is set, not added.
+    static void GetReward(RewardType rewardType, int rewardAmount);
 
     DESCRIBE(StageSelectionManager, Component,
              FIELDS(background, cardPrefab, content, scrollbar, btnRight, btnLeft, selectButton, footerObj, footerMain,

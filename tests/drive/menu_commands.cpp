@@ -1,0 +1,71 @@
+// Into a run the way a player goes: through the stage carousel and the play button.
+#include "core/scene_names.h"
+#include "drive/driver.h"
+#include "drive/report.h"
+#include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "menu/hub/main_menu_manager.h"
+#include "stages/progress/map_mode_manager.h"
+#include "stages/selection/preview_unlock_stages.h"
+#include "stages/selection/stage_selection_manager.h"
+
+namespace {
+
+constexpr float kSwipeTime = 0.1f;  // seconds
+
+void Await(Driver& driver, const std::function<bool()>& condition, const std::string& failure) {
+    if (!driver.PlayUntil(condition)) Driver::Fail(failure);
+}
+
+void TapWhenShown(Driver& driver, const std::string& name) {
+    driver.Run("until button " + Quoted(name));
+    driver.Tap(name);
+}
+
+bool IsUncovered(std::string_view scene) {
+    return Scenes::IsLoaded(scene) && !Scenes::IsLoaded(SceneName::sceneTransition);
+}
+
+// In the mode that the menu shows.
+void OpenStage(int number) {
+    MapModeManager& map = *MapModeManager::instance;
+    const bool normal = map.stageMode == GlobalEnum::StageMode::NormalMode;
+    const auto statusOf = [&](int stage) {
+        return normal ? map.stageStatus.at(stage - 1)->status : map.stageStatus.at(stage - 1)->exMode_Status;
+    };
+    if (statusOf(number) != StageStatus::kLocked) return;
+    for (int stage = 1; stage < number; ++stage) {
+        if (statusOf(stage) != StageStatus::kCleared) map.UpdateAndSaveStageStatus(stage, 1, StageStatus::kCleared);
+    }
+}
+
+void SelectStage(Driver& driver, int index) {
+    TapWhenShown(driver, "Button - Stage Map");
+    Await(driver, [] { return Scenes::IsLoaded(SceneName::_stageSelection); }, "the carousel did not open");
+    const Ref<StageSelectionManager> carousel = Find<StageSelectionManager>();
+    for (int steps = std::abs(index - carousel->selectedIndex); steps > 0; --steps) {
+        driver.Play(kSwipeTime);
+        driver.Tap(carousel->selectedIndex < index ? "Steps/Next" : "Steps/Previous");
+    }
+    TapWhenShown(driver, "Selection Footer/Select");
+}
+
+void Stage(Driver& driver, const Line& line) {
+    Await(driver, [] { return IsUncovered(SceneName::_mainMenu); }, "the menu is not open");
+    const int number = line.Int(0);
+    if (number < 1 || number > MapModeManager::instance->StageCount()) Driver::Fail("there is no such stage");
+    if (Find<PreviewUnlockStages>()) TapWhenShown(driver, "New Stage/Continue");
+    OpenStage(number);
+    SelectStage(driver, number - 1);
+
+    const Ref<MainMenuManager> menu = Find<MainMenuManager>();
+    Await(driver, [menu] { return menu->playButton->interactable; }, "the play button stays off");
+    TapWhenShown(driver, "Play - Button - Mm Tutor");
+    if (!menu->isLaunching) Driver::Fail("the run did not start");
+    Await(driver, [menu] { return !menu && !Scenes::IsLoaded(SceneName::sceneTransition); }, "the stage did not open");
+}
+
+const DriveCommand stage("stage", "N", Stage);
+
+}  // namespace
