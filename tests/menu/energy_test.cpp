@@ -12,9 +12,7 @@ protected:
     void ReopenMenu(int energy, const std::string& due) {
         Player().SetEnergy(energy);
         Prefs::SetString(MainMenuManager::ENERGY_SAVE_KEY, due);
-        Scenes::Close("_MainMenu");
-        Scenes::Close("_Essential");
-        Open("_MainMenu");
+        ReloadMenu();
     }
     static std::string In(double seconds) { return DateTime::Now().AddSeconds(seconds).ToText(); }
 };

@@ -50,10 +50,8 @@ TEST_F(MenuTest, WithoutTheServerOneCheckRunsEveryThirtySecondsUntilItAnswers) {
     BootMenu();
     const auto checks = [this] { return std::ranges::count_if(log, [](auto& line) { return Contains(line, "Checking Connection"); }); };
     Network::SetFault(NetworkFault::Down);
-    Scenes::Close("_MainMenu");
-    Scenes::Close("_Essential");
     log.clear();
-    Open("_MainMenu");
+    ReloadMenu();
     Play(95);
     EXPECT_EQ(checks(), 4);
     EXPECT_TRUE(Menu().panelOffline->IsActive());

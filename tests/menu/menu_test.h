@@ -16,6 +16,12 @@ protected:
         Boot(account, adjust);
         WaitFor([] { return Menu().playButton->interactable; }, "the play button");
     }
+    void ReloadMenu() {
+        Scenes::Close("_MainMenu");
+        Scenes::Close("_Essential");
+        Scenes::Load("_MainMenu");
+        PlayFrames(3);
+    }
     void WaitForRun() {
         WaitFor([] { return !Scenes::IsLoaded("_MainMenu") && !Scenes::IsLoaded("SceneTransition"); }, "the run");
     }

@@ -134,6 +134,7 @@ void PlayerInfo::CallAnalytics(GlobalEnum::StageMode mode, const std::string& st
 }
 
 void PlayerInfo::SendFeedback() {
+    if (!stageFeedbackManager) stageFeedbackManager = Find<StageFeedbackManager>();
     const std::string& playerId = LoadDataAPI::instance->login.player_id;
     const std::string json = FeedbackJson(stageFeedbackManager->playerFeedbackData);
     DebugLogger::Log(std::string("Feedback GID : ") + Config::kGameId);
