@@ -160,11 +160,9 @@ void GameManager::EnableBlackout(float scale) {
     Tween::Scale(blackoutObject->Child(0), scale, 0.5f).SetEase(Ease::OutSine);
 }
 
-void GameManager::CloseScene() { Start(CloseEssentialScene()); }
-
-Routine GameManager::CloseEssentialScene() {
-    co_await Seconds(1);
-    SceneController::instance->CloseScene(SceneName::_essential);
+void GameManager::CloseScene() {
+    // The stage and "_Essential" use each other in every frame, so neither may outlast the other.
+    SceneController::instance->closingOldScene.Add(this, [] { Scenes::Close(SceneName::_essential); });
 }
 
 void GameManager::SaveContinue(int index) {

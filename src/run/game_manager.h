@@ -64,7 +64,7 @@ public:
     void AddPlayerKillCount(float value, GlobalEnum::EnemiesType type);
     // Darkens all but a circle around the hero.
     void EnableBlackout(float scale);
-    // Closes "_Essential" a second from now.
+    // Closes "_Essential" together with the stage, when the transition has covered them.
     void CloseScene();
 
     void SaveContinue(int index);
@@ -98,6 +98,5 @@ private:
     void BindStage();
     void ApplyModeEffects();
     Routine AfterDeath();
-    Routine CloseEssentialScene();
     Vec3 CameraColliderPosition() const;
 };

@@ -49,6 +49,7 @@ Routine SceneController::BeginTransition(std::string closeScene, std::string new
 void SceneController::CloseSceneAfterTransition() {
     DebugLogger::Log("Close Scene: " + closeSceneName);
     if (Scenes::IsLoaded(closeSceneName)) Scenes::Close(closeSceneName);
+    closingOldScene();
     Start(LoadNewScene());
 }
 

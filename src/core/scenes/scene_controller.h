@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/scene/event.h"
 #include "engine/scene/object.h"
 
 class SceneController : public Component {
@@ -12,6 +13,7 @@ public:
     // Of the running transition.
     std::string closeSceneName, newSceneName;
     bool sceneLoaded = false;
+    Event<> closingOldScene;  // what a listener closes goes in the same frame as that scene
 
     // Both happen at the beginning of the next frame.
     void LoadSceneAdditive(const std::string& sceneName);
