@@ -48,7 +48,9 @@ TEST_F(MenuTest, GatesOpenWithTheTutorialAndTheAccountLevel) {
 
 TEST_F(MenuTest, WithoutTheServerOneCheckRunsEveryThirtySecondsUntilItAnswers) {
     BootMenu();
-    const auto checks = [this] { return std::ranges::count_if(log, [](auto& line) { return Contains(line, "Checking Connection"); }); };
+    const auto checks = [this] {
+        return std::ranges::count_if(log, [](auto& line) { return Contains(line, "Checking Connection"); });
+    };
     Network::SetFault(NetworkFault::Down);
     log.clear();
     ReloadMenu();

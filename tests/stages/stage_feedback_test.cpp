@@ -18,7 +18,9 @@ protected:
         GameManager::instance->gameplayUIManager->OpenGameOver(won);
         WaitForText("Tap to continue");
     }
-    static std::vector<StageFeedback>& Rows() { return Find<StageFeedbackManager>()->playerFeedbackData.stageFeedbacks; }
+    static std::vector<StageFeedback>& Rows() {
+        return Find<StageFeedbackManager>()->playerFeedbackData.stageFeedbacks;
+    }
 };
 
 TEST_F(StageFeedbackTest, TheLatestVoteIsSentAndKept) {

@@ -11,7 +11,8 @@
 REGISTER(City)
 
 void Block::Require(const std::string& name) const {
-    if (!Facilities.contains(name)) throw std::invalid_argument("Facility '" + name + "' does not exist in this block.");
+    if (!Facilities.contains(name))
+        throw std::invalid_argument("Facility '" + name + "' does not exist in this block.");
 }
 
 bool Block::IsFacilityAvailable(const std::string& name) const {
@@ -25,7 +26,8 @@ void Block::UpdateFacilityAvailability(const std::string& name, bool available) 
 }
 
 void City::OnStart() {
-    Blocks = {{false, false, true}, {true, false, false}, {true, false, true}, {false, false, true}, {false, true, true}};
+    Blocks = {
+        {false, false, true}, {true, false, false}, {true, false, true}, {false, false, true}, {false, true, true}};
     DebugLogger::Log("Best Block: " + std::to_string(BlockWithSmallestTotalDistance()));
 }
 

@@ -231,6 +231,10 @@ private:
     void StoreEnergy(int energy);
     std::string TimerFormat() const;
 
+    // The older energy check, which nothing starts: menu/legacy
+    Routine CheckingEnergy();
+    void CheckEnergyTimer();
+
     // main_menu_launch.cpp
     bool BeginLaunch();
     Routine StartGameplay(bool value);
