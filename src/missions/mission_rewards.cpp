@@ -23,6 +23,8 @@ RewardTypes KindOf(CurrencyType currency) {
     }
 }
 
+}  // namespace
+
 void CreditAndShow(const PopUpController::Lines& lines, const PopUpController::Items& items) {
     const Ref<RewardManager> rewards = RewardManager::Instance();
     rewards->ClearList();
@@ -34,8 +36,6 @@ void CreditAndShow(const PopUpController::Lines& lines, const PopUpController::I
     popUps->AddInvent2(lines, "mainmenu");
     if (const auto menu = Find<MainMenuManager>()) menu->UpdateInventoryBar();
 }
-
-}  // namespace
 
 void GrantBoxRewards(const std::vector<MissionRewardInfo>& boxes, const std::vector<std::string>& equipmentIds) {
     constexpr int kRarity = static_cast<int>(GlobalEnum::GachaRarity::Common);

@@ -31,18 +31,22 @@ bool CanShowVideo() {
     return Ads::CanShowAds();
 }
 
-void ShowVideo(Ref<Entity> owner, const char* logLine, std::function<void(bool)> finished) {
-    if (MonthlySubManager::instance && MonthlySubManager::instance->onSubscribe) {
-        DebugLogger::Log("You Are in Subscribe");
-        finished(true);
-        return;
-    }
+void PlayVideo(Ref<Entity> owner, const char* logLine, std::function<void(bool)> finished) {
     ShowLoading();
     DebugLogger::Log(logLine);
     Ads::ShowRewarded(owner, [finished = std::move(finished)](bool watched) {
         HideLoadingSoon();
         finished(watched);
     });
+}
+
+void ShowVideo(Ref<Entity> owner, const char* logLine, std::function<void(bool)> finished) {
+    if (MonthlySubManager::instance && MonthlySubManager::instance->onSubscribe) {
+        DebugLogger::Log("You Are in Subscribe");
+        finished(true);
+        return;
+    }
+    PlayVideo(owner, logLine, std::move(finished));
 }
 
 void ShowInterstitial() {

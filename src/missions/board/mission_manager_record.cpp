@@ -53,9 +53,11 @@ void TakeFromPiggyBank(Record& record) {
 void GiveToExpedition(const Record& record) {
     const Ref<ExpeditionSystem> expedition = ExpeditionSystem::instance;
     if (!expedition) return;
-    expedition->SetSavedTimeBegin(record._saveTimeBegin);
-    expedition->SetSavedRunTime(record._saveRunTime);
-    expedition->SetSavedCooldownTime(record._saveCooldownTime);
+    if (!expedition->BeganAfter(record._saveTimeBegin)) {
+        expedition->SetSavedTimeBegin(record._saveTimeBegin);
+        expedition->SetSavedRunTime(record._saveRunTime);
+        expedition->SetSavedCooldownTime(record._saveCooldownTime);
+    }
     expedition->SetSavedQuickClaimTime(record._saveQuickClaimTime);
     expedition->SetCurrentQuickClaim(record._saveQuickClaimCount);
 }

@@ -1,5 +1,6 @@
 #include "missions/login/dl_event_progress_reward_info.h"
 
+#include "core/rewards/reward_box.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -13,10 +14,14 @@ constexpr float kScaleSeconds = 0.5f;
 
 }  // namespace
 
-void DLEventRewardPanel::Show(Sprite icon, int count) {
+void DLEventRewardPanel::SetReward(Sprite icon, int count) {
     rewardIcon->SetSprite(icon);
-    rewardCount->SetText(count);
+    rewardCount->SetText(RewardAmountText(count));
     object->SetActive(true);
+}
+
+void DLEventRewardPanel::CheckGlow(GlobalEnum::RewardTypes types) {
+    glow->SetActive(types == GlobalEnum::RewardTypes::DIAMOND);
 }
 
 void DLEventProgressRewardInfo::ShowInfoBox(const std::vector<Sprite>& icons, const std::vector<int>& counts,
@@ -24,7 +29,7 @@ void DLEventProgressRewardInfo::ShowInfoBox(const std::vector<Sprite>& icons, co
     // A close that is still under way would empty the panel again.
     CancelDelayedCalls();
     ResetReward();
-    for (std::size_t i = 0; i < icons.size(); ++i) rewards.at(i)->Show(icons[i], counts.at(i));
+    for (std::size_t i = 0; i < icons.size(); ++i) rewards.at(i)->SetReward(icons[i], counts.at(i));
     rectPanel->SetAnchoredPosition({xPos.at(rewardIndex), rectPanel->AnchoredPosition().y});
     Tween::Scale(rectPanel, 1, kScaleSeconds).SetEase(Ease::OutBounce);
 }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/global_enum.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 
@@ -16,7 +17,10 @@ public:
     Ref<Label> rewardCount;
     Ref<Object> glow;
 
-    void Show(Sprite icon, int count);
+    // Also activates the line.
+    void SetReward(Sprite icon, int count);
+    // Only gems glow.
+    void CheckGlow(GlobalEnum::RewardTypes types);
 
     DESCRIBE(DLEventRewardPanel, Component, FIELDS(rewardIcon, rewardCount, glow))
 };

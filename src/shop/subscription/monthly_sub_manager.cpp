@@ -9,3 +9,10 @@ void MonthlySubManager::OnCreate() {
 }
 
 void MonthlySubManager::LoadSubData() { NotBuiltYet("MonthlySubManager::LoadSubData"); }
+
+float MonthlySubManager::GetSubscribeData(SubscriptionPerks) {
+    NotBuiltYet("MonthlySubManager::GetSubscribeData");
+    return 0;
+}
+
+void MonthlySubManager::SubsFromMailbox(const std::string&) { NotBuiltYet("MonthlySubManager::SubsFromMailbox"); }

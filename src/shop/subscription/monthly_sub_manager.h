@@ -3,6 +3,8 @@
 
 #include "engine/scene/object.h"
 
+ENUM(SubscriptionPerks, Ads, Diamond, QuickClaim, Expedition, InstantDiamond)
+
 class MonthlySubManager : public Component {
 public:
     static inline Ref<MonthlySubManager> instance;
@@ -10,6 +12,8 @@ public:
     bool onSubscribe = false;
 
     void LoadSubData();
+    float GetSubscribeData(SubscriptionPerks perks);
+    void SubsFromMailbox(const std::string& mailId);
 
     DESCRIBE(MonthlySubManager, Component, STATE(onSubscribe))
 
