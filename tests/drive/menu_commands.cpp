@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kSwipeTime = 0.1f;  // seconds
+constexpr float kSwipeTime = 0.1f, kPopInTime = 0.4f;  // seconds
 
 void Await(Driver& driver, const std::function<bool()>& condition, const std::string& failure) {
     if (!driver.PlayUntil(condition)) Driver::Fail(failure);
@@ -25,6 +25,14 @@ void TapWhenShown(Driver& driver, const std::string& name) {
 
 bool IsUncovered(std::string_view scene) {
     return Scenes::IsLoaded(scene) && !Scenes::IsLoaded(SceneName::sceneTransition);
+}
+
+void DismissPopUps(Driver& driver) {
+    if (Find<MainMenuManager>()->panelOffline->IsActive()) {
+        driver.Play(kPopInTime);
+        driver.Tap("Panel - Offline/Panel/Close");
+    }
+    if (Find<PreviewUnlockStages>()) TapWhenShown(driver, "New Stage/Continue");
 }
 
 // In the mode that the menu shows.
@@ -55,7 +63,7 @@ void Stage(Driver& driver, const Line& line) {
     Await(driver, [] { return IsUncovered(SceneName::_mainMenu); }, "the menu is not open");
     const int number = line.Int(0);
     if (number < 1 || number > MapModeManager::instance->StageCount()) Driver::Fail("there is no such stage");
-    if (Find<PreviewUnlockStages>()) TapWhenShown(driver, "New Stage/Continue");
+    DismissPopUps(driver);
     OpenStage(number);
     SelectStage(driver, number - 1);
 
