@@ -72,6 +72,8 @@ void PlayerMovement::ShowBossWarning() {
 
 void PlayerMovement::OnTriggerEnter(Collider& other) {
     if (knockbackCount > 0 || other.object->Tag() != "Bomb") return;
+    // The body also hears of what its skills touch.
+    if (!object->Get<Collider>()->Bounds().Overlaps(other.Bounds())) return;
     knockbackCount = knockbackTime;
     const Vec2 away = (object->Position() - other.object->Position()).Normalized().XY();
     knockbackDirection = (away + kKnockbackLift).Normalized();

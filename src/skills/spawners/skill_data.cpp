@@ -1,7 +1,9 @@
 #include "skills/spawners/skill_data.h"
 
 #include <cmath>
+#include <utility>
 
+#include "core/debug_logger.h"
 #include "engine/base/random.h"
 #include "engine/scene/find.h"
 #include "run/hero/player_status.h"
@@ -51,6 +53,26 @@ float SkillData::GetBakingSoda() { return Hero()->GetPlayerSousVide(); }
 float SkillData::GetRapidFire() { return Hero()->GetPlayerRapidFire(); }
 
 float SkillData::GetEggTimer() { return Hero()->GetPlayerEggTimer(); }
+
+SkillValues SkillData::CurrentValues() {
+    return {.duration = GetDuration(),
+            .distance = skillDistance,
+            .cooldown = GetCooldown(),
+            .damage = skillDamage,
+            .bakingSoda = GetBakingSoda(),
+            .rapidFire = GetRapidFire(),
+            .level = skillLevel};
+}
+
+void SkillData::LogSetUp() const { DebugLogger::Log("Setup: " + NameOf(playerSkill)); }
+
+bool SkillData::IsFirstSetUp() {
+    if (std::exchange(firstSetUp, true)) return false;
+    LogSetUp();
+    return true;
+}
+
+bool SkillData::TakeNewCount() { return std::exchange(currentProjectile, Count()) != Count(); }
 
 float SkillData::RandomOffset() {
     const float side = Random::Int(0, 10) < 5 ? -1 : 1;

@@ -8,6 +8,19 @@
 
 class PlayerStatus;
 
+// What a spawner hands to the objects that it launches, with the hero's passives applied.
+struct SkillValues {
+    float duration = 0, distance = 0, cooldown = 0, damage = 0;
+    float bakingSoda = 0, rapidFire = 0;  // percent
+    int level = 0;
+
+    bool IsEvolved() const { return SkillRules::IsEvolved(level); }
+    // The factor by which BakingSoda enlarges things.
+    float Growth() const { return 1 + bakingSoda / 100; }
+
+    DESCRIBE_RECORD(SkillValues, FIELDS(duration, distance, cooldown, damage, bakingSoda, rapidFire, level))
+};
+
 class SkillData : public Component {
 public:
     GlobalEnum::PlayerSkill playerSkill{};
@@ -27,13 +40,15 @@ public:
 
     // Each time the skill is gained, ranked, evolved or restored. The first call starts the spawner.
     virtual void SetUpSkill() = 0;
-    // After any passive skill was gained or ranked.
-    virtual void UpdatePassive() = 0;
+    // After any passive skill was gained or ranked. Most spawners read the passives at each cycle instead.
+    virtual void UpdatePassive() {}
     // Takes the slot's values, and sets up.
     void SetUpFrom(const SkillSlot& slot);
     // Adds to the total of the skill's slot.
     void UpdateSkillDmgCount(float damage);
     bool IsEvolved() const { return SkillRules::IsEvolved(skillLevel); }
+    // Objects in a cycle.
+    int Count() const { return CeilToInt(newProjectile); }
 
     // With the hero's passives applied.
     float GetDuration();
@@ -43,6 +58,7 @@ public:
     float GetBakingSoda();
     float GetRapidFire();
     float GetEggTimer();
+    SkillValues CurrentValues();
 
     // An offset from the hero, to either side: at least 2 and at most twice the range.
     float RandomPosX();
@@ -77,9 +93,17 @@ public:
 protected:
     // Found when first asked for.
     Ref<PlayerStatus> Hero();
+    void LogSetUp() const;
+    // True, and logged, only the first time.
+    bool IsFirstSetUp();
+    // Takes newProjectile as the current count, and says whether that changed it.
+    bool TakeNewCount();
+
+    int currentProjectile = 0;
 
 private:
     float RandomOffset();
 
     Ref<PlayerStatus> playerStatus;
+    bool firstSetUp = false;
 };
