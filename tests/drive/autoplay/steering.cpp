@@ -48,8 +48,8 @@ float HealthShare(const PlayerStatus& hero) { return hero.GetPlayerHP(0) / hero.
 void AddLane(const Enemy& enemy, std::vector<Threat>& threats) {
     const Ref<Object> aim = enemy.object->FindChild("Aim");
     if (!aim || !aim->IsActive()) return;
-    for (float along = 1.5f; along < kSight; along += 1.5f) {
-        threats.push_back({enemy.Position() + aim->Right() * along, {}, RadiusOf(*enemy.bodyCollider), 0.25f});
+    for (float along = 1.5f; along < kSight; along += 1) {
+        threats.push_back({enemy.Position() + aim->Right() * along, {}, RadiusOf(*enemy.bodyCollider), 1});
     }
 }
 
