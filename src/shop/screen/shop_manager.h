@@ -23,7 +23,6 @@ public:
 
     Ref<Label> coinsText, gemsText, energyText, silverKeyText, goldKeyText;
     Ref<Object> energyMaxText;
-    Ref<Object> inventoryTracker;  // where the rewards fly that have no counter of their own
 
     // Also refreshes the main menu's bar and the daily shop's balances.
     void UpdateInventoryBar();
@@ -88,9 +87,9 @@ public:
     void SetGachaTutorFinish() { gachaTutorFinish = false; }
 
     DESCRIBE(ShopManager, Component,
-             FIELDS(coinsText, gemsText, energyText, silverKeyText, goldKeyText, energyMaxText, inventoryTracker,
-                    popUpObj, popUpData, popUpIcon, glowLists, popUpFailedObj, popUpFailedText, popUpConfirm,
-                    shopContentRect, shopContentScrollRect, dailyShopManager, chapterPackManager, rateUpTrialManager,
+             FIELDS(coinsText, gemsText, energyText, silverKeyText, goldKeyText, energyMaxText, popUpObj, popUpData,
+                    popUpIcon, glowLists, popUpFailedObj, popUpFailedText, popUpConfirm, shopContentRect,
+                    shopContentScrollRect, dailyShopManager, chapterPackManager, rateUpTrialManager,
                     chapterPacksContent, maxChapter, backBtn, backBtnArrow, gachaBtnArrow, scrollViewAll, panelLists,
                     gachaBtns),
              STATE(glowNum, chapterPackIndex, currentXPos, gachaTutorFinish),
