@@ -46,6 +46,10 @@ struct CharacterInfo {
     Ref<UniqueCharSkillData> uniqueCharSkillActive, uniqueCharSkillPassive;  // either may be empty
     Vec2 characterCollider{0.65f, 0.6451848f};
 
+    int AttackAt(int level) const { return characterBaseATK + 20 * (level - 1); }
+    int DefenseAt(int level) const { return characterBaseDEF + 20 * (level - 1); }
+    int HpAt(int level) const { return characterBaseHP + 100 * (level - 1); }
+
     // Empty when this character has no such costume.
     Shared<CostumeInfo> FindCostume(std::string_view costumeId) const;
     // The costume that the preference names: the base costume when there is no such preference, and empty when it

@@ -1,5 +1,7 @@
 #include "equipment/items/equipment_info.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kAttackPerLevel = 12, kHpPerLevel = 15, kDefensePerLevel = 12;
@@ -18,4 +20,8 @@ EquipmentStats EquipmentInfo::LevelModifiers(int level) const {
     const int steps = level / kLevelsPerModifierStep;
     const float modifier = steps / 10.0f;
     return {IfItHas(baseAttack, modifier), IfItHas(baseHp, modifier), IfItHas(baseDefense, modifier)};
+}
+
+std::span<const Ref<EquipmentPassiveSkill>> EquipmentInfo::UnlockedPassives(int rarity) const {
+    return std::span(passiveSkill).first(std::clamp(rarity, 0, static_cast<int>(passiveSkill.size())));
 }

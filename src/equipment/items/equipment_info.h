@@ -1,6 +1,7 @@
 // The definition of one piece of equipment. They are written in assets/data/equipment.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct EquipmentInfo {
     // What an item of that level adds to the hero's base stats, and what it adds to their multipliers.
     EquipmentStats FlatStats(int level) const;
     EquipmentStats LevelModifiers(int level) const;
+    std::span<const Ref<EquipmentPassiveSkill>> UnlockedPassives(int rarity) const;
 
     DESCRIBE_RECORD(EquipmentInfo,
                     FIELDS(equipmentId, equipmentName, equipmentDesc, equipmentBaseLevel, isSSSGrade, equipmentType,

@@ -20,7 +20,7 @@ using GlobalEnum::PlayerSkill;
 
 namespace {
 
-constexpr float kAttackPerLevel = 20, kDefensePerLevel = 20, kHpPerLevel = 100;
+constexpr double kStatSteps = 10'000;  // to a whole unit
 constexpr float kRegenInterval = 5;  // seconds
 
 Ref<GameplayUIManager> Display() { return GameManager::instance->gameplayUIManager; }
@@ -65,10 +65,9 @@ void PlayerDetail::ChangePlayerData() {
 void PlayerDetail::SetBaseCharacterStat(Shared<CharacterInfo> data) {
     const auto record = PlayerInfo::instance;
     const int level = SplitInts(record->playerLevel).at(record->playerCharacter);
-    const auto levelsGained = static_cast<float>(level - 1);
-    _baseAtk = levelsGained * kAttackPerLevel + static_cast<float>(data->characterBaseATK);
-    _baseDef = levelsGained * kDefensePerLevel + static_cast<float>(data->characterBaseDEF);
-    _baseHp = levelsGained * kHpPerLevel + static_cast<float>(data->characterBaseHP);
+    _baseAtk = static_cast<float>(data->AttackAt(level));
+    _baseDef = static_cast<float>(data->DefenseAt(level));
+    _baseHp = static_cast<float>(data->HpAt(level));
     _baseCritRate = static_cast<float>(data->characterCritRate);
     _baseCritDmg = static_cast<float>(data->characterCritDMG);
     _basemspd = data->characterMoveSpeed;
@@ -80,7 +79,8 @@ void PlayerDetail::SetBaseCharacterStat(Shared<CharacterInfo> data) {
 }
 
 void PlayerDetail::AddTo(float& stat, float bonus) {
-    stat += bonus;
+    // Rounded, so that taking a bonus back restores the very same value and not one that shows as 1 less.
+    stat = static_cast<float>(std::round((static_cast<double>(stat) + bonus) * kStatSteps) / kStatSteps);
     SetTotalCharacterStat();
 }
 

@@ -17,11 +17,6 @@ namespace {
 
 constexpr float kStep = 0.1f;  // seconds
 
-auto UnlockedPassives(const EquipmentPlayer& item, const EquipmentInfo& info) {
-    const int count = std::clamp(item.eqRarity, 0, static_cast<int>(info.passiveSkill.size()));
-    return std::span(info.passiveSkill).first(count);
-}
-
 }  // namespace
 
 // Not in the create step: the equipment's passives need every listener on the hero to be there.
@@ -95,7 +90,7 @@ void PlayerStatus::AddEquipmentBonus(const EquipmentPlayer& item, Shared<Equipme
     DebugLogger::Log("Equipment Name: " + info->equipmentName + " is starting to add bonus");
     AddEquipmentStats(info->LevelModifiers(item.eqLevel), info->FlatStats(item.eqLevel));
 
-    for (const auto& passive : UnlockedPassives(item, *info)) {
+    for (const auto& passive : info->UnlockedPassives(item.eqRarity)) {
         if (!passive->isActiveDuringBattle) passive->ApplySkill();
     }
 
@@ -144,7 +139,7 @@ Routine PlayerStatus::WakeBattlePassives() {
     for (const auto& item : playerInfo->equipmentInventory) {
         const auto info = item->isUsed == 1 ? playerInfo->GetEquipmentInfo(item->eqId) : nullptr;
         if (!info) continue;
-        for (const auto& passive : UnlockedPassives(*item, *info)) {
+        for (const auto& passive : info->UnlockedPassives(item->eqRarity)) {
             if (passive->isActiveDuringBattle) Instantiate(passive->object, object);
         }
     }
