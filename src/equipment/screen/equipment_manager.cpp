@@ -70,7 +70,6 @@ void EquipmentManager::OnStart() {
 
 void EquipmentManager::ShowCharacter() {
     const PlayerInfo& record = *PlayerInfo::instance;
-    // A merge reloads the hero together with this screen, so the hero may not have chosen its character yet.
     const CharacterInfo& character = *record.charInfos.at(record.playerCharacter);
     characterName->SetText(character.characterName);
     characterImage->sprite = character.characterImage;

@@ -21,7 +21,7 @@ using GlobalEnum::PlayerSkill;
 namespace {
 
 constexpr double kStatSteps = 10'000;  // to a whole unit
-constexpr float kRegenInterval = 5;  // seconds
+constexpr float kRegenInterval = 5;    // seconds
 
 Ref<GameplayUIManager> Display() { return GameManager::instance->gameplayUIManager; }
 

@@ -38,6 +38,12 @@ protected:
         return {};
     }
 
+    // As a tap would, wherever the list is scrolled to.
+    void Choose(const std::string& id) {
+        CellOf(id)->UseEquipment();
+        PlayFrames();
+    }
+
     static std::vector<float> HeroStats() {
         const PlayerDetail& hero = *Find<PlayerDetail>();
         return {hero._charAtk,     hero._charDef,  hero._charHp,          hero._charCritRate,
@@ -98,12 +104,12 @@ TEST_F(EquipmentScreenTest, EveryItemGivesBackExactlyWhatItGave) {
         if (info->equipmentId == kBat.eqId) continue;
         SCOPED_TRACE(info->equipmentId);
         const bool isWeapon = info->equipmentType == GlobalEnum::EquipmentType::Weapon;
-        CellOf(info->equipmentId)->UseEquipment();
+        Choose(info->equipmentId);
         if (isWeapon) Tap("Swap/Panel/Buttons/Confirm");
         EXPECT_NE(HeroStats(), bare);
         EXPECT_EQ(Find<WeaponManager>()->startingWeapon == info, isWeapon);
 
-        CellOf(isWeapon ? kBat.eqId : info->equipmentId)->UseEquipment();
+        Choose(isWeapon ? kBat.eqId : info->equipmentId);
         Tap(isWeapon ? "Swap/Panel/Buttons/Confirm" : "Unequip");
         EXPECT_EQ(HeroStats(), bare);
         EXPECT_EQ(Player().GetUsedPlayerEquipment().size(), 1u);
