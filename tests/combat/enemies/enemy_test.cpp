@@ -21,11 +21,12 @@ TEST_F(EnemyTest, EveryKindHurtsTheHeroDiesOnceAndGoesBackToItsPool) {
         Hero().object->SetPosition({});
         Hero().AddPlayerHP(100);
         const float health = Health(), kills = Kills();
-        const Ref<Enemy> enemy = Place(NameOf(name), {2, 0});
+        const Ref<Enemy> enemy = Place(NameOf(name), {6, 0});
         EXPECT_EQ(Kind(NameOf(name))->enemyName, name);
         EXPECT_EQ(enemy->isElite, enemy->object->Get<DropOnDestroy>()->enemiesType == EnemiesType::Elit);
 
         if (enemy.As<Trotter>()) {
+            enemy->object->SetPosition(HeroPlace() + Vec2(2, 0));  // within the distance that it keeps
             Play(2);
             EXPECT_GT(Distance(enemy->Position(), HeroPlace()), 4);
         } else {
