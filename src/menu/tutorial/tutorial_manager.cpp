@@ -7,6 +7,7 @@
 #include "core/scenes/scene_controller.h"
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
 #include "engine/text/numbers.h"
 
 REGISTER(TutorialManager)
@@ -41,6 +42,16 @@ void TutorialManager::OnStart() {
     DebugLogger::Log("tutorial index: " + ToText(tutorialIndex));
     const bool toComic = StartsWithComic(tutorialIndex) && Scenes::Exists(kFirstComic);
     SceneController::instance->SceneTransition(SceneName::_loading, toComic ? kFirstComic : SceneName::_mainMenu);
+}
+
+void TutorialManager::FinishReadingFirstComic() {
+    if (tutorialIndex <= 0) {
+        tutorialIndex = 1;
+        if (!tutorialSaveKeys.empty()) Prefs::SetInt(tutorialSaveKeys[0], 1);
+        PlayerInfo::instance->SaveTutorial(1);
+    }
+    // "Comic" is no scene: each comic closes itself.
+    SceneController::instance->SceneTransition(SceneName::comic, SceneName::_mainMenu);
 }
 
 void TutorialManager::CheckTutorialProgress() { NotBuiltYet("TutorialManager::CheckTutorialProgress"); }

@@ -13,8 +13,11 @@ public:
     int tutorialIndex = 0;
     Ref<Object> blackOverlay;
     Ref<Button> skipBtn;
+    std::vector<std::string> tutorialSaveKeys;  // entry 0 is set to 1 once the first comic was read
 
     void CheckTutorialProgress();
+    // The comic player's way out of the first comic: into the menu.
+    void FinishReadingFirstComic();
     void DeactiveOverlay();
     void AfterGameplayDialog(int value);
     void VorganDialog1();
@@ -41,7 +44,8 @@ public:
     void ExtremeAfterDialog3(int index);
     void CloseExtremeTutorial();
 
-    DESCRIBE(TutorialManager, Component, FIELDS(blackOverlay), STATE(onTutorial, onSkip, tutorialIndex))
+    DESCRIBE(TutorialManager, Component, FIELDS(blackOverlay, tutorialSaveKeys),
+             STATE(onTutorial, onSkip, tutorialIndex))
 
 private:
     void OnStart() override;
