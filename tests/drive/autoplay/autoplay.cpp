@@ -52,11 +52,11 @@ class Autoplayer {
 public:
     Autoplayer(Driver& driver, bool moves) : driver(driver), moves(moves) {}
 
-    // False when the seconds pass before the result screen opens.
+    // False when the seconds pass before the result screen, or the tower's reward, opens.
     bool PlayFor(float seconds) {
         const float end = Time::Now() + seconds;
         float lastMoved = Time::Now();
-        while (!Scenes::IsLoaded(SceneName::gameplayResult) && Time::Now() < end) {
+        while (!IsOver() && Time::Now() < end) {
             if (GameManager::IsPaused()) {
                 if (AnswerPanel()) lastMoved = Time::Now();
             } else {
@@ -67,7 +67,11 @@ public:
             driver.PlayFrames(kReactionFrames);
         }
         driver.ReleaseStick();
-        return Scenes::IsLoaded(SceneName::gameplayResult);
+        return IsOver();
+    }
+
+    static bool IsOver() {
+        return Scenes::IsLoaded(SceneName::gameplayResult) || Scenes::IsLoaded(SceneName::towermodeRewardBasic);
     }
 
 private:
@@ -120,7 +124,9 @@ void Autoplay(Driver& driver, const Line& line) {
 
     const GameplayUIManager& display = *GameManager::instance->gameplayUIManager;
     const int seconds = static_cast<int>(display.timeTemp);
-    const char* outcome = display.gameFinish ? "won" : "lost";
+    const char* outcome = Scenes::IsLoaded(SceneName::towermodeRewardBasic) ? "cleared"
+                          : display.gameFinish                              ? "won"
+                                                                            : "lost";
     fmt::print("{} {:02}:{:02} level {} kills {}\n", isOver ? outcome : "playing", seconds / 60, seconds % 60,
                display.GetCurrLevel(), display.currKill);
 }
