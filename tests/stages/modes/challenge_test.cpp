@@ -4,6 +4,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "menu/menu_test.h"
 #include "run/hero/player_detail.h"
@@ -252,6 +253,19 @@ TEST_F(ChallengeScreenTest, AKindBeyondTheScrollsPaysCoins) {
     WaitForText("Tap to close");
     EXPECT_EQ(Player().playerCoins, before.playerCoins + 2000 + 3);
     EXPECT_EQ(Player().skillGem, before.skillGem);
+}
+
+// The screen used to read a buff and a debuff whether or not the day had drawn both.
+TEST_F(ChallengeScreenTest, ADayWithOneEffectShowsItAlone) {
+    BootMenu();
+    Challenge().activeEffect.resize(1);
+    OpenScreen();
+    Tap("Effects");
+    Play(1);
+    EXPECT_EQ(Screen().buffTitle->text, Challenge().activeEffect.front()->effectTitle);
+    EXPECT_EQ(Screen().debuffTitle->text, "");
+    EXPECT_EQ(Screen().debuffDescText->text, "");
+    EXPECT_TRUE(Screen().descObject->IsActive());
 }
 
 TEST_F(ChallengeScreenTest, PlayLeavesForTheDaysStageAndCloses) {
