@@ -50,10 +50,11 @@ TEST_F(SurveyTest, ConfirmingStoresTheAnswersUnsentUnderARandomName) {
 
 TEST_F(SurveyTest, AnyReplyCountsAsSentAndTheAnswersAreRenumbered) {
     BootMenu();
-    LocalData::SaveDataToLocal(LocalDataDemography::kSaveKey,
-                               DemographyData{.sendData = {{.qst = 1, .asw = "1"}, {.qst = 7, .asw = "2001"},
-                                                           {.cat = "X", .qst = 7, .asw = "3"}},
-                                              .submited = true});
+    LocalData::SaveDataToLocal(
+        LocalDataDemography::kSaveKey,
+        DemographyData{
+            .sendData = {{.qst = 1, .asw = "1"}, {.qst = 7, .asw = "2001"}, {.cat = "X", .qst = 7, .asw = "3"}},
+            .submited = true});
     WebRequest sent;
     Network::SetResponder([&](const WebRequest& request) {
         sent = request;
