@@ -6,6 +6,7 @@
 #include "core/scene_names.h"
 #include "drive/autoplay/steering.h"
 #include "drive/driver.h"
+#include "drive/target.h"
 #include "engine/base/clock.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
@@ -15,6 +16,7 @@
 #include "run/display/gameplay_ui_manager.h"
 #include "run/game_manager.h"
 #include "run/hero/player_status.h"
+#include "skills/offers/panel_level_up.h"
 #include "skills/offers/skill_level_up_object.h"
 #include "skills/skill_info.h"
 #include "skills/skill_slot.h"
@@ -91,10 +93,14 @@ private:
     bool PickCard() {
         const auto cards = FindAll<SkillLevelUpObject>();
         const auto isSettled = [](Ref<SkillLevelUpObject> card) { return card->skillInfo || card->pickableInfo; };
-        if (!std::ranges::all_of(cards, isSettled)) return false;
+        // A level-up with fewer skills to offer than cards leaves the spare card rolling once the deal is done.
+        const bool isDealt = Find<PanelLevelUp>() ? ReadTarget("PanelLevelUp.onSkilRandom") == "false" &&
+                                                        std::ranges::any_of(cards, isSettled)
+                                                  : std::ranges::all_of(cards, isSettled);
+        if (!isDealt) return false;
         std::vector<Ref<SkillLevelUpObject>> open;
         for (const Ref<SkillLevelUpObject> card : cards) {
-            if (UiProbe::Check(card->btn->object).IsReachable()) open.push_back(card);
+            if (isSettled(card) && UiProbe::Check(card->btn->object).IsReachable()) open.push_back(card);
         }
         if (open.empty()) return false;
         const auto best = std::ranges::max(open, {}, [](Ref<SkillLevelUpObject> card) { return AppealOf(*card); });
