@@ -135,8 +135,8 @@ public:
              STATE(tutorialObjects, tutorialIndex, onTutorial, onGameplay, onSkip, onGacha, sceneDialog),
              ACTIONS(SkipTutorial, DeactiveOverlay, CheckTutorialProgress, AfterGameplayButton, TutorialChest2,
                      CloseAfterFirstStage, TutorialEquipment, TutorialCharacter, NextGachaTutorial, ChallengeTutorial,
-                     CourageTutorial, CourageTutorialAt, ToFund03, ToFund05, ToFund09, ToFund010, TutorPiggy,
-                     ExtremeAfterDialog3, ExtremeAfterDialog4, FinishReadingFirstComic))
+                     CourageTutorial, CourageTutorialAt, CloseChallengeTutorial, ToFund03, ToFund05, ToFund09,
+                     ToFund010, TutorPiggy, ExtremeAfterDialog3, ExtremeAfterDialog4, FinishReadingFirstComic))
 
 private:
     void OnStart() override;
