@@ -163,6 +163,7 @@ void TutorialManager::CourageTutorialAt(Ref<Object> target) {
     ShowPanel(kCourageScreenHints[1], true);
     if (!courageTestManager) courageTestManager = Find<CourageTestManager>();
     if (courageTestManager && !courageTestManager->stages.empty() && target) {
+        target->DestroyChildren();
         const Ref<CTStageInfo> stage = courageTestManager->stages.front();
         const Ref<CTStageInfo> copy = Instantiate(stage, target);
         copy->object->SetScale(1);
