@@ -109,6 +109,8 @@ void TutorialManager::Sound(const std::string& name) {
 void TutorialManager::MoveUnder(Ref<Object> item, Ref<Object> newParent, Ref<Object> home) {
     if (!item || !newParent) return;
     item->SetParent(newParent);
+    // Behind a panel's own hint.
+    item->SetAsFirstSibling();
     tutorialObjects.push_back({.mainObject = item, .mainParent = home});
 }
 
@@ -124,6 +126,13 @@ void TutorialManager::ShowPointer(Ref<Object> pointer, Vec3 scale) {
 
 void TutorialManager::HidePointer(Ref<Object> pointer) {
     if (pointer) pointer->SetScale(0);
+}
+
+Ref<Object> TutorialManager::Named(std::string_view name) const {
+    for (const TutorialObject& record : tutorialObjects) {
+        if (record.mainObject && record.mainObject->Name() == name) return record.mainObject;
+    }
+    return FindObject(name);
 }
 
 Ref<Object> TutorialManager::PlaceCopy(Ref<Object> original, Ref<Object> parent, float scale) {
