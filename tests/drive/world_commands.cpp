@@ -5,6 +5,7 @@
 #include "drive/report.h"
 #include "engine/net/network.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 
 namespace {
@@ -33,6 +34,14 @@ void Server(Driver& driver, const Line& line) {
     driver.Carry("fault", "server " + state);
 }
 
+// As when the player leaves the application for another, and comes back.
+void Focus(Driver& driver, const Line& line) {
+    const std::string& state = line.Word(0);
+    if (state != "lost" && state != "back") Driver::Fail("expected lost or back");
+    Lifecycle::NotifyFocus(state == "back");
+    driver.PlayFrames();
+}
+
 void Restart(Driver& driver, const Line&) {
     driver.Quit();
     driver.ReplaceProcess();
@@ -41,6 +50,7 @@ void Restart(Driver& driver, const Line&) {
 const DriveCommand commands[] = {
     {"open", "SCENE", Open},
     {"server", "up|down|hang|error|garbage|latency [SECONDS]", Server},
+    {"focus", "lost|back", Focus},
     {"restart", "", Restart},
     {"crash", "", [](Driver& driver, const Line&) { driver.ReplaceProcess(); }},
     {"scenes", "", [](Driver&, const Line&) { PrintScenes(); }},
