@@ -18,8 +18,9 @@ TEST_F(RedeemTest, TheCodeGoesUpperCasedAndSignedOverTheUpperCasedCode) {
     BootMenu();
     RedeemManager& redeem = OpenRedeem();
     WebRequest sent;
+    // Other screens of the menu talk to the server meanwhile.
     Network::SetResponder([&](const WebRequest& request) {
-        sent = request;
+        if (request.url.ends_with("/redeem/")) sent = request;
         return WebReply::WithStatus(200, R"({"msg":"200"})");
     });
     redeem.inputFieldRedeem->SetText("rookie-1ü");

@@ -58,11 +58,11 @@ class Autoplayer {
 public:
     Autoplayer(Driver& driver, bool moves) : driver(driver), moves(moves) {}
 
-    // False when the seconds pass, or the tutorial speaks up, before the result screen opens.
+    // False when the seconds pass, or the tutorial speaks up, before the result screen, or the tower's reward, opens.
     bool PlayFor(float seconds) {
         const float end = Time::Now() + seconds;
         float lastMoved = Time::Now();
-        while (!Scenes::IsLoaded(SceneName::gameplayResult) && Time::Now() < end && !WaitsForTutorial()) {
+        while (!IsOver() && Time::Now() < end && !WaitsForTutorial()) {
             if (GameManager::IsPaused()) {
                 if (AnswerPanel()) lastMoved = Time::Now();
             } else {
@@ -73,7 +73,11 @@ public:
             driver.PlayFrames(kReactionFrames);
         }
         driver.ReleaseStick();
-        return Scenes::IsLoaded(SceneName::gameplayResult);
+        return IsOver();
+    }
+
+    static bool IsOver() {
+        return Scenes::IsLoaded(SceneName::gameplayResult) || Scenes::IsLoaded(SceneName::towermodeRewardBasic);
     }
 
 private:
@@ -131,7 +135,9 @@ void Autoplay(Driver& driver, const Line& line) {
 
     const GameplayUIManager& display = *GameManager::instance->gameplayUIManager;
     const int seconds = static_cast<int>(display.timeTemp);
-    const char* outcome = display.gameFinish ? "won" : "lost";
+    const char* outcome = Scenes::IsLoaded(SceneName::towermodeRewardBasic) ? "cleared"
+                          : display.gameFinish                              ? "won"
+                                                                            : "lost";
     fmt::print("{} {:02}:{:02} level {} kills {}\n",
                isOver       ? outcome
                : isTutorial ? "tutorial"
