@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/storage/prefs.h"
+#include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -38,8 +39,9 @@ void StoryCard::SetCard(Ref<StoryController> controller, Shared<StoryInfo> info,
     myIndex = index;
     comingSoonPanel->SetActive(false);
     mainPanel->SetActive(true);
-    episodeText->SetText("<color=#FFA41B>Episode</color> <color=#FFD50C>" + storyInfo->episodeNumber + "</color>");
-    subEpsText->SetText(storyInfo->episodeName);
+    episodeText->SetText("<color=#FFA41B>" + Localization::Text("Episode") + "</color> <color=#FFD50C>" +
+                         storyInfo->episodeNumber + "</color>");
+    subEpsText->SetText(Localization::Text(storyInfo->episodeName));
     epsImage->SetSprite(storyInfo->episodeBanner);
 }
 
