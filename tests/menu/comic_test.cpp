@@ -1,3 +1,5 @@
+#include "core/audio/audio_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/tinted.h"
 #include "menu/comics/comic_manager.h"
 #include "menu/menu_test.h"
@@ -70,6 +72,7 @@ TEST_F(ComicTest, SkippingShowsTheLastPageAndLeavingFromTheMenuClosesOnlyTheComi
     EXPECT_FALSE(Scenes::IsLoaded("Comic Ch2"));
     EXPECT_TRUE(Scenes::IsLoaded("_MainMenu"));
     EXPECT_FALSE(Scenes::IsLoaded("SceneTransition"));
+    EXPECT_TRUE(AudioManager::instance->bgmSource->loop);
 }
 
 }  // namespace
