@@ -6,9 +6,10 @@
 
 namespace {
 
-// Like the day's other pop-ups, the event bundles have shown themselves today.
+// Like the day's other pop-ups, the event bundles have shown themselves; and so that tests which move the calendar on
+// find the menu uncovered, they count as shown for a year.
 const AccountStep sawTheBundles([](AccountSetup&) {
-    Prefs::SetString(MainMenuEventBannerManager::kStartPopUpDate, DateTime::Now().ToText());
+    Prefs::SetString(MainMenuEventBannerManager::kStartPopUpDate, DateTime::Now().AddDays(365).ToText());
 });
 
 }  // namespace
