@@ -301,15 +301,13 @@ Routine TutorialManager::RunSkip() {
         SaveIndex(tutorialIndex + 1);
         ReportTutorialStep(1);
     }
-    // The flag goes up before the next step can begin, whose begin mark takes it down again.
+    // The flag goes up before the next step can begin, whose begin mark takes it down again. The menu's gating goes
+    // first too: run after the next step's highlight, it would shut the shop's button that the highlight opened.
     onSkip = true;
+    if (const Ref<MainMenuManager> menu = Menu()) menu->TutorialCheck();
     if (!onGameplay) StartTask(CheckNextTutorial());
     onGameplay = false;
     Sound();
-    if (Menu()) {
-        co_await Seconds(kNextStepDelay);
-        if (const Ref<MainMenuManager> menu = Menu()) menu->TutorialCheck();
-    }
 }
 
 Routine TutorialManager::CheckNextTutorial() {
