@@ -60,7 +60,7 @@ TEST_F(ResultTest, ALossKeepsOnlyItsMilestonesEvenWhenTheyAreFewer) {
     StartQuietRun();
     const StageStatus before = Stage(1);
     Stage(1).threshold = 3;
-    End(false, 150, 57);
+    End(false, 90, 57);  // half of the first stage
     EXPECT_EQ(Stage(1).threshold, 1);
     EXPECT_EQ(Stage(1).status, before.status);
     EXPECT_EQ(Stage(1).kill, before.kill);
