@@ -6,6 +6,7 @@
 #include "core/scene_names.h"
 #include "drive/autoplay/steering.h"
 #include "drive/driver.h"
+#include "drive/report.h"
 #include "drive/target.h"
 #include "engine/base/clock.h"
 #include "engine/scene/find.h"
@@ -121,6 +122,18 @@ private:
     Vec2 facing{1, 0};
 };
 
+// How many autoplays of the script ended so, across restarts.
+int TallyOf(const Driver& driver, const std::string& outcome) {
+    const auto found = driver.remembered.find("autoplay " + outcome);
+    return found == driver.remembered.end() ? 0 : std::stoi(found->second);
+}
+
+void Tally(Driver& driver, const std::string& outcome) {
+    const std::string key = "autoplay " + outcome, count = std::to_string(TallyOf(driver, outcome) + 1);
+    driver.remembered[key] = count;
+    driver.Carry("$" + key, fmt::format("let {} {}", Quoted(key), count));
+}
+
 bool IsRunOn() { return GameManager::instance && GameManager::instance->stageTime; }
 
 void Autoplay(Driver& driver, const Line& line) {
@@ -138,13 +151,21 @@ void Autoplay(Driver& driver, const Line& line) {
     const char* outcome = Scenes::IsLoaded(SceneName::towermodeRewardBasic) ? "cleared"
                           : display.gameFinish                              ? "won"
                                                                             : "lost";
-    fmt::print("{} {:02}:{:02} level {} kills {}\n",
-               isOver       ? outcome
-               : isTutorial ? "tutorial"
-                            : "playing",
-               seconds / 60, seconds % 60, display.GetCurrLevel(), display.currKill);
+    const char* ending = isOver ? outcome : isTutorial ? "tutorial" : "playing";
+    fmt::print("{} {:02}:{:02} level {} kills {}\n", ending, seconds / 60, seconds % 60, display.GetCurrLevel(),
+               display.currKill);
+    Tally(driver, ending);
+}
+
+void CheckTally(Driver& driver, const Line& line) {
+    const std::string& relation = line.Word(1);
+    const int count = TallyOf(driver, line.Word(0)), wanted = line.Int(2);
+    const bool holds = relation == ">=" ? count >= wanted : relation == "<=" ? count <= wanted : count == wanted;
+    if (relation != ">=" && relation != "<=" && relation != "==") Driver::Fail("expected >=, <= or ==");
+    if (!holds) Driver::Fail(fmt::format("{} autoplays ended {}", count, line.Word(0)));
 }
 
 const DriveCommand autoplay("autoplay", "[still] [SECONDS]", Autoplay);
+const DriveCommand tally("tally", "won|lost|playing RELATION COUNT", CheckTally);
 
 }  // namespace
