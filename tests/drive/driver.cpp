@@ -69,6 +69,11 @@ Driver::Driver(DriveOptions given)
         logFile.open(options.logFile, options.IsResumed() ? std::ios::app : std::ios::trunc);
         if (!logFile) Fail("cannot write " + options.logFile);
     }
+    for (const std::string& let : options.lets) {
+        const std::size_t equals = let.find('=');
+        if (equals == std::string::npos) Fail("expected --let NAME=VALUE, not " + let);
+        remembered[let.substr(0, equals)] = let.substr(equals + 1);
+    }
     options.launch.engine.calendar = [this] { return CalendarNow(); };
     host = std::make_unique<GameHost>(options.launch, [this] { return serverClock.load(); });
     Log::SetSink([this](LogLevel, std::string_view text) { KeepLog(text); });
