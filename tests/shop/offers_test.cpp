@@ -3,11 +3,15 @@
 
 #include "engine/net/network.h"
 #include "engine/platform/ads.h"
+#include "engine/platform/store.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/records.h"
+#include "engine/text/strings.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "shop/bundles/main_menu_event_banner_manager.h"
+#include "shop/chapter_packs/chapter_pack_manager.h"
 #include "shop/currency/shop_item.h"
 #include "shop/daily/daily_shop_manager.h"
 #include "shop/discount/discount_manager.h"
@@ -176,6 +180,33 @@ TEST_F(ShopOffersTest, TheEventBundlesShowThemselvesOnceADay) {
     AdvanceCalendar(kDay);
     Reboot();
     WaitForText("Available for:");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopOffersTest, APackIsRecordedWithTheDevicesTimeWhenTheServersIsNotToBeHad) {
+    Boot(Account::Veteran);
+    OpenShop();
+    WaitFor([] { return Find<ChapterPackManager>()->IsChapterPackActive(); }, "the chapter packs");
+    std::vector<WebRequest> saves;
+    Network::SetResponder([&saves](const WebRequest& request) {
+        if (Contains(request.url, "get_time")) return WebReply::Unreachable();
+        if (Contains(request.url, "purchase/chapterpack")) saves.push_back(request);
+        return WebReply::WithStatus(200, "{}");
+    });
+    Tap("Chapter Pack 1/Page/Buy");
+    WaitForScene(Store::kScene);
+    Tap("Store/Panel/Buttons/Confirm");
+    WaitFor([&saves] { return !saves.empty(); }, "the record of the pack");
+    Network::SetResponder({});
+    const std::optional<ChapterPackSaveDataList> sent =
+        Records::FromJson<ChapterPackSaveDataList>(saves[0].Field("chptpck"));
+    ASSERT_TRUE(sent);
+    ASSERT_EQ(sent->saveDatas.size(), 1u);
+    EXPECT_EQ(sent->saveDatas[0].packId, "cp_0");
+    EXPECT_NEAR(sent->saveDatas[0].purchaseTime, calendarStart, kDay);
 }
 
 }  // namespace
