@@ -150,4 +150,40 @@ TEST_F(TutorialTest, BelowLevelFiveTheOffersWait) {
     EXPECT_TRUE(Tutorial().onTutorial);
 }
 
+TEST_F(TutorialTest, TheGrowthFundStepWaitsForTheOffersToLoadOrFail) {
+    Prepare(Account::Free, [](AccountSetup& account) {
+        account.record.tutorial = TutorialStep::kGrowthFund;
+        account.record.acc_lvl = "5,0";
+    });
+    Network::SetFault(NetworkFault::Hang);
+    Launch();
+    WaitForFirstScreen();
+    Play(2);
+    EXPECT_FALSE(Scenes::IsLoaded("Dialog"));
+    WaitForScene("Dialog");
+    EXPECT_TRUE(Tutorial().onTutorial);
+}
+
+// Started again at any step, online or not, the player can always go on: at least by the skip, which saves the next.
+class TutorialRestartTest : public TutorialTest, public testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(TutorialRestartTest, EveryStepOffersItsSkip) {
+    const auto [step, offline] = GetParam();
+    Prepare(Account::Free, [step](AccountSetup& account) { account.record.tutorial = step; });
+    if (offline) Network::SetFault(NetworkFault::Down);
+    Launch();
+    WaitForFirstScreen();
+    WaitFor([] { return Menu().playButton->interactable; }, "the play button");
+    Play(1.5f);
+    // The dialogue of the expedition lies over the skip, and has its own.
+    if (step == TutorialStep::kExpedition) Tap("Button - Skip Dialog");
+    WaitFor([] { return Tutorial().skipBtn->object->IsActive(); }, "the skip");
+    Tap("Button - Skip Tutorial");
+    Play(2);
+    EXPECT_EQ(Player().tutorial, step + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TutorialRestartTest,
+                         testing::Combine(testing::Values(2, 3, 4, 5, 6, 8, 9), testing::Bool()));
+
 }  // namespace
