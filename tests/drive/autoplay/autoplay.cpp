@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "combat/enemies/enemies_manager.h"
 #include "core/scene_names.h"
 #include "drive/autoplay/steering.h"
 #include "drive/driver.h"
@@ -59,6 +60,8 @@ class Autoplayer {
 public:
     Autoplayer(Driver& driver, bool moves) : driver(driver), moves(moves) {}
 
+    int crowd = 0;  // the most enemies on the field at once
+
     // False when the seconds pass, or the tutorial speaks up, before the result screen, or the tower's reward, opens.
     bool PlayFor(float seconds) {
         const float end = Time::Now() + seconds;
@@ -71,6 +74,7 @@ public:
                 Steer();
             }
             if (Time::Now() - lastMoved > kLongestPause) Driver::Fail("the run stays paused, with nothing to tap");
+            if (const auto spawner = Find<EnemiesManager>()) crowd = std::max(crowd, spawner->CurrentEnemyOnWorld());
             driver.PlayFrames(kReactionFrames);
         }
         driver.ReleaseStick();
@@ -122,16 +126,19 @@ private:
     Vec2 facing{1, 0};
 };
 
-// How many autoplays of the script ended so, across restarts.
+// How many autoplays of the script ended so, across restarts; "crowd" is the most enemies on the field in the last.
 int TallyOf(const Driver& driver, const std::string& outcome) {
     const auto found = driver.remembered.find("autoplay " + outcome);
     return found == driver.remembered.end() ? 0 : std::stoi(found->second);
 }
 
+void Keep(Driver& driver, const std::string& key, int value) {
+    driver.remembered[key] = std::to_string(value);
+    driver.Carry("$" + key, fmt::format("let {} {}", Quoted(key), value));
+}
+
 void Tally(Driver& driver, const std::string& outcome) {
-    const std::string key = "autoplay " + outcome, count = std::to_string(TallyOf(driver, outcome) + 1);
-    driver.remembered[key] = count;
-    driver.Carry("$" + key, fmt::format("let {} {}", Quoted(key), count));
+    Keep(driver, "autoplay " + outcome, TallyOf(driver, outcome) + 1);
 }
 
 bool IsRunOn() { return GameManager::instance && GameManager::instance->stageTime; }
@@ -142,7 +149,8 @@ void Autoplay(Driver& driver, const Line& line) {
     const bool isLimited = line.Count() > limitAt;
     if (!driver.PlayUntil(IsRunOn)) Driver::Fail("no run has begun");
 
-    const bool isOver = Autoplayer(driver, !still).PlayFor(isLimited ? line.Float(limitAt) : kLongestRun);
+    Autoplayer player(driver, !still);
+    const bool isOver = player.PlayFor(isLimited ? line.Float(limitAt) : kLongestRun);
     const bool isTutorial = WaitsForTutorial();
     if (!isOver && !isLimited && !isTutorial) Driver::Fail("the run does not end");
 
@@ -152,9 +160,10 @@ void Autoplay(Driver& driver, const Line& line) {
                           : display.gameFinish                              ? "won"
                                                                             : "lost";
     const char* ending = isOver ? outcome : isTutorial ? "tutorial" : "playing";
-    fmt::print("{} {:02}:{:02} level {} kills {}\n", ending, seconds / 60, seconds % 60, display.GetCurrLevel(),
-               display.currKill);
+    fmt::print("{} {:02}:{:02} level {} kills {} crowd {}\n", ending, seconds / 60, seconds % 60,
+               display.GetCurrLevel(), display.currKill, player.crowd);
     Tally(driver, ending);
+    Keep(driver, "autoplay crowd", player.crowd);
 }
 
 void CheckTally(Driver& driver, const Line& line) {
@@ -166,6 +175,6 @@ void CheckTally(Driver& driver, const Line& line) {
 }
 
 const DriveCommand autoplay("autoplay", "[still] [SECONDS]", Autoplay);
-const DriveCommand tally("tally", "won|lost|playing RELATION COUNT", CheckTally);
+const DriveCommand tally("tally", "won|lost|playing|crowd RELATION COUNT", CheckTally);
 
 }  // namespace
