@@ -20,13 +20,17 @@ protected:
         WaitForRecord();
     }
     void WaitForRecord() {
-        WaitFor([] { return Player().isLoaded && !Player().IsLoadingEquipment(); }, "the record");
+        WaitFor(RecordIsLoaded, "the record");
         WaitForServer();
     }
+    static bool RecordIsLoaded() { return Player().isLoaded && !Player().IsLoadingEquipment(); }
     void Reload(NetworkFault fault = NetworkFault::None) {
         Restart();
         Network::SetFault(fault);
-        LoadRecord();
+        Launch();
+        // Against a hanging server the menu's own reachability checks, 30 s each, never all come back.
+        if (fault == NetworkFault::Hang) return WaitFor(RecordIsLoaded, "the record");
+        WaitForRecord();
     }
     void Reconnect() { Player().Start(Player().LoadData()); }
     void Choose(std::string_view button) {
