@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
 
 namespace {
 
@@ -47,6 +48,13 @@ void Focus(Driver& driver, const Line& line) {
     driver.PlayFrames();
 }
 
+void Disk(Driver& driver, const Line& line) {
+    const std::string& state = line.Word(0);
+    if (state != "full" && state != "free") Driver::Fail("expected full or free");
+    Files::SetDiskFull(state == "full");
+    driver.Carry("disk", "disk " + state);
+}
+
 void Restart(Driver& driver, const Line&) {
     driver.Quit();
     driver.ReplaceProcess();
@@ -56,6 +64,7 @@ const DriveCommand commands[] = {
     {"open", "SCENE", Open},
     {"server", "up|down|hang|error|garbage|empty|truncated|mistyped|latency [SECONDS]", Server},
     {"focus", "lost|back", Focus},
+    {"disk", "full|free", Disk},
     {"restart", "", Restart},
     {"crash", "", [](Driver& driver, const Line&) { driver.ReplaceProcess(); }},
     {"scenes", "", [](Driver&, const Line&) { PrintScenes(); }},
