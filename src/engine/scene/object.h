@@ -182,6 +182,7 @@ private:
     }
     Vec2 AnchorPoint() const;
     void MarkMoved();
+    void MarkMovedOnWaking();
     void UpdatePlace() const;
 
     std::string name, tag;
@@ -201,6 +202,7 @@ private:
     Vec2 drawOffset;  // kept here for the draw list's walks, which ask for it of every sprite
     mutable bool moved = true;
     mutable unsigned placeVersion = 0;
+    mutable unsigned parentVersion = 0;  // the parent's, when the world place was last worked out
     mutable Affine world;
     mutable float worldZ = 0;
     mutable Vec2 size;
