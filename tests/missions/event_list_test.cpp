@@ -21,8 +21,8 @@ TEST_F(EventListTest, KeepsTheRunningEventsOfEachKindInTheServersOrder) {
     EXPECT_GT(first->EventLimited[0].erm, 0);
 
     int asked = 0;
-    Network::SetResponder([&asked](const WebRequest&) {
-        ++asked;
+    Network::SetResponder([&asked](const WebRequest& request) {
+        if (request.url.find("event/list") != std::string::npos) ++asked;
         return WebReply::WithStatus(200, R"([
             {"enm": "A", "ety": "limited", "ecd": "a", "sts": "Y", "erm": 10},
             {"enm": "B", "ety": "limited", "ecd": "b", "sts": "y", "erm": 10},
