@@ -22,7 +22,8 @@ TEST_F(EventListTest, KeepsTheRunningEventsOfEachKindInTheServersOrder) {
 
     int asked = 0;
     Network::SetResponder([&asked](const WebRequest& request) {
-        if (request.url.find("event/list") != std::string::npos) ++asked;
+        if (!request.url.ends_with("event/list/")) return WebReply::WithStatus(200, "{}");
+        ++asked;
         return WebReply::WithStatus(200, R"([
             {"enm": "A", "ety": "limited", "ecd": "a", "sts": "Y", "erm": 10},
             {"enm": "B", "ety": "limited", "ecd": "b", "sts": "y", "erm": 10},
