@@ -56,8 +56,9 @@ TEST_F(SurveyTest, AnyReplyCountsAsSentAndTheAnswersAreRenumbered) {
             .sendData = {{.qst = 1, .asw = "1"}, {.qst = 7, .asw = "2001"}, {.cat = "X", .qst = 7, .asw = "3"}},
             .submited = true});
     WebRequest sent;
+    // Other screens of the menu talk to the server meanwhile.
     Network::SetResponder([&](const WebRequest& request) {
-        sent = request;
+        if (request.url.ends_with("demographic/answer_save")) sent = request;
         return WebReply::WithStatus(200, "");
     });
     LocalDataDemography::SaveDemographyToAPI();

@@ -20,7 +20,7 @@ using GlobalEnum::WorldMode;
 namespace {
 
 struct AuthoredStage {
-    std::string file;  // below data/stages, such as "campaign"
+    std::string file;  // below data/, such as "stages/campaign"
     Shared<WorldModeData> stage;
 
     const std::vector<StageEvent>& Events() const { return stage->eventData->stageEvents; }
@@ -36,15 +36,28 @@ struct AuthoredStage {
     }
 };
 
-// Every file of the folder but the layouts, which only lend their parts.
+// The files of whole stages. The tower's floors are timelines that its lobby lays into its theme, so each is checked
+// in that theme.
 std::vector<AuthoredStage> AllStages() {
     std::vector<AuthoredStage> stages;
-    for (const auto& entry : std::filesystem::directory_iterator(Assets::PathOf("data/stages"))) {
-        const std::string file = entry.path().stem().string();
-        if (entry.path().extension() != ".yaml" || file == "layouts") continue;
-        for (Shared<WorldModeData>& stage : Assets::LoadAll<WorldModeData>("stages/" + file)) {
+    for (const char* file : {"stages/campaign", "stages/challenge", "stages/tutorial", "shop/trials"}) {
+        for (Shared<WorldModeData>& stage : Assets::LoadAll<WorldModeData>(file)) {
             stages.push_back({file, std::move(stage)});
         }
+    }
+    const Shared<WorldModeData> theme = Assets::Load<WorldModeData>("stages/tower/theme_square");
+    stages.push_back({"tower", theme});
+    for (int floor = 1;; ++floor) {
+        Shared<EventData> timeline;
+        try {
+            timeline = Assets::Load<EventData>("stages/tower/floor_" + std::to_string(floor));
+        } catch (const AssetError&) {
+            EXPECT_GT(floor, 1) << "the tower has no floor";
+            break;
+        }
+        const Shared<WorldModeData> stage = MakeShared<WorldModeData>(*theme);
+        stage->eventData = timeline;
+        stages.push_back({"tower", stage});
     }
     return stages;
 }

@@ -94,8 +94,11 @@ TEST_F(EffectTest, ThePoolsHoldTheEffectsThatAreTested) {
     for (const CourageDebuffList& difficulty : Challenge().courageDebuffList) {
         for (const auto& effect : difficulty.courageDebuffEffect) {
             EXPECT_TRUE(std::ranges::find(kDebuffs, effect->EffectID) != std::end(kDebuffs)) << effect->EffectID;
-            if (effect->challengeEffect == ChallengeModeEffect::ActiveSkill) EXPECT_LE(effect->SkillNum, 3);
         }
+    }
+    // Taking more active slots away would leave too few for a run.
+    for (const auto& effect : Challenge().challengeDebuffEffectList) {
+        if (effect->challengeEffect == ChallengeModeEffect::ActiveSkill) EXPECT_LE(effect->SkillNum, 3);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/net/network.h"
 #include "engine/storage/json.h"
 #include "engine/storage/prefs.h"
@@ -27,9 +29,12 @@ void StoreOnServer(AccountSetup& account, const std::string& sts, const std::str
 
 class CourageDataTest : public MenuTest {
 protected:
+    // Of the first four stages; those after them are never touched here and stay closed.
     static std::vector<int> Difficulties() {
         std::vector<int> open;
         for (const auto& stage : Courage().courageStatus) open.push_back(stage->diffStatus);
+        for (std::size_t i = 4; i < open.size(); ++i) EXPECT_EQ(open[i], 0) << "stage " << i + 1;
+        open.resize(std::min<std::size_t>(open.size(), 4));
         return open;
     }
     static const CourageDataOnStages& Entry(int stage, int difficulty) {
@@ -116,7 +121,7 @@ TEST_F(CourageDataTest, AClearOpensOneMoreDifficultyAndKeepsTheBestKillsOnTheSer
     clear(2, 2, 40, 300);
     EXPECT_EQ(Difficulties(), (std::vector{0, 2, 0, 0}));
     EXPECT_EQ(Entry(2, 2).kill, 40);
-    EXPECT_EQ(Prefs::GetString("CourageThresholdData"), "0-0-0,1-0-3,0-0-0,0-0-0");
+    EXPECT_TRUE(Prefs::GetString("CourageThresholdData").starts_with("0-0-0,1-0-3,0-0-0,0-0-0,"));
 }
 
 TEST_F(CourageDataTest, TheHeaderShortensItsNumbers) {
@@ -202,7 +207,7 @@ TEST_F(CourageScreenTest, ABoxClaimsTheOpenOnesBeforeItWithOneSaveEach) {
     EXPECT_EQ(Player().playerEnergy, before.playerEnergy + 10);
     EXPECT_EQ(Player().playerCoins, before.playerCoins);  // box 1 was claimed before
     EXPECT_EQ(Entry(1, 0).rewardCount, 3);
-    EXPECT_EQ(Courage().CT_RewardStatus, "3-0-0,0-0-0,0-0-0,0-0-0");
+    EXPECT_TRUE(Courage().CT_RewardStatus.starts_with("3-0-0,0-0-0,0-0-0,0-0-0,"));
 
     WaitForServer();
     Reboot();

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "combat/enemies/enemies_manager.h"
 #include "core/scene_names.h"
 #include "menu/menu_test.h"
@@ -75,6 +77,23 @@ TEST_F(TowerTest, TheFloorsEventsTwinEliteSpawnsAndHoldTheBossThreeSeconds) {
     EXPECT_EQ(Enemies(), 5);
     // The drop timeline stopped with the events: the magnet's entry never comes.
     EXPECT_EQ(Find<TM_FloorEventManager>()->objectIndexer, 1);
+}
+
+TEST_F(TowerTest, ACrateEventBringsBackHalfOfTheCratesButNeverALoneOne) {
+    BootMenu();
+    for (const int crates : {5, 1}) {
+        PlayFloor({"00:00 add 1 basic_tadpole", "60:00 win"}, {"00:00 drop 1 coin", "00:00 drop 1 coin", "00:02 pots"});
+        for (const Ref<Object>& group : FindAllWithTag("Crates")) group->SetActive(false);
+        LoadScene(fmt::format("- {{name: Group, tag: Crates, children: [{{name: Crate, repeat: {}, active: false}}]}}",
+                              crates));
+        const Ref<Object> group = FindObject("Group");
+        ASSERT_TRUE(PlayUntil([] { return Clock() > 2.2f; }));
+        const auto children = group->Children();
+        ASSERT_EQ(std::ssize(children), crates);
+        EXPECT_EQ(std::ranges::count_if(children, [](const Ref<Object>& crate) { return crate->IsActiveSelf(); }),
+                  crates / 2 * (crates >= 2));
+        Reboot();
+    }
 }
 
 TEST_F(TowerTest, TheFloorsRewardPausesTheRunAndLeavingEndsItAsAWin) {
