@@ -6,8 +6,6 @@
 
 #include "drive/driver.h"
 #include "drive/report.h"
-#include "engine/base/log.h"
-#include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/strings.h"
@@ -78,20 +76,6 @@ void Type(Driver& driver, const Line& line) {
     }
 }
 
-void Monkey(Driver& driver, const Line& line) {
-    constexpr float kLongestPause = 0.6f;
-    RandomSource random(driver.Options().launch.engine.seed + driver.lineNumber);
-    for (int tap = 0; tap < line.Int(0); ++tap) {
-        std::vector<TapTarget> targets;
-        const auto findTargets = [&] { return !(targets = UiProbe::Tappables()).empty(); };
-        if (!driver.PlayUntil(findTargets)) Driver::Fail(fmt::format("nothing can be tapped after {} taps", tap));
-        const TapTarget& target = targets.at(random.Int(0, static_cast<int>(targets.size())));
-        Log::Info("Monkey taps " + target.object->Path());
-        driver.TapAt(target.point);
-        driver.Play(random.Float(0, kLongestPause));
-    }
-}
-
 const DriveCommand commands[] = {
     {"wait", "SECONDS", [](Driver& driver, const Line& line) { driver.Play(line.Float(0)); }},
     {"clock", "SECONDS", [](Driver& driver, const Line& line) { driver.MoveClock(line.Number(0)); }},
@@ -100,7 +84,6 @@ const DriveCommand commands[] = {
     {"drag", "X Y X Y", [](Driver& driver, const Line& line) { driver.Drag(PointAt(line, 0), PointAt(line, 2)); }},
     {"stick", "X Y SECONDS", Stick},
     {"type", "TEXT", Type},
-    {"monkey", "TAPS", Monkey},
 };
 
 }  // namespace

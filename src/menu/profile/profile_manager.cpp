@@ -16,6 +16,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/dates.h"
+#include "engine/text/localization.h"
 #include "engine/text/regex.h"
 #include "engine/text/strings.h"
 #include "engine/ui/button.h"
@@ -178,7 +179,7 @@ void ProfileManager::InitButton() {
     SelectTab(kAvatarTab);
     InitNickname();
     nicknameField->SetText(nicknameSave);
-    playerid->SetText("PLAYER ID : " + playerIdSave);
+    playerid->SetText(Localization::Text("PLAYER ID : ") + playerIdSave);
 }
 
 void ProfileManager::InstantiateAvatarButton() {
@@ -393,7 +394,8 @@ bool ProfileManager::ContainsSymbol(const std::string& name) {
 void ProfileManager::OnFrame() {
     if (!isCounting) return;
     nicknameDelayTime -= Time::Delta();
-    nicknameDelayText->SetText("Can change after: " + ConvertRemainingTimeToString(nicknameDelayTime));
+    nicknameDelayText->SetText(Localization::Text("Can change after: ") +
+                               ConvertRemainingTimeToString(nicknameDelayTime));
     if (nicknameDelayTime <= 0) ClearNicknameDelay();
 }
 

@@ -163,6 +163,11 @@ private:
     void Pause(bool paused);
     Ref<MainMenuManager> Menu() const;
 
+    // The offers' steps wait for the menu's load of the subscription and the growth fund.
+    void WaitForOffers();
+    Routine AfterOffersAreKnown();
+    RoutineHandle waitingForOffers;
+
     Routine RunSkip();
     Routine CheckNextTutorial();
     Routine RevealRewards(std::vector<Ref<Object>> items, int buttonItem);

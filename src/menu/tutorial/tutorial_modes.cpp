@@ -220,7 +220,7 @@ Routine TutorialManager::HighlightQuickClaim(bool value) {
     const Ref<ExpeditionManager> expedition = Find<ExpeditionManager>();
     const Ref<Object> home = expedition ? expedition->expQCBtnParent : Ref<Object>();
     if (value) {
-        ShowSkip(false);
+        // The skip stays: after a restart the claim may cost an advert that cannot be shown, offline for one.
         co_await Seconds(kQuickClaimDelay);
         MoveUnder(button, blackOverlay, home);
         ShowPointer(arrow, Vec3::All(1));

@@ -98,7 +98,6 @@ void TutorialManager::ToFund03() {
 
 void TutorialManager::ToFund04() {
     ShowPanel(kFundRewards, false);
-    if (const Ref<Object> rows = fundObj.empty() ? Ref<Object>() : fundObj.front()) rows->DestroyChildren();
     ShowPanel(kFundHeader, true);
     ShowSkip(true);
     if (const Ref<Object> header = FindObject("Header - TutorFund")) {

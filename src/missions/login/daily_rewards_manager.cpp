@@ -177,7 +177,10 @@ Routine DailyRewardsManager::CheckRewards() {
     serverTimeNow = now.value_or(0);
     const DateTime dtServer = now ? DateTime::FromUnix(*now) : DateTime();
 
-    if (Prefs::GetInt(kPlayerDailyLogin) == 0) {
+    // Without the server's record a claim could not be stored, and would be paid again once it is back.
+    const bool canStore = record.IsRecordLoaded();
+    if (!canStore) DebugLogger::Log("Daily rewards without the mission record: nothing can be claimed");
+    if (canStore && Prefs::GetInt(kPlayerDailyLogin) == 0) {
         DebugLogger::Log("Load Daily New");
         ResetDailyReward();
         record.SetLoginData(Slot::kCumulativeDays, 0);
@@ -210,7 +213,7 @@ Routine DailyRewardsManager::CheckRewards() {
         card.SetNextDayLabel(false);
         if (i < rewardClaimed) {
             card.OnClaimed();
-        } else if (i == dayCounter && i + 1 != rewardClaimed) {
+        } else if (canStore && i == dayCounter && i + 1 != rewardClaimed) {
             card.OnReadyToClaimed();
             card.current->SetActive(true);
             card.SetButton();
