@@ -199,6 +199,13 @@ bool DailyShopManager::SetUpDailyShop(const std::string& products, const std::st
     return true;
 }
 
+// Until a load has succeeded the cards show nothing that could be bought.
+bool DailyShopManager::HasProduct(int slot) const {
+    const auto index = static_cast<std::size_t>(slot);
+    return slot >= 0 && index < dsProductList.size() && index < dsBuyChance.size() &&
+           (slot < kFirstEquipment || index - kFirstEquipment < dsEquipmentRarity.size());
+}
+
 const DailyShopItem& DailyShopManager::ProductOf(int slot) const { return *itemDatas.at(dsProductList.at(slot)); }
 
 Sprite DailyShopManager::PriceIconOf(const DailyShopItem& item) const {
@@ -263,7 +270,7 @@ void DailyShopManager::StoreChances() {
 // ---- Slot 0: gems
 
 void DailyShopManager::BuyDiamond() {
-    if (dsBuyChance.empty()) return;
+    if (!HasProduct(0)) return;
     const int n = dsBuyChance[0];
     if (n < 1) return ShowFailedPopUp("No more chances to claim diamonds today.");
     if (n > 2 || IsSubscribed()) {
@@ -338,6 +345,7 @@ void DailyShopManager::GiveRewardDiamond() {
 // ---- Slots 1 to 5
 
 void DailyShopManager::BuyPopUp(int slot) {
+    if (!HasProduct(slot)) return;
     ConvertCurrentyFromPlayerInfo();
     const DailyShopItem& item = ProductOf(slot);
     std::string message;
@@ -359,7 +367,7 @@ void DailyShopManager::BuyPopUp(int slot) {
 
 // The prices are checked against the record, which other screens change too.
 void DailyShopManager::BuyItem(int slot) {
-    if (dsBuyChance.at(slot) <= 0) return;
+    if (!HasProduct(slot) || dsBuyChance.at(slot) <= 0) return;
     ConvertCurrentyFromPlayerInfo();
     const DailyShopItem& item = ProductOf(slot);
     if (slot >= kFirstEquipment) {

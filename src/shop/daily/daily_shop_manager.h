@@ -110,6 +110,7 @@ private:
     Routine LoadDailyShop();
     // False when the reply names a product or a rarity that this shop cannot show.
     bool SetUpDailyShop(const std::string& products, const std::string& rarities);
+    bool HasProduct(int slot) const;
     void SetUpFreeDiamond();
     void SetUpScroll();
     void SetUpEquipment();

@@ -4,6 +4,7 @@
 #include "combat/field_test.h"
 #include "combat/pickups/chest_tracking.h"
 #include "combat/pickups/pickable_chest.h"
+#include "combat/pickups/simple_pickups.h"
 #include "engine/physics/body.h"
 #include "run/stage/stage_time.h"
 #include "stages/challenge/challenge_mode_effect_data.h"
@@ -21,11 +22,12 @@ TEST_F(EnemyTest, EveryKindHurtsTheHeroDiesOnceAndGoesBackToItsPool) {
         Hero().object->SetPosition({});
         Hero().AddPlayerHP(100);
         const float health = Health(), kills = Kills();
-        const Ref<Enemy> enemy = Place(NameOf(name), {2, 0});
+        const Ref<Enemy> enemy = Place(NameOf(name), {6, 0});
         EXPECT_EQ(Kind(NameOf(name))->enemyName, name);
         EXPECT_EQ(enemy->isElite, enemy->object->Get<DropOnDestroy>()->enemiesType == EnemiesType::Elit);
 
         if (enemy.As<Trotter>()) {
+            enemy->object->SetPosition(HeroPlace() + Vec2(2, 0));  // within the distance that it keeps
             Play(2);
             EXPECT_GT(Distance(enemy->Position(), HeroPlace()), 4);
         } else {
@@ -41,6 +43,31 @@ TEST_F(EnemyTest, EveryKindHurtsTheHeroDiesOnceAndGoesBackToItsPool) {
         EXPECT_FALSE(enemy->object->IsActive());
         for (const Ref<HarmingObject> hazard : FindAll<HarmingObject>()) hazard->DisableTime();
     }
+}
+
+TEST_F(EnemyTest, DropsFallBesideTheEnemyAsOftenAsItsClassSays) {
+    StartField();
+    const auto gems = [] { return static_cast<long>(FindAll<PickableExp>().size()); };
+    const Ref<Enemy> common = Place("basic_tadpole", {0, 30});
+    common->enemyStats.speed = 0;
+    const Vec2 place = common->Position();
+    for (int death = 0; death < 400; ++death) common->object->Get<DropOnDestroy>()->CheckDrop();
+    EXPECT_NEAR(gems(), 0.39 * 400, 40);
+    for (const Ref<PickableExp> gem : FindAll<PickableExp>()) {
+        const Vec2 offset = gem->object->Position().XY() - place;
+        EXPECT_TRUE((offset.x == -1 || offset.x == 0) && (offset.y == -1 || offset.y == 0))
+            << offset.x << " " << offset.y;
+    }
+
+    const long before = gems();
+    const Ref<Enemy> elite = Place("big_zombie", {30, 0});
+    elite->object->Get<DropOnDestroy>()->CheckDrop();
+    EXPECT_EQ(FindAll<PickableChest>().size(), 1u);
+    EXPECT_EQ(gems(), before);
+
+    const PlayerCurrency& loot = *Hero().playerCurrency;
+    Place("thief_tadpole", {-30, 0})->object->Get<DropOnDestroy>()->CheckDrop();
+    EXPECT_GT(loot.playerCoin + loot.diamondAmount + loot.WpnAmount() + loot.ArmAmount() + loot.AccAmount(), 0);
 }
 
 TEST(EnemyStatsTest, ScalesByLevelAndByAnExtraMultiplierThatIsNotZero) {

@@ -20,13 +20,17 @@ protected:
         WaitForRecord();
     }
     void WaitForRecord() {
-        WaitFor([] { return Player().isLoaded && !Player().IsLoadingEquipment(); }, "the record");
+        WaitFor(RecordIsLoaded, "the record");
         WaitForServer();
     }
+    static bool RecordIsLoaded() { return Player().isLoaded && !Player().IsLoadingEquipment(); }
     void Reload(NetworkFault fault = NetworkFault::None) {
         Restart();
         Network::SetFault(fault);
-        LoadRecord();
+        Launch();
+        // Against a hanging server the menu's own reachability checks, 30 s each, never all come back.
+        if (fault == NetworkFault::Hang) return WaitFor(RecordIsLoaded, "the record");
+        WaitForRecord();
     }
     void Reconnect() { Player().Start(Player().LoadData()); }
     void Choose(std::string_view button) {
@@ -119,6 +123,29 @@ TEST_F(StartUp, ADamagedSaveIsReplacedUnaskedWhenNothingDiffers) {
     Files::Write(SavePath(), "not a save");
     LoadRecord();
     EXPECT_EQ(Player().nickname, "Quill");
+}
+
+TEST_F(StartUp, AFullDiskIsLoggedAndLeavesTheLastSaveWhole) {
+    Prepare(Account::Free);
+    Network::SetFault(NetworkFault::Down);
+    LoadRecord();
+    const std::optional<std::string> saved = Files::Read(SavePath()), items = Files::Read(EquipmentPath());
+    Files::SetDiskFull(true);
+    Player().SetCurrencyAdd(CurrencyType::Coin, 10);
+    GainItem();
+    Play(1);
+    EXPECT_TRUE(Logged("No space left on device"));
+    EXPECT_EQ(Files::Read(SavePath()), saved);
+    EXPECT_EQ(Files::Read(EquipmentPath()), items);
+
+    Reload(NetworkFault::Down);
+    EXPECT_EQ(Player().playerCoins, 9000);
+    EXPECT_EQ(ItemCount(), kFreeItems);
+    Player().SetCurrencyAdd(CurrencyType::Coin, 10);
+    GainItem();
+    Reload(NetworkFault::Down);
+    EXPECT_EQ(Player().playerCoins, 9010) << "with room again, it saves";
+    EXPECT_EQ(ItemCount(), kFreeItems + 1);
 }
 
 TEST_F(StartUp, CoinsEarnedOfflineOutlastAnEmptyServerAccount) {
