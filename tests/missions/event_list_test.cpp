@@ -21,9 +21,8 @@ TEST_F(EventListTest, KeepsTheRunningEventsOfEachKindInTheServersOrder) {
     EXPECT_GT(first->EventLimited[0].erm, 0);
 
     int asked = 0;
-    // The offers load their own state meanwhile; only the lists count.
     Network::SetResponder([&asked](const WebRequest& request) {
-        if (request.url.find("event/list") == std::string::npos) return WebReply::WithStatus(200, "{}");
+        if (!request.url.ends_with("event/list/")) return WebReply::WithStatus(200, "{}");
         ++asked;
         return WebReply::WithStatus(200, R"([
             {"enm": "A", "ety": "limited", "ecd": "a", "sts": "Y", "erm": 10},
