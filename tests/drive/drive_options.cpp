@@ -22,6 +22,9 @@ std::optional<DriveOptions> ParseExactly(std::vector<std::string> arguments) {
     app.add_option("--scene", options.firstScene, "Start with this scene, or with a .yaml file beside the script");
     app.add_option("--address", engine.launchAddress, "The launch address");
     app.add_flag("--dev-keys", engine.devKeys, "Let the developer keys through");
+    app.add_option("--let", options.lets, "NAME=VALUE: $NAME stands for VALUE in the script")
+        ->take_all()
+        ->allow_extra_args(false);
     app.add_option("script", options.script, "Else the standard input")->check(CLI::ExistingFile);
 
     app.add_option("--lines-done", options.linesDone)->group("");

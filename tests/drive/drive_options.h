@@ -15,6 +15,7 @@ struct DriveOptions {
     std::string firstScene = GameHost::kFirstScene;
     std::string logFile;
     std::string script;
+    std::vector<std::string> lets;  // "NAME=VALUE", for $NAME in the script
 
     // What one process of a script hands to the next.
     int linesDone = 0;

@@ -69,6 +69,11 @@ Driver::Driver(DriveOptions given)
         logFile.open(options.logFile, options.IsResumed() ? std::ios::app : std::ios::trunc);
         if (!logFile) Fail("cannot write " + options.logFile);
     }
+    for (const std::string& let : options.lets) {
+        const std::size_t equals = let.find('=');
+        if (equals == std::string::npos) Fail("expected --let NAME=VALUE, not " + let);
+        remembered[let.substr(0, equals)] = let.substr(equals + 1);
+    }
     options.launch.engine.calendar = [this] { return CalendarNow(); };
     host = std::make_unique<GameHost>(options.launch, [this] { return serverClock.load(); });
     Log::SetSink([this](LogLevel, std::string_view text) { KeepLog(text); });
@@ -102,7 +107,8 @@ void Driver::Run(std::string_view text) {
     const Line line(text, remembered);
     if (line.IsEmpty()) return;
     const CommandEntry& command = Named(Commands(), line.Command(), "command");
-    if (line.Count() > std::ssize(SplitNonEmpty(command.usage, ' '))) {
+    const bool takesAny = command.usage.ends_with("...");
+    if (!takesAny && line.Count() > std::ssize(SplitNonEmpty(command.usage, ' '))) {
         Fail(fmt::format("too many arguments for: {} {}", line.Command(), command.usage));
     }
     command.body(*this, line);

@@ -2,11 +2,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "drive/driver.h"
 #include "drive/report.h"
-#include "engine/base/log.h"
-#include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/strings.h"
@@ -60,23 +59,20 @@ void Type(Driver& driver, const Line& line) {
     }
     const std::vector<std::string> pieces = Split(text, '\n');
     for (const std::string& piece : pieces) {
-        Input::FeedText(piece);
+        // "\b" is a backspace.
+        std::string run;
+        for (const char character : piece) {
+            if (character != '\b') {
+                run += character;
+                continue;
+            }
+            if (!run.empty()) Input::FeedText(std::exchange(run, ""));
+            Input::FeedKey(Key::Backspace);
+            driver.PlayFrames();
+        }
+        if (!run.empty()) Input::FeedText(run);
         if (&piece != &pieces.back()) Input::FeedKey(Key::Enter);
         driver.PlayFrames();
-    }
-}
-
-void Monkey(Driver& driver, const Line& line) {
-    constexpr float kLongestPause = 0.6f;
-    RandomSource random(driver.Options().launch.engine.seed + driver.lineNumber);
-    for (int tap = 0; tap < line.Int(0); ++tap) {
-        std::vector<TapTarget> targets;
-        const auto findTargets = [&] { return !(targets = UiProbe::Tappables()).empty(); };
-        if (!driver.PlayUntil(findTargets)) Driver::Fail(fmt::format("nothing can be tapped after {} taps", tap));
-        const TapTarget& target = targets.at(random.Int(0, static_cast<int>(targets.size())));
-        Log::Info("Monkey taps " + target.object->Path());
-        driver.TapAt(target.point);
-        driver.Play(random.Float(0, kLongestPause));
     }
 }
 
@@ -88,7 +84,6 @@ const DriveCommand commands[] = {
     {"drag", "X Y X Y", [](Driver& driver, const Line& line) { driver.Drag(PointAt(line, 0), PointAt(line, 2)); }},
     {"stick", "X Y SECONDS", Stick},
     {"type", "TEXT", Type},
-    {"monkey", "TAPS", Monkey},
 };
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "drive/report.h"
 #include "engine/net/network.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
 
 namespace {
 
@@ -21,16 +23,36 @@ void Server(Driver& driver, const Line& line) {
                                                                 {"down", NetworkFault::Down},
                                                                 {"hang", NetworkFault::Hang},
                                                                 {"error", NetworkFault::Error},
-                                                                {"garbage", NetworkFault::Garbage}};
+                                                                {"garbage", NetworkFault::Garbage},
+                                                                {"empty", NetworkFault::Empty},
+                                                                {"truncated", NetworkFault::Truncated},
+                                                                {"mistyped", NetworkFault::Mistyped}};
     if (driver.Options().launch.offline) Driver::Fail("there is no server with --offline");
     const std::string& state = line.Word(0);
     if (state == "latency") {
         Network::SetLatency(line.Float(1));
         return driver.Carry("latency", "server latency " + line.Word(1));
     }
-    if (!kFaults.contains(state)) Driver::Fail("expected up, down, hang, error, garbage or latency");
+    if (!kFaults.contains(state)) {
+        Driver::Fail("expected up, down, hang, error, garbage, empty, truncated, mistyped or latency");
+    }
     Network::SetFault(kFaults.at(state));
     driver.Carry("fault", "server " + state);
+}
+
+// As when the player leaves the application for another, and comes back.
+void Focus(Driver& driver, const Line& line) {
+    const std::string& state = line.Word(0);
+    if (state != "lost" && state != "back") Driver::Fail("expected lost or back");
+    Lifecycle::NotifyFocus(state == "back");
+    driver.PlayFrames();
+}
+
+void Disk(Driver& driver, const Line& line) {
+    const std::string& state = line.Word(0);
+    if (state != "full" && state != "free") Driver::Fail("expected full or free");
+    Files::SetDiskFull(state == "full");
+    driver.Carry("disk", "disk " + state);
 }
 
 void Restart(Driver& driver, const Line&) {
@@ -40,7 +62,9 @@ void Restart(Driver& driver, const Line&) {
 
 const DriveCommand commands[] = {
     {"open", "SCENE", Open},
-    {"server", "up|down|hang|error|garbage|latency [SECONDS]", Server},
+    {"server", "up|down|hang|error|garbage|empty|truncated|mistyped|latency [SECONDS]", Server},
+    {"focus", "lost|back", Focus},
+    {"disk", "full|free", Disk},
     {"restart", "", Restart},
     {"crash", "", [](Driver& driver, const Line&) { driver.ReplaceProcess(); }},
     {"scenes", "", [](Driver&, const Line&) { PrintScenes(); }},

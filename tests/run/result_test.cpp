@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/common/utility_tools.h"
 #include "core/scene_names.h"
 #include "engine/storage/prefs.h"
 #include "run/hero/player_currency.h"
@@ -60,7 +61,8 @@ TEST_F(ResultTest, ALossKeepsOnlyItsMilestonesEvenWhenTheyAreFewer) {
     StartQuietRun();
     const StageStatus before = Stage(1);
     Stage(1).threshold = 3;
-    End(false, 150, 57);
+    // Past the first milestone only, however long the stage is.
+    End(false, UtilityTools::TimeToSeconds(MapStage(1)->timerDuration) * 0.4f, 57);
     EXPECT_EQ(Stage(1).threshold, 1);
     EXPECT_EQ(Stage(1).status, before.status);
     EXPECT_EQ(Stage(1).kill, before.kill);

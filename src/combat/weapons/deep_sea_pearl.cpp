@@ -29,6 +29,7 @@ Routine DeepSeaPearl::Hurt(Ref<Enemy> enemy, WeaponHit hit) {
     }
     if (!enemy || enemy->isDeath || !enemy->object->IsActive()) co_return;
     PostDamage(hit.damage, enemy->object->Position(), hit.isCrit, enemy);
+    CountWeaponDamage(hit.damage);  // as every weapon's hit does, for the run's damage summary
     enemy->TakeDamage(hit.damage);
 }
 

@@ -19,7 +19,11 @@ void DisableAfterTime::OnPhysicsStep() {
 
 void EvolvedLook::OnLateFrame() {
     const auto manager = Find<WeaponManager>();
-    if (!manager || !manager->CurrentWeapon() || !manager->CurrentWeapon()->Get<WeaponBase>()->IsEvolved()) return;
+    // While the hero changes weapons, the old one is destroyed and the new one is not made yet.
+    const Ref<Object> weapon = manager ? manager->CurrentWeapon() : nullptr;
+    if (!weapon.IsAlive()) return;
+    const auto base = weapon->Get<WeaponBase>();
+    if (!base || !base->IsEvolved()) return;
     object->Get<SpriteRenderer>()->sprite = sprite;
     SetEnabled(false);
 }

@@ -105,8 +105,10 @@ void PlayerInfo::SaveNewEquipmentOrder(EquipmentList newEquipmentOrder) {
 void PlayerInfo::SaveInventory() {
     // The list holds only what was gained meanwhile. The end of the load saves that together with the rest.
     if (loadingEquipment) return;
-    Records::Save(FilePath(), InventoryEquipment{equipmentInventory});
-    NoteSave(static_cast<std::int64_t>(Time::UnixNow()), true);
+    // A file that could not be written must not outrank the server's copy.
+    if (Records::TrySave(FilePath(), InventoryEquipment{equipmentInventory})) {
+        NoteSave(static_cast<std::int64_t>(Time::UnixNow()), true);
+    }
     ++inventorySaves;
     Start(OfferInventoryToServer());
 }
@@ -142,7 +144,7 @@ void PlayerInfo::ForgetEquipmentSaveTime() { Prefs::DeleteKey(equipmentKeyLocalT
 
 // A save file that was lost leaves the equipment's file as it is.
 void PlayerInfo::CreateEquipmentFile() {
-    if (!ReadFile()) Records::Save(FilePath(), InventoryEquipment::Starter());
+    if (!ReadFile()) Records::TrySave(FilePath(), InventoryEquipment::Starter());
 }
 
 void PlayerInfo::StartEquipmentLoad() {
@@ -193,8 +195,7 @@ Routine PlayerInfo::LoadEquipment(std::int64_t serverTime) {
     }
     DebugLogger::Log("Load equipment from API success: " + reply.text);
     // The next start may be offline, and then has only the file.
-    Records::Save(FilePath(), *loaded);
-    NoteSave(serverTime, false);
+    if (Records::TrySave(FilePath(), *loaded)) NoteSave(serverTime, false);
     FinishEquipmentLoad(loaded->inventoryEquipments, false);
     DebugLogger::Log("Equipment loaded from API");
 }
@@ -207,7 +208,7 @@ void PlayerInfo::TakeDeviceEquipment(bool save) {
     }
     // Unless the device's copy was asked for, the starter item only stands in for one that could not be fetched: it
     // gets no save time, and so cannot outrank the server's.
-    Records::Save(FilePath(), InventoryEquipment::Starter());
+    Records::TrySave(FilePath(), InventoryEquipment::Starter());
     ForgetEquipmentSaveTime();
     FinishEquipmentLoad(InventoryEquipment::Starter().inventoryEquipments, save);
 }

@@ -93,8 +93,8 @@ void PlayerInfo::SavePlayerDataToLocal() {
         Prefs::SetString(RecordPrefs::kSaveDataPath, CreateRandomString(kFileNameLength));
         Prefs::Save();
     }
-    Records::Save(SaveFilePath(), playerData);
-    savePending = false;
+    // Else the next save, or the quit, tries again.
+    if (Records::TrySave(SaveFilePath(), playerData)) savePending = false;
 }
 
 void PlayerInfo::SavePlayerDataToAPI() {

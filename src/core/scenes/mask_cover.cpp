@@ -13,5 +13,5 @@ constexpr float kEmblemHiddenFrom = 4;  // the mask's scale
 void MaskCover::OnLateFrame() {
     const float scale = mask->Scale().x;
     object->SetSize(mask->Size() * scale);
-    emblem->SetAlpha(InverseLerp(kEmblemHiddenFrom, 0, scale));
+    if (emblem) emblem->SetAlpha(InverseLerp(kEmblemHiddenFrom, 0, scale));
 }

@@ -9,6 +9,7 @@
 #include "engine/net/network.h"
 #include "engine/net/transport.h"
 #include "engine/scene/engine.h"
+#include "engine/storage/json.h"
 #include "engine/text/strings.h"
 
 namespace {
@@ -31,13 +32,41 @@ GameStatic<Conditions> conditions;
 
 float Latency() { return conditions->latency.value_or(Engine::Options().windowless ? Network::kWindowlessLatency : 0); }
 
+bool KeepsFromTheServer(NetworkFault fault) {
+    return fault != NetworkFault::None && fault != NetworkFault::Truncated && fault != NetworkFault::Mistyped;
+}
+
+// Nothing for a hang.
 std::optional<WebReply> AnswerUnder(NetworkFault fault) {
     switch (fault) {
         case NetworkFault::Down: return WebReply::Unreachable();
         case NetworkFault::Error: return WebReply::WithStatus(500, "Internal Server Error");
         case NetworkFault::Garbage: return WebReply::WithStatus(200, "<html>{\"half\": [1, \xFF");
+        case NetworkFault::Empty: return WebReply::WithStatus(200, "");
         default: return std::nullopt;
     }
+}
+
+Json Mistyped(const Json& value) {
+    if (value.IsObject()) {
+        Json object = Json::Object();
+        for (int i = 0; i < value.Count(); ++i) object.Set(value.Keys()[i], Mistyped(value[i]));
+        return object;
+    }
+    if (value.IsArray()) {
+        Json array = Json::Array();
+        for (const Json& item : value.Items()) array.Add(Mistyped(item));
+        return array;
+    }
+    return value.ToText().starts_with('"') ? Json::Array() : Json("mistyped");
+}
+
+WebReply SpoiltUnder(NetworkFault fault, WebReply reply) {
+    if (fault == NetworkFault::Truncated) reply.text.resize(reply.text.size() / 2);
+    if (fault == NetworkFault::Mistyped) {
+        if (const std::optional<Json> json = Json::TryParse(reply.text)) reply.text = Mistyped(*json).ToText();
+    }
+    return reply;
 }
 
 // One request, from its start until its reply is handed over.
@@ -47,7 +76,8 @@ struct Exchange {
     std::optional<std::string> body;  // of a POST
     PendingReply::Slot slot = std::make_shared<std::optional<WebReply>>();
 
-    std::optional<double> sentAt;  // game time
+    std::optional<double> sentAt;             // game time
+    NetworkFault fault = NetworkFault::None;  // as it was when sent
     std::optional<Transport::Id> transfer;
     std::optional<WebReply> answer;  // held back until the latency has passed
 
@@ -93,8 +123,9 @@ private:
 
     void Send(Exchange& exchange) {
         exchange.sentAt = Time::PreciseNow();
-        if (conditions->fault != NetworkFault::None) {
-            exchange.answer = AnswerUnder(conditions->fault);
+        exchange.fault = conditions->fault;
+        if (KeepsFromTheServer(exchange.fault)) {
+            exchange.answer = AnswerUnder(exchange.fault);
         } else if (conditions->responder) {
             exchange.answer = conditions->responder(exchange.request);
         } else {
@@ -123,7 +154,7 @@ private:
         if (!exchange.sentAt) return false;
         const double waited = Time::PreciseNow() - *exchange.sentAt;
         if (exchange.answer && waited >= Latency()) {
-            *exchange.slot = std::move(exchange.answer);
+            *exchange.slot = SpoiltUnder(exchange.fault, std::move(*exchange.answer));
             return true;
         }
         if (waited < exchange.Timeout()) return false;

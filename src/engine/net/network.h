@@ -6,13 +6,17 @@
 
 #include "engine/net/web_request.h"
 
-// With any of these, the server never sees the request.
 enum class NetworkFault {
     None,
+    // With these, the server never sees the request.
     Down,     // cannot connect; this is also how to play offline
     Hang,     // no answer, until the time-out
     Error,    // status 500
     Garbage,  // status 200 with a body that is not JSON
+    Empty,    // status 200 with an empty body
+    // With these, the server acts, and its answer is spoilt on the way back.
+    Truncated,  // the body cut in half
+    Mistyped,   // every value of a JSON body of the wrong type: texts are arrays, numbers and truths are texts
 };
 
 class Network {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/base/game_static.h"
 #include "engine/base/log.h"
 #include "engine/data/assets.h"
 #include "engine/scene/engine.h"
@@ -34,9 +35,16 @@ void SyncFolderOf(const std::string& path) {
     if (const Descriptor folder{FolderOf(path), O_RDONLY | O_DIRECTORY}) fsync(folder.Number());
 }
 
+GameStatic<bool> diskFull(false);
+
 bool WriteToDisk(const std::string& path, std::string_view bytes) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file) return false;
+    if (diskFull) {
+        bytes.remove_suffix(bytes.size() - bytes.size() / 2);
+        if (write(file.Number(), bytes.data(), bytes.size()) >= 0) errno = ENOSPC;
+        return false;
+    }
     while (!bytes.empty()) {
         const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) return false;
@@ -88,6 +96,16 @@ void Files::Write(const std::string& path, std::string_view bytes) {
     SyncFolderOf(path);
 }
 
+bool Files::TryWrite(const std::string& path, std::string_view bytes) {
+    try {
+        Write(path, bytes);
+        return true;
+    } catch (const FileError& error) {
+        Log::Error(error.what());
+        return false;
+    }
+}
+
 void Files::Delete(const std::string& path) {
     if (unlink(path.c_str()) == 0) return SyncFolderOf(path);
     if (errno != ENOENT) ThrowCannot("delete", path);
@@ -100,6 +118,8 @@ void Files::SetAside(const std::string& path, std::string_view reason) {
     SyncFolderOf(path);
     Log::Error(fmt::format("Cannot use {}: {}. It is kept as {}", path, reason, aside));
 }
+
+void Files::SetDiskFull(bool full) { diskFull = full; }
 
 std::optional<std::string> Files::ReadAsset(std::string_view name) {
     if (!StaysInside(name) || name.starts_with('/')) return std::nullopt;

@@ -23,11 +23,17 @@ public:
     static std::optional<std::string> Read(const std::string& path);
     // Replaces the file so that a crash at any moment leaves either the old bytes or the new. Throws FileError.
     static void Write(const std::string& path, std::string_view bytes);
+    // The same for a file that the game can do without for a while, as when the disk is full: it logs a failure, and
+    // gives false.
+    static bool TryWrite(const std::string& path, std::string_view bytes);
     // A missing file is no error.
     static void Delete(const std::string& path);
     // Renames a file that cannot be used to "<name>.unreadable", so that the next save does not destroy it, and logs
     // why.
     static void SetAside(const std::string& path, std::string_view reason);
+
+    // For tests and the driver: until the engine stops, every write runs out of space halfway through.
+    static void SetDiskFull(bool full);
 
     // A file below assets/, such as "text/banned_words.txt". Nothing when it is missing or the name leads elsewhere.
     static std::optional<std::string> ReadAsset(std::string_view name);

@@ -120,12 +120,7 @@ void Prefs::DeleteAll() {
 
 void Prefs::Save() {
     if (!store->unsaved || !Files::HasDataFolder()) return;
-    try {
-        Files::Write(Files::DataPath(kFileName), ToJson(Loaded()).ToPrettyText());
-        store->unsaved = false;
-    } catch (const FileError& error) {
-        Log::Error(error.what());
-    }
+    if (Files::TryWrite(Files::DataPath(kFileName), ToJson(Loaded()).ToPrettyText())) store->unsaved = false;
 }
 
 std::vector<std::string> Prefs::Keys() {

@@ -50,6 +50,11 @@ public:
     static void Save(const std::string& path, const T& record) {
         Files::Write(path, ToBinary(record));
     }
+    // Logs a failure in place of throwing, and then gives false.
+    template <class T>
+    static bool TrySave(const std::string& path, const T& record) {
+        return Files::TryWrite(path, ToBinary(record));
+    }
     template <class T>
     static std::optional<T> Load(const std::string& path) {
         return Filled<T>([&](T* record) { return LoadFile(TypeOf<T>(), record, path, ReadBinary); });

@@ -3,9 +3,23 @@
 
 #include "engine/scene/object.h"
 
+class GameManager;
+class SceneController;
+class TutorialManager;
+
 class TutorialGamePlayController : public Component {
 public:
+    Ref<GameManager> gameManager;
+    Ref<Object> pauseButton;
+    Ref<SceneController> sceneController;
+    Ref<TutorialManager> tutorialManager;
+    int currIndex = 0;
+
+    bool OnTutorial() const { return onTutorial; }
     void TutorialCheck();
 
-    DESCRIBE(TutorialGamePlayController, Component)
+    DESCRIBE(TutorialGamePlayController, Component, FIELDS(gameManager, pauseButton), STATE(onTutorial, currIndex))
+
+private:
+    bool onTutorial = false;
 };

@@ -1,19 +1,42 @@
 #include "menu/tutorial/tutorial_manager.h"
 
+#include <algorithm>
+
 #include "core/analytics_manager.h"
+#include "core/audio/audio_manager.h"
+#include "core/audio/audio_player.h"
 #include "core/debug_logger.h"
+#include "core/global_enum.h"
 #include "core/record/player_info.h"
 #include "core/scene_names.h"
 #include "core/scenes/scene_controller.h"
-#include "engine/base/log.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
 #include "engine/text/numbers.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "equipment/items/equipment_player.h"
+#include "menu/hub/main_menu_manager.h"
+#include "menu/tutorial/dialog_controller.h"
+#include "menu/tutorial/tutorial_steps.h"
+#include "run/game_manager.h"
+#include "run/stage/world_mode_data.h"
+#include "shop/growth_fund/growth_fund_manager.h"
+#include "shop/piggy_bank/piggy_bank_manager.h"
+#include "stages/progress/map_mode_manager.h"
 
 REGISTER(TutorialManager)
 
 namespace {
 
 constexpr char kFirstComic[] = "Comic Ch1";
+constexpr float kNextStepDelay = 0.5f;  // seconds from a skip in the menus to the next step
+
+// The screens over which a skipped step leaves the next one to the dispatcher's next call.
+constexpr const char* kStepScreens[] = {
+    SceneName::equipment,          SceneName::shop,        SceneName::_stageSelection,
+    SceneName::_challengeMainMenu, SceneName::courageTest, SceneName::expedition,
+    SceneName::growthFund,         SceneName::monthlySub,  SceneName::piggyBank};
 
 // Logs why, and reports the tutorial's beginning for a new player.
 bool StartsWithComic(int tutorialIndex) {
@@ -23,7 +46,7 @@ bool StartsWithComic(int tutorialIndex) {
         return true;
     }
     DebugLogger::Log("Check local comic data");
-    if (tutorialIndex == 1) {
+    if (tutorialIndex == TutorialStep::kFirstRun) {
         DebugLogger::Log("Player has progressed through but either clear their local data or re-install the game");
         DebugLogger::Log("Show first comic again");
         return true;
@@ -32,67 +55,287 @@ bool StartsWithComic(int tutorialIndex) {
     return false;
 }
 
+// The resources below which the equipment step tops them up, and by how much.
+constexpr int kCoinFloor = 9999, kCoinGift = 10000;
+constexpr float kEssenceFloor = 200, kEssenceGift = 200;
+constexpr int kScrollFloor = 9, kScrollGift = 10;
+constexpr int kItemFloor = 2, kItemGift = 3;
+constexpr int kGemFloor = 99, kGemGift = 100;
+constexpr char kGiftWeapon[] = "eq_weapon_biker_bat";
+
+// The growth fund's data has come back, or failed to and fallen back to its defaults. The menu loads it after the
+// subscription's, so both are known then.
+bool OffersAreKnown() {
+    const Ref<GrowthFundManager> fund = GrowthFundManager::instance;
+    return !fund || (fund->onLoaded && !fund->ownedDataList.saveDatas.empty());
+}
+
 }  // namespace
 
 void TutorialManager::OnStart() {
     // One that was made on demand, away from its scene, has no start-up to route.
     if (object->SceneName() != SceneName::tutorialUI) return;
+    sceneDialog = SceneName::dialog;
     tutorialIndex = PlayerInfo::instance->tutorial;
     DebugLogger::Log("tutorial index: " + ToText(tutorialIndex));
     const bool toComic = StartsWithComic(tutorialIndex) && Scenes::Exists(kFirstComic);
     SceneController::instance->SceneTransition(SceneName::_loading, toComic ? kFirstComic : SceneName::_mainMenu);
 }
 
-void TutorialManager::CheckTutorialProgress() { NotBuiltYet("TutorialManager::CheckTutorialProgress"); }
+// ---- The pieces that every step uses
 
-void TutorialManager::DeactiveOverlay() { NotBuiltYet("TutorialManager::DeactiveOverlay"); }
-
-void TutorialManager::AfterGameplayDialog(int) { NotBuiltYet("TutorialManager::AfterGameplayDialog"); }
-
-void TutorialManager::VorganDialog1() { NotBuiltYet("TutorialManager::VorganDialog1"); }
-
-void TutorialManager::TutorialChest1() { NotBuiltYet("TutorialManager::TutorialChest1"); }
-void TutorialManager::TutorialChest2(int) { NotBuiltYet("TutorialManager::TutorialChest2"); }
-
-void TutorialManager::TutorialEquipment(int) { NotBuiltYet("TutorialManager::TutorialEquipment"); }
-
-void TutorialManager::TutorialCharacter(int) { NotBuiltYet("TutorialManager::TutorialCharacter"); }
-
-void TutorialManager::StartGachaTutorial(Ref<ShopManager>) { NotBuiltYet("TutorialManager::StartGachaTutorial"); }
-
-void TutorialManager::CloseGachaTutorial() { NotBuiltYet("TutorialManager::CloseGachaTutorial"); }
-
-void TutorialManager::ToExpeditionDial02(bool) { NotBuiltYet("TutorialManager::ToExpeditionDial02"); }
-
-void TutorialManager::ToFund04() { NotBuiltYet("TutorialManager::ToFund04"); }
-
-void TutorialManager::ToFund07(bool) { NotBuiltYet("TutorialManager::ToFund07"); }
-
-Routine TutorialManager::ToFund08Enum() {
-    NotBuiltYet("TutorialManager::ToFund08Enum");
-    co_return;
+Ref<Object> TutorialManager::Panel(int number) const {
+    return number >= 0 && number < std::ssize(panelLists) ? panelLists[number] : Ref<Object>();
 }
 
-void TutorialManager::TutorPiggy(int) { NotBuiltYet("TutorialManager::TutorPiggy"); }
+void TutorialManager::ShowPanel(int number, bool show) {
+    if (const Ref<Object> panel = Panel(number)) panel->SetActive(show);
+}
 
-void TutorialManager::ToEquip(bool) { NotBuiltYet("TutorialManager::ToEquip"); }
+void TutorialManager::HideAllPanels() {
+    for (const Ref<Object>& panel : panelLists) {
+        if (panel && panel->IsActiveSelf()) panel->SetActive(false);
+    }
+}
 
-void TutorialManager::ToGacha(bool) { NotBuiltYet("TutorialManager::ToGacha"); }
+void TutorialManager::ShowOverlay(bool show) {
+    if (blackOverlay) blackOverlay->SetActive(show);
+}
 
-void TutorialManager::ToStageSelect(bool) { NotBuiltYet("TutorialManager::ToStageSelect"); }
+void TutorialManager::ShowSkip(bool show) {
+    if (skipBtn) skipBtn->object->SetActive(show);
+}
 
-void TutorialManager::ToChallenge(bool) { NotBuiltYet("TutorialManager::ToChallenge"); }
+void TutorialManager::Sound(const std::string& name) {
+    if (audioPlayer) {
+        audioPlayer->PlaySFX(name);
+    } else {
+        PlayEffect(name);
+    }
+}
 
-void TutorialManager::ToCourage(bool) { NotBuiltYet("TutorialManager::ToCourage"); }
+void TutorialManager::MoveUnder(Ref<Object> item, Ref<Object> newParent, Ref<Object> home) {
+    if (!item || !newParent) return;
+    item->SetParent(newParent);
+    // Behind a panel's own hint.
+    item->SetAsFirstSibling();
+    tutorialObjects.push_back({.mainObject = item, .mainParent = home});
+}
 
-void TutorialManager::ToExpeditionDial01(bool) { NotBuiltYet("TutorialManager::ToExpeditionDial01"); }
+void TutorialManager::PutBack(Ref<Object> item, Ref<Object> home) {
+    if (item && home) item->SetParent(home);
+}
 
-void TutorialManager::ToFund01(bool) { NotBuiltYet("TutorialManager::ToFund01"); }
+void TutorialManager::ShowPointer(Ref<Object> pointer, Vec3 scale) {
+    if (!pointer) return;
+    pointer->SetScale(scale);
+    tutorialObjects.push_back({.mainObject = pointer, .reScale = true});
+}
 
-void TutorialManager::StagePlay(int) { NotBuiltYet("TutorialManager::StagePlay"); }
+void TutorialManager::HidePointer(Ref<Object> pointer) {
+    if (pointer) pointer->SetScale(0);
+}
 
-void TutorialManager::GoToPlayStage() { NotBuiltYet("TutorialManager::GoToPlayStage"); }
+Ref<Object> TutorialManager::Named(std::string_view name) const {
+    for (const TutorialObject& record : tutorialObjects) {
+        if (record.mainObject && record.mainObject->Name() == name) return record.mainObject;
+    }
+    return FindObject(name);
+}
 
-void TutorialManager::ExtremeAfterDialog3(int) { NotBuiltYet("TutorialManager::ExtremeAfterDialog3"); }
+Ref<Object> TutorialManager::PlaceCopy(Ref<Object> original, Ref<Object> parent, float scale) {
+    if (!original || !parent) return {};
+    const Ref<Object> copy = Instantiate(original, original->Position(), 0, parent);
+    copy->SetScale(scale);
+    return copy;
+}
 
-void TutorialManager::CloseExtremeTutorial() { NotBuiltYet("TutorialManager::CloseExtremeTutorial"); }
+void TutorialManager::SaveIndex(int index) {
+    tutorialIndex = index;
+    PlayerInfo::instance->SaveTutorial(index);
+}
+
+void TutorialManager::PlayDialog(const std::string& block) {
+    if (const Ref<DialogController> dialog = Find<DialogController>()) return dialog->PlayDialog(block);
+    Prefs::SetString(DialogController::kBlockKey, block);
+    // A scene on its way reads the block when it is up.
+    if (!Scenes::IsLoading(sceneDialog)) SceneController::instance->LoadSceneAdditive(sceneDialog);
+}
+
+void TutorialManager::PlayDialogDirectly(const std::string& block) {
+    if (const Ref<DialogController> dialog = Find<DialogController>()) dialog->PlayDialog(block);
+}
+
+void TutorialManager::Pause(bool paused) {
+    if (GameManager::instance) GameManager::instance->onPause = paused;
+}
+
+Ref<MainMenuManager> TutorialManager::Menu() const { return Find<MainMenuManager>(); }
+
+// ---- Progress
+
+void TutorialManager::CheckTutorialProgress() {
+    const int accountLevel = PlayerInfo::instance->GetAccountLevel();
+    if (textTemp) textTemp->SetText("TI/" + ToText(tutorialIndex));
+    const auto begin = [this] {
+        ReportTutorialStep(0);
+        onGameplay = false;
+    };
+    switch (tutorialIndex) {
+        case TutorialStep::kFirstRun:
+            ReportTutorialStep(0);
+            onGameplay = true;
+            return ToGameplayTutorial();
+        case TutorialStep::kEquipment:
+            begin();
+            EquipmentCheck();
+            return ToEquip(true);
+        case TutorialStep::kCharacter: begin(); return ToEquip(true);
+        case TutorialStep::kGacha: begin(); return ToGacha(true);
+        case TutorialStep::kStageSelection: begin(); return ToStageSelect(true);
+        case TutorialStep::kFirstStage:
+            begin();
+            StartTask(AfterFirstStageReveal());
+            return;
+        case TutorialStep::kChallenge:
+            begin();
+            tutorialIndex = TutorialStep::kCourage;
+            [[fallthrough]];
+        case TutorialStep::kCourage: begin(); return ToCourage(true);
+        case TutorialStep::kExpedition: begin(); return ToExpedition();
+        case TutorialStep::kGrowthFund:
+            if (accountLevel < TutorialStep::kOffersAccountLevel) return;
+            if (!OffersAreKnown()) return WaitForOffers();
+            begin();
+            return ToFund();
+        case TutorialStep::kSubscription:
+            if (accountLevel < TutorialStep::kOffersAccountLevel || onTutorial) return;
+            if (!OffersAreKnown()) return WaitForOffers();
+            onTutorial = true;
+            onGameplay = false;
+            return ToFund07(true);
+        case TutorialStep::kPiggyBank:
+            if (PiggyBankManager::Instance()->playCount < TutorialStep::kPiggyBankRuns) return;
+            begin();
+            onTutorial = true;
+            // The piggy bank's button opens only at the next step, so it is opened and shown here.
+            Start(HighlightPiggy(true));
+            return;
+        case TutorialStep::kExtreme: {
+            const Ref<MapModeManager> map = MapModeManager::instance;
+            if (!map) return;
+            const int gate = map->unlockExtremeMode;
+            if (map->lastStage < gate || gate < 1 || gate > std::ssize(map->stageStatus)) return;
+            if (map->stageStatus[gate - 1]->status != StageStatus::kCleared) return;
+            begin();
+            return ToExtreme(map);
+        }
+        default: return;
+    }
+}
+
+void TutorialManager::WaitForOffers() {
+    if (!waitingForOffers.IsRunning()) waitingForOffers = StartTask(AfterOffersAreKnown());
+}
+
+Routine TutorialManager::AfterOffersAreKnown() {
+    co_await Until(OffersAreKnown);
+    CheckTutorialProgress();
+}
+
+void TutorialManager::ReportTutorialStep(int value) {
+    if (value == 0) {
+        AnalyticsManager::Instance()->EventTutorialBegin();
+        ShowSkip(true);
+    } else {
+        AnalyticsManager::Instance()->EventTutorialComplete();
+        ShowSkip(false);
+    }
+    onSkip = false;
+    if (textTemp) textTemp->SetText("TI/" + ToText(tutorialIndex));
+}
+
+void TutorialManager::DeactiveOverlay() { ShowOverlay(false); }
+
+void TutorialManager::EquipmentCheck() {
+    const Ref<PlayerInfo> player = PlayerInfo::instance;
+    const int gems = player->playerGems;
+    if (player->playerCoins <= kCoinFloor) player->SetCurrencyAdd(GlobalEnum::CurrencyType::Coin, kCoinGift);
+    if (player->PlayerEssence() < kEssenceFloor) player->SetPlayerEssence(player->PlayerEssence() + kEssenceGift);
+    if (player->WeaponScroll() <= kScrollFloor) player->SetScollAdd(kScrollGift, 0, 0);
+    if (std::ssize(player->equipmentInventory) <= kItemFloor) {
+        for (int i = 0; i < kItemGift; ++i) {
+            player->AddnewEquipment(
+                MakeShared<EquipmentPlayer>(EquipmentPlayer{.eqId = kGiftWeapon, .eqLevel = 1, .eqRarity = 1}));
+        }
+    }
+    if (gems <= kGemFloor) player->SetCurrencyAdd(GlobalEnum::CurrencyType::Gems, kGemGift);
+}
+
+void TutorialManager::FinishReadingFirstComic() {
+    if (tutorialIndex <= 0) {
+        tutorialIndex = TutorialStep::kFirstRun;
+        if (!tutorialSaveKeys.empty()) Prefs::SetInt(tutorialSaveKeys.front(), 1);
+        SaveIndex(TutorialStep::kFirstRun);
+    }
+    SceneController::instance->SceneTransition(SceneName::comic, SceneName::_mainMenu);
+}
+
+// ---- The skip
+
+void TutorialManager::SkipTutorial() {
+    for (const TutorialObject& record : tutorialObjects) {
+        if (!record.mainObject) continue;
+        if (record.mainParent) record.mainObject->SetParent(record.mainParent);
+        if (record.reScale) {
+            record.mainObject->SetScale(0);
+        } else if (record.gacha) {
+            record.mainObject->SetScale(1);
+        }
+    }
+    StartTask(RunSkip());
+}
+
+Routine TutorialManager::RunSkip() {
+    co_await NextFrame();
+    if (onGacha) {
+        onGacha = false;
+        NextGachaTutorial();
+        onSkip = true;
+        Sound();
+        co_return;
+    }
+    tutorialObjects.clear();
+    ShowSkip(false);
+    ShowOverlay(false);
+    if (blackOverlay) blackOverlay->DestroyChildren();
+    HideAllPanels();
+    co_await NextFrame();
+
+    if (const Ref<DialogController> dialog = Find<DialogController>()) dialog->CloseDialog();
+    onTutorial = false;
+    if (onGameplay) {
+        Pause(false);
+    } else {
+        SaveIndex(tutorialIndex + 1);
+        ReportTutorialStep(1);
+    }
+    // The flag goes up before the next step can begin, whose begin mark takes it down again. The menu's gating goes
+    // first too: run after the next step's highlight, it would shut the shop's button that the highlight opened.
+    onSkip = true;
+    if (const Ref<MainMenuManager> menu = Menu()) menu->TutorialCheck();
+    if (!onGameplay) StartTask(CheckNextTutorial());
+    onGameplay = false;
+    Sound();
+}
+
+Routine TutorialManager::CheckNextTutorial() {
+    bool screenOpen = false;
+    for (const char* screen : kStepScreens) {
+        if (!Scenes::IsLoaded(screen)) continue;
+        DebugLogger::Log(std::string("Scene is loaded: ") + screen);
+        screenOpen = true;
+    }
+    co_await Seconds(kNextStepDelay);
+    if (!screenOpen && Menu()) CheckTutorialProgress();
+}

@@ -10,4 +10,7 @@ inline constexpr int kPiggyBank = 12, kExtreme = 13, kFinished = 14;
 // The account level from which the growth fund, the subscription and the piggy bank are introduced.
 inline constexpr int kOffersAccountLevel = 5;
 
+// The counted runs after which the piggy bank is introduced.
+inline constexpr int kPiggyBankRuns = 5;
+
 }  // namespace TutorialStep

@@ -108,7 +108,7 @@ void LaunchMissionManager::OpenDays(int unixTimeNow) {
 void LaunchMissionManager::SaveData() {
     // The screen may be closed before the load, and the blank record must not replace the player's file then.
     if (!loaded) return;
-    Records::Save(Files::DataPath(kFileName), missionData);
+    Records::TrySave(Files::DataPath(kFileName), missionData);
     RefreshDots();
 }
 

@@ -90,11 +90,7 @@ void ContinusGameplay::SavePlayerData() {
         Prefs::SetString(RunPrefs::kSaveContinuePath, Wildmarch::Common::GeneratorValue::RandomString(kFileNameLength));
         Prefs::Save();
     }
-    try {
-        Records::Save(PathOf(Prefs::GetString(RunPrefs::kSaveContinuePath)), continusGameplayData);
-    } catch (const FileError& error) {
-        DebugLogger::Error(error.what());
-    }
+    Records::TrySave(PathOf(Prefs::GetString(RunPrefs::kSaveContinuePath)), continusGameplayData);
 }
 
 bool ContinusGameplay::LoadPlayerData() {

@@ -3,7 +3,8 @@
 #include "engine/base/clock.h"
 #include "run/display/gameplay_ui_manager.h"
 #include "run/game_manager.h"
-#include "run/stage/stage_event_manager.h"
+#include "run/stage/world_mode_data.h"
+#include "run/world/world_manager.h"
 
 REGISTER(StageTime)
 
@@ -13,7 +14,8 @@ void StageTime::SetTimer() {
 }
 
 void StageTime::SetupBossTimerBar() {
-    const std::vector<StageEvent>& events = object->Get<StageEventManager>()->stageData->stageEvents;
+    // The stage's own timeline, whichever component plays it.
+    const std::vector<StageEvent>& events = object->Get<WorldManager>()->mode->eventData->stageEvents;
     endTime = events.at(events.size() - 1).Time();
     gameplayUiManager->SetMaxValueBossTimerBar(endTime);
     gameplayUiManager->SetValueBossTimerBar(0);

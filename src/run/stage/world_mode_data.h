@@ -7,10 +7,9 @@
 
 #include "core/global_enum.h"
 #include "engine/render/sprite.h"
+#include "equipment/items/equipment_info.h"
 #include "run/stage/stage_event.h"
 #include "run/world/terrain_tile.h"
-
-struct EquipmentInfo;
 
 struct WorldModeData {
     std::string worldName;
@@ -33,5 +32,5 @@ struct WorldModeData {
     Sprite LandPicture(std::string_view name) const;
 
     DESCRIBE_RECORD(WorldModeData, FIELDS(worldName, worldMode, cameraViewDistance, sceneName, timerDuration, bgmName,
-                                          eventData, objectData, worldIcon, worldTiles, trialCode, land))
+                                          eventData, objectData, worldIcon, worldTiles, trialCode, equipmentInfo, land))
 };

@@ -17,6 +17,7 @@
 #include "menu/tutorial/tutorial_manager.h"
 #include "menu/tutorial/tutorial_steps.h"
 #include "shop/chapter_packs/chapter_pack_manager.h"
+#include "shop/currency/shop_item.h"
 #include "shop/daily/daily_shop_manager.h"
 #include "shop/trials/rate_up_trial_manager.h"
 

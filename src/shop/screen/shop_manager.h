@@ -1,9 +1,11 @@
 // The shop screen: its currency bar, the pop-ups that its sections share, its scrolling and the tutorial's hooks.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/rewards/reward_items.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 
@@ -16,6 +18,8 @@ class Label;
 class MainMenuManager;
 class RateUpTrialManager;
 class ScrollView;
+class ShopItemCard;
+struct ShopItemData;
 
 class ShopManager : public Component {
 public:
@@ -48,6 +52,41 @@ public:
     Routine PanelLoading(bool show);
     // Hides that mark after five seconds, whatever became of the ad.
     Routine PanelLoadingMax();
+
+    // ---- The rows of gems, keys, coins and energy, each list of data paired by index with one of cards
+
+    static constexpr const char* GEM_FREE_DATE = "gem_free_date";
+    static constexpr const char* GEM_ADS_COUNT = "gem_ads_count";
+    static constexpr const char* GEM_ADS_AVAILIBILITY = "gem_ads_available";
+    static constexpr const char* COIN_FREE_DATE = "coin_free_date";
+    static constexpr const char* COIN_ADS_COUNT = "coin_ads_count";
+    static constexpr const char* COIN_ADS_AVAILABILITY = "coin_ads_available";
+    static constexpr const char* ENERGY_CHANCE_DATE = "energy_chance_date";
+    static constexpr const char* ENERGY_ADS_COUNT = "energy_ads_count";
+    static constexpr const char* ENERGY_GEM_COUNT = "energy_gem_count";
+    static constexpr const char* ENERGY_GEM_COUNT_2 = "_gemEnergyChances2";
+
+    std::vector<Shared<ShopItemData>> gemsShopDatas, keyShopDatas, coinsShopDatas, energyShopDatas;
+    std::vector<Ref<ShopItemCard>> gemsShopCards, keyShopCards, coinsShopCards, energyShopCards;
+    std::vector<int> gemBonus;  // per gem row: 0 while its first purchase still pays double
+    int currentGemIndex = 0, currentCoinIndex = 0, currentEnergyIndex = 0;  // the rows tapped last
+    int iapPriceChecker = 0;                                                // store prices read again so far
+
+    void BuyProductGems(int row);
+    void BuyProductKeys(int row);
+    void BuyProductCoins(int row);
+    void BuyProductEnergy(int row);
+    void FreeClaimGems();
+    void FreeClaimCoins();
+    // A grant names the row that began it: the player may tap another while an ad or the store is showing.
+    void GiveRewardGems(int row);
+    void GiveRewardKeys(int row);
+    void GiveRewardCoin(int row);
+    void OnRewardedAdsSuccessGems(bool completed, int row);
+    void OnRewardedAdsSuccessCoins(bool completed, int row);
+    void OnRewardedAdsSuccessEnergy(bool completed, int row);
+    // Pays a cleared weapon trial's lines, all in gems.
+    void GiveRewardTrial(const std::vector<RewardItems>& lines);
 
     // ---- Sections
 
@@ -91,10 +130,12 @@ public:
                     popUpIcon, glowLists, popUpFailedObj, popUpFailedText, popUpConfirm, shopContentRect,
                     shopContentScrollRect, dailyShopManager, chapterPackManager, rateUpTrialManager,
                     chapterPacksContent, maxChapter, backBtn, backBtnArrow, gachaBtnArrow, scrollViewAll, panelLists,
-                    gachaBtns),
-             STATE(glowNum, chapterPackIndex, currentXPos, gachaTutorFinish),
-             ACTIONS(UpdateInventoryBar, ClosePopUpBuy, GetShopContentYPos, ShiftChapterPackRight,
-                     ShiftChapterPackLeft))
+                    gachaBtns, gemsShopDatas, keyShopDatas, coinsShopDatas, energyShopDatas, gemsShopCards,
+                    keyShopCards, coinsShopCards, energyShopCards),
+             STATE(glowNum, chapterPackIndex, currentXPos, gachaTutorFinish, gemBonus, currentGemIndex,
+                   currentCoinIndex, currentEnergyIndex, iapPriceChecker),
+             ACTIONS(UpdateInventoryBar, ClosePopUpBuy, GetShopContentYPos, ShiftChapterPackRight, ShiftChapterPackLeft,
+                     BuyProductGems, BuyProductKeys, BuyProductCoins, BuyProductEnergy))
 
 private:
     // Amounts above `high` are large, and those up to `mid` are small.
@@ -114,6 +155,15 @@ private:
     void SetProductKeys();
     void SetProductCoins();
     void SetProductEnergy();
+    void UpdateIapPriceGem();
+    void Confirm(Sprite icon, std::function<void()> purchase);
+    bool HasGemsFor(const ShopItemData& row);
+    void ShowFailed(const std::string& text);
+    // Ends with the ad's callback, or at once for a subscriber when `subscriberSkips`.
+    void StartAd(bool subscriberSkips, const char* failure, std::function<void(bool completed)> finished);
+    void SetEnergyCard(int row, int chances);
+    void GrantEnergy(int row);
 
     GlowRange glowRange;
+    RoutineHandle priceRereads;
 };

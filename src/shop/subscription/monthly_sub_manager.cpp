@@ -1,18 +1,188 @@
 #include "shop/subscription/monthly_sub_manager.h"
 
+#include "core/net/config.h"
+#include "core/record/player_info.h"
+#include "core/rewards/pop_up_controller.h"
+#include "core/rewards/reward_manager.h"
 #include "engine/base/log.h"
+#include "engine/net/http.h"
+#include "engine/storage/json.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/records.h"
+#include "engine/text/dates.h"
+#include "engine/text/numbers.h"
+#include "engine/text/strings.h"
+#include "menu/tutorial/tutorial_manager.h"
+#include "missions/server_time.h"
+#include "shop/growth_fund/growth_fund_manager.h"
+#include "shop/subscription/monthly_sub_controller.h"
 
 REGISTER(MonthlySubManager)
+
+namespace {
+
+constexpr const char* url_load = "purchase/subscription/load";
+constexpr const char* url_save = "purchase/subscription/save";
+constexpr float kLoadTimeout = 3;  // seconds
+constexpr int kSubscriptionDays = 30;
+
+Form SignedFields() {
+    const PlayerInfo& player = *PlayerInfo::instance;
+    return {{"uid", player.GetUID()}, {"gid", Config::kGameId}, {"pid", player.GetPlayerID()}};
+}
+
+std::string FirstWord(const std::string& text) { return text.substr(0, text.find(' ')); }
+
+// The number after the last "-" of an id, or 0.
+int SequenceOf(const std::string& id) {
+    const std::size_t dash = id.rfind('-');
+    return dash == std::string::npos ? 0 : TryParseInt(id.substr(dash + 1)).value_or(0);
+}
+
+}  // namespace
 
 void MonthlySubManager::OnCreate() {
     if (!instance) instance = this;
 }
 
-void MonthlySubManager::LoadSubData() { NotBuiltYet("MonthlySubManager::LoadSubData"); }
-
-float MonthlySubManager::GetSubscribeData(SubscriptionPerks) {
-    NotBuiltYet("MonthlySubManager::GetSubscribeData");
-    return 0;
+void MonthlySubManager::LoadSubData() {
+    if (!growthFund) growthFund = GrowthFundManager::instance;
+    Start(LoadSubscribeData());
 }
 
-void MonthlySubManager::SubsFromMailbox(const std::string&) { NotBuiltYet("MonthlySubManager::SubsFromMailbox"); }
+int MonthlySubManager::DaysUsed() const { return TryParseInt(sub_duration).value_or(0); }
+
+Routine MonthlySubManager::LoadSubscribeData() {
+    co_await Seconds(1);
+    Form form = SignedFields();
+    form.emplace_back("sig", PlayerInfo::instance->Signature());
+    const WebReply reply =
+        co_await Http::Post({.url = Config::URL() + url_load, .form = std::move(form), .timeout = kLoadTimeout});
+    if (!reply.Ok()) {
+        Log::Info("Load Subs Failed: " + reply.error);
+        currentSubs = nullptr;
+        onSubscribe = false;
+        sub_duration = "0";
+        Prefs::SetInt(KEY_REMOVE_ADS, 0);
+    } else {
+        const Json data = Json::Parse(reply.text);
+        sub_duration = data["sdu"].AsString();
+        sub_id = data["sid"].AsString();
+        sub_status = data["ldt"].AsString();
+        if (sub_duration.empty()) sub_duration = "0";
+        Prefs::SetInt(KEY_REMOVE_ADS, sub_duration == "0" ? 0 : 1);
+        if (DaysUsed() <= kSubscriptionDays) {
+            const std::string offer = sub_id.substr(0, sub_id.find('-'));
+            for (const Shared<SubscriptionItemData>& item : subscriptionItems) {
+                if (item->apiCode != offer) continue;
+                currentSubs = item;
+                break;
+            }
+        } else {
+            lastSubTemp = sub_id;
+        }
+    }
+    Start(LoadData());
+}
+
+Routine MonthlySubManager::LoadData() {
+    if (currentSubs) onSubscribe = true;
+    if (currentSubs || onSubscribe) {
+        if (const std::optional<int> time = co_await AskServerTime()) serverTime = *time;
+        const int lastClaim = sub_status.empty() ? serverTime : TryParseInt(sub_status).value_or(serverTime);
+        const DateTime dtLast = DateTime::FromUnix(lastClaim);
+        const DateTime dtServer = DateTime::FromUnix(serverTime);
+        // The tutorial shows nothing of the day's gems, so their claim waits for a later opening of the menu.
+        const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+        if (dtLast.Date() != dtServer.Date() && !tutorial->onTutorial) SaveSubscribeData(false);
+    }
+    if (reload) {
+        if (monthlySubController) monthlySubController->SubsCheck();
+        reload = false;
+    }
+    if (growthFund) growthFund->LoadFundData();
+}
+
+void MonthlySubManager::SaveSubscribeData(bool buy) { Start(Save(buy)); }
+
+Routine MonthlySubManager::Save(bool buy) {
+    const Shared<SubscriptionItemData> offer = currentSubs;
+    subCode = offer->apiCode + "-" + ToText(lastSubTemp.empty() ? 1 : SequenceOf(lastSubTemp) + 1);
+    Form form;
+    if (buy) {
+        if (const std::optional<int> time = co_await AskServerTime()) {
+            serverTime = *time;
+            ownedDataList.saveDatas.push_back({subCode, serverTime});
+            form.emplace_back("jid", Records::ToJson(ownedDataList).ToText());
+            reload = true;
+            LoadSubData();
+        }
+    }
+    for (FormField& field : SignedFields()) form.push_back(std::move(field));
+    form.emplace_back("sid", subCode);
+    form.emplace_back("sig", PlayerInfo::instance->Signature());
+    const WebReply reply = co_await Http::Post({.url = Config::URL() + url_save, .form = std::move(form)});
+    // A refusal, such as a second claim on one day, pays nothing either.
+    if (!reply.Ok()) {
+        Log::Info("Save Subs Failed: " + reply.error);
+        co_return;
+    }
+    Log::Info("Save Subs: " + Json::Parse(reply.text)["msgx"].AsString());
+    Start(GiveGemsReward(buy));
+}
+
+Routine MonthlySubManager::GiveGemsReward(bool buy) {
+    const int gems = static_cast<int>(GetSubscribeData(SubscriptionPerks::Diamond));
+    co_await NextFrame();
+    if (buy) {
+        if (monthlySubController) monthlySubController->ShowPopUp(currentSubs);
+        co_return;
+    }
+    if (TutorialManager::Instance()->onTutorial) co_return;
+    const Ref<RewardManager> rewards = RewardManager::Instance();
+    rewards->ClearList();
+    rewards->AddCurrencyReward(GlobalEnum::RewardTypes::DIAMOND, gems);
+    PopUpController::Instance()->OpenSubReward(FirstWord(currentSubs->subName), ToText(gems), rewardIcon,
+                                               kSubscriptionDays - DaysUsed());
+}
+
+void MonthlySubManager::SubsFromMailbox(const std::string& mailId) {
+    for (const Shared<SubscriptionItemData>& item : subscriptionItems) {
+        if (item->iapCode != mailId) continue;
+        currentSubs = item;
+        onSubscribe = true;
+        Log::Info("Product Name: " + item->apiCode);
+        SaveSubscribeData(true);
+        return;
+    }
+}
+
+void MonthlySubManager::BuySubscription(Shared<SubscriptionItemData> offer, Ref<MonthlySubController> screen) {
+    monthlySubController = screen;
+    currentSubs = std::move(offer);
+    onSubscribe = true;
+    SaveSubscribeData(true);
+}
+
+float MonthlySubManager::GetSubscribeData(SubscriptionPerks perks) {
+    if (!onSubscribe || !currentSubs) return 0;
+    float quantity = 0;
+    for (const SubscriptionRewards& line : currentSubs->subscriptionRewards) {
+        if (line.perks != perks) continue;
+        quantity = line.quantity;
+        rewardIcon = line.icon;
+    }
+    return quantity;
+}
+
+std::string MonthlySubManager::GetSubDuration() const {
+    Log::Info("SubDur: " + sub_duration);
+    return sub_duration;
+}
+
+void MonthlySubManager::ReLoadSubAfterBuy() {
+    reload = true;
+    LoadSubData();
+}
+
+std::string MonthlySubManager::GetMd5Hash(const std::string& input) { return PlayerInfo::GetMd5Hash(input); }

@@ -40,7 +40,7 @@ void StageFeedbackManager::LoadFeedback() {
 }
 
 void StageFeedbackManager::SaveFeedback() {
-    Files::Write(FilePath(), Records::ToJson(playerFeedbackData).ToPrettyText());
+    if (!Files::TryWrite(FilePath(), Records::ToJson(playerFeedbackData).ToPrettyText())) return;
     DebugLogger::Log("Feedback saved to " + FilePath());
 }
 

@@ -290,7 +290,7 @@ void MapModeManager::LoadStageStatusJSON() {
 }
 
 void MapModeManager::SaveStageStatusJSON() {
-    Records::Save(StatusFile(), StageStatusListJSON{stageStatus});
+    Records::TrySave(StatusFile(), StageStatusListJSON{stageStatus});
     SaveThresholdRewardStageJSON();
 }
 
@@ -307,7 +307,7 @@ void MapModeManager::LoadThresholdRewardStageJSON() {
 }
 
 void MapModeManager::SaveThresholdRewardStageJSON() {
-    Records::Save(ThresholdFile(), StageThresholdJSON{thresholdRewardLocal, ex_thresholdRewardLocal});
+    Records::TrySave(ThresholdFile(), StageThresholdJSON{thresholdRewardLocal, ex_thresholdRewardLocal});
 }
 
 // ---- The main menu's card

@@ -144,6 +144,13 @@ TEST_F(WeaponTest, TwoQuickChangesLeaveOnlyTheLastWeapon) {
     EXPECT_EQ(Weapon().GetType().name, "SpyGunWeapon");
 }
 
+TEST_F(WeaponTest, AHeldWeaponThatCanEvolveOutlastsAChangeOfWeapon) {
+    StartWith("shuriken");
+    Manager().AddWeapon(Info("whip"));
+    Play(1);
+    EXPECT_EQ(Weapon().GetType().name, "WhipWeapon");
+}
+
 TEST_F(WeaponTest, ARingOfBallsComesBackToTheWalkingHero) {
     StartWith("soccer_ball");
     Hero().playerMovement->movementVector = {0, 1};

@@ -125,6 +125,29 @@ TEST_F(StartUp, ADamagedSaveIsReplacedUnaskedWhenNothingDiffers) {
     EXPECT_EQ(Player().nickname, "Quill");
 }
 
+TEST_F(StartUp, AFullDiskIsLoggedAndLeavesTheLastSaveWhole) {
+    Prepare(Account::Free);
+    Network::SetFault(NetworkFault::Down);
+    LoadRecord();
+    const std::optional<std::string> saved = Files::Read(SavePath()), items = Files::Read(EquipmentPath());
+    Files::SetDiskFull(true);
+    Player().SetCurrencyAdd(CurrencyType::Coin, 10);
+    GainItem();
+    Play(1);
+    EXPECT_TRUE(Logged("No space left on device"));
+    EXPECT_EQ(Files::Read(SavePath()), saved);
+    EXPECT_EQ(Files::Read(EquipmentPath()), items);
+
+    Reload(NetworkFault::Down);
+    EXPECT_EQ(Player().playerCoins, 9000);
+    EXPECT_EQ(ItemCount(), kFreeItems);
+    Player().SetCurrencyAdd(CurrencyType::Coin, 10);
+    GainItem();
+    Reload(NetworkFault::Down);
+    EXPECT_EQ(Player().playerCoins, 9010) << "with room again, it saves";
+    EXPECT_EQ(ItemCount(), kFreeItems + 1);
+}
+
 TEST_F(StartUp, CoinsEarnedOfflineOutlastAnEmptyServerAccount) {
     Reload(NetworkFault::Down);
     Player().SetCurrencyAdd(CurrencyType::Coin, 10);

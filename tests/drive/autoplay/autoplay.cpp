@@ -3,17 +3,22 @@
 
 #include <algorithm>
 
+#include "combat/enemies/enemies_manager.h"
 #include "core/scene_names.h"
 #include "drive/autoplay/steering.h"
 #include "drive/driver.h"
+#include "drive/report.h"
+#include "drive/target.h"
 #include "engine/base/clock.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_probe.h"
+#include "menu/tutorial/tutorial_manager.h"
 #include "run/display/gameplay_ui_manager.h"
 #include "run/game_manager.h"
 #include "run/hero/player_status.h"
+#include "skills/offers/panel_level_up.h"
 #include "skills/offers/skill_level_up_object.h"
 #include "skills/skill_info.h"
 #include "skills/skill_slot.h"
@@ -25,6 +30,9 @@ constexpr float kLongestRun = 3600, kLongestPause = 60;  // seconds of game time
 
 // Of the chest panel, the revive offer and the idle check.
 constexpr std::string_view kButtonsToGoOn[] = {"Collect", "Skip", "Open", "CloseMessage", "SkipRevive", "KeepPlaying"};
+
+// The tutorial has paused the run for a dialogue or a hint, which the script answers.
+bool WaitsForTutorial() { return GameManager::IsPaused() && TutorialManager::Instance()->onTutorial; }
 
 bool ArePartners(const SkillInfo& active, const SkillInfo& passive) {
     return active.IsActive() && !passive.IsActive() &&
@@ -52,11 +60,13 @@ class Autoplayer {
 public:
     Autoplayer(Driver& driver, bool moves) : driver(driver), moves(moves) {}
 
-    // False when the seconds pass before the result screen opens.
+    int crowd = 0;  // the most enemies on the field at once
+
+    // False when the seconds pass, or the tutorial speaks up, before the result screen, or the tower's reward, opens.
     bool PlayFor(float seconds) {
         const float end = Time::Now() + seconds;
         float lastMoved = Time::Now();
-        while (!Scenes::IsLoaded(SceneName::gameplayResult) && Time::Now() < end) {
+        while (!IsOver() && Time::Now() < end && !WaitsForTutorial()) {
             if (GameManager::IsPaused()) {
                 if (AnswerPanel()) lastMoved = Time::Now();
             } else {
@@ -64,10 +74,15 @@ public:
                 Steer();
             }
             if (Time::Now() - lastMoved > kLongestPause) Driver::Fail("the run stays paused, with nothing to tap");
+            if (const auto spawner = Find<EnemiesManager>()) crowd = std::max(crowd, spawner->CurrentEnemyOnWorld());
             driver.PlayFrames(kReactionFrames);
         }
         driver.ReleaseStick();
-        return Scenes::IsLoaded(SceneName::gameplayResult);
+        return IsOver();
+    }
+
+    static bool IsOver() {
+        return Scenes::IsLoaded(SceneName::gameplayResult) || Scenes::IsLoaded(SceneName::towermodeRewardBasic);
     }
 
 private:
@@ -87,10 +102,14 @@ private:
     bool PickCard() {
         const auto cards = FindAll<SkillLevelUpObject>();
         const auto isSettled = [](Ref<SkillLevelUpObject> card) { return card->skillInfo || card->pickableInfo; };
-        if (!std::ranges::all_of(cards, isSettled)) return false;
+        // A level-up with fewer skills to offer than cards leaves the spare card rolling once the deal is done.
+        const bool isDealt = Find<PanelLevelUp>() ? ReadTarget("PanelLevelUp.onSkilRandom") == "false" &&
+                                                        std::ranges::any_of(cards, isSettled)
+                                                  : std::ranges::all_of(cards, isSettled);
+        if (!isDealt) return false;
         std::vector<Ref<SkillLevelUpObject>> open;
         for (const Ref<SkillLevelUpObject> card : cards) {
-            if (UiProbe::Check(card->btn->object).IsReachable()) open.push_back(card);
+            if (isSettled(card) && UiProbe::Check(card->btn->object).IsReachable()) open.push_back(card);
         }
         if (open.empty()) return false;
         const auto best = std::ranges::max(open, {}, [](Ref<SkillLevelUpObject> card) { return AppealOf(*card); });
@@ -107,6 +126,21 @@ private:
     Vec2 facing{1, 0};
 };
 
+// How many autoplays of the script ended so, across restarts; "crowd" is the most enemies on the field in the last.
+int TallyOf(const Driver& driver, const std::string& outcome) {
+    const auto found = driver.remembered.find("autoplay " + outcome);
+    return found == driver.remembered.end() ? 0 : std::stoi(found->second);
+}
+
+void Keep(Driver& driver, const std::string& key, int value) {
+    driver.remembered[key] = std::to_string(value);
+    driver.Carry("$" + key, fmt::format("let {} {}", Quoted(key), value));
+}
+
+void Tally(Driver& driver, const std::string& outcome) {
+    Keep(driver, "autoplay " + outcome, TallyOf(driver, outcome) + 1);
+}
+
 bool IsRunOn() { return GameManager::instance && GameManager::instance->stageTime; }
 
 void Autoplay(Driver& driver, const Line& line) {
@@ -115,16 +149,32 @@ void Autoplay(Driver& driver, const Line& line) {
     const bool isLimited = line.Count() > limitAt;
     if (!driver.PlayUntil(IsRunOn)) Driver::Fail("no run has begun");
 
-    const bool isOver = Autoplayer(driver, !still).PlayFor(isLimited ? line.Float(limitAt) : kLongestRun);
-    if (!isOver && !isLimited) Driver::Fail("the run does not end");
+    Autoplayer player(driver, !still);
+    const bool isOver = player.PlayFor(isLimited ? line.Float(limitAt) : kLongestRun);
+    const bool isTutorial = WaitsForTutorial();
+    if (!isOver && !isLimited && !isTutorial) Driver::Fail("the run does not end");
 
     const GameplayUIManager& display = *GameManager::instance->gameplayUIManager;
     const int seconds = static_cast<int>(display.timeTemp);
-    const char* outcome = display.gameFinish ? "won" : "lost";
-    fmt::print("{} {:02}:{:02} level {} kills {}\n", isOver ? outcome : "playing", seconds / 60, seconds % 60,
-               display.GetCurrLevel(), display.currKill);
+    const char* outcome = Scenes::IsLoaded(SceneName::towermodeRewardBasic) ? "cleared"
+                          : display.gameFinish                              ? "won"
+                                                                            : "lost";
+    const char* ending = isOver ? outcome : isTutorial ? "tutorial" : "playing";
+    fmt::print("{} {:02}:{:02} level {} kills {} crowd {}\n", ending, seconds / 60, seconds % 60,
+               display.GetCurrLevel(), display.currKill, player.crowd);
+    Tally(driver, ending);
+    Keep(driver, "autoplay crowd", player.crowd);
+}
+
+void CheckTally(Driver& driver, const Line& line) {
+    const std::string& relation = line.Word(1);
+    const int count = TallyOf(driver, line.Word(0)), wanted = line.Int(2);
+    const bool holds = relation == ">=" ? count >= wanted : relation == "<=" ? count <= wanted : count == wanted;
+    if (relation != ">=" && relation != "<=" && relation != "==") Driver::Fail("expected >=, <= or ==");
+    if (!holds) Driver::Fail(fmt::format("{} autoplays ended {}", count, line.Word(0)));
 }
 
 const DriveCommand autoplay("autoplay", "[still] [SECONDS]", Autoplay);
+const DriveCommand tally("tally", "won|lost|playing|crowd RELATION COUNT", CheckTally);
 
 }  // namespace

@@ -140,9 +140,26 @@ TEST_F(HttpTest, FaultsKeepRequestsFromTheServer) {
     EXPECT_EQ(postUnder(NetworkFault::Error).status, 500);
     const WebReply garbage = postUnder(NetworkFault::Garbage);
     EXPECT_TRUE(garbage.Ok() && !Json::TryParse(garbage.text));
+    const WebReply empty = postUnder(NetworkFault::Empty);
+    EXPECT_TRUE(empty.Ok() && empty.text.empty());
     EXPECT_TRUE(Posted().empty());
 
     EXPECT_TRUE(postUnder(NetworkFault::None).Ok());
+}
+
+TEST_F(HttpTest, SpoilingFaultsLetTheServerActAndSpoilItsAnswer) {
+    const auto postUnder = [&](NetworkFault fault, const std::string& body) {
+        Network::SetFault(fault);
+        return Await(Http::Post({base + "/save", {{"n", body}}})).text;
+    };
+    EXPECT_EQ(postUnder(NetworkFault::Truncated, "1234"), "/save ");
+    EXPECT_EQ(postUnder(NetworkFault::Mistyped, "5"), "/save n=5") << "a body that is no JSON stays as it is";
+    EXPECT_EQ(Posted(), (Lines{"n=1234", "n=5"}));
+
+    Network::SetResponder(
+        [](const WebRequest&) { return WebReply::WithStatus(200, R"({"gem":"50","n":[3,{"ok":true}],"none":null})"); });
+    EXPECT_EQ(postUnder(NetworkFault::Mistyped, ""),
+              R"({"gem":[],"n":["mistyped",{"ok":"mistyped"}],"none":"mistyped"})");
 }
 
 TEST_F(HttpTest, AReplySlowerThanTheTimeOutIsLostThoughTheServerActed) {

@@ -1,5 +1,6 @@
 #include "engine/storage/files.h"
 
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include "engine/base/log.h"
@@ -37,6 +38,23 @@ TEST_F(Storage, AFailedWriteThrowsAndLeavesTheOldFile) {
     mkdir((path + ".new").c_str(), 0700);
     EXPECT_THROW(Files::Write(path, "new"), FileError);
     EXPECT_EQ(Files::Read(path), "old");
+}
+
+TEST_F(Storage, AFullDiskFailsTheWriteAndLeavesTheOldFile) {
+    const std::string path = Files::DataPath("a.save");
+    Files::Write(path, "the old text");
+    Files::SetDiskFull(true);
+    try {
+        Files::Write(path, "the new text");
+        ADD_FAILURE() << "it wrote";
+    } catch (const FileError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("No space left on device"));
+    }
+    EXPECT_EQ(Files::Read(path), "the old text");
+    EXPECT_FALSE(Files::Exists(path + ".new"));
+    Files::SetDiskFull(false);
+    Files::Write(path, "the new text");
+    EXPECT_EQ(Files::Read(path), "the new text");
 }
 
 TEST_F(Storage, NamesCannotLeaveTheirFolder) {

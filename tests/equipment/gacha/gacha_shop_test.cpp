@@ -1,6 +1,7 @@
 #include "equipment/gacha/gacha_shop.h"
 
 #include "core/record/player_info.h"
+#include "engine/base/random.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/label.h"
 #include "equipment/gacha/panel_open_gacha.h"
@@ -71,6 +72,7 @@ TEST_F(GachaShopTest, MissingPityFieldsCountFromZero) {
 TEST_F(GachaShopTest, SkippingShowsEachHighGradeItemOnceAndEndsAtTheGrid) {
     OpenShop(0, 20, "0,0,0,0,0,59,0,0");
     const size_t first = Owned();
+    Random::Seed(1);  // a draw that holds high-grade items, whatever the menu drew before
     Gacha().GachaButton("2-2-10");
     WaitForScene("OpenGacha");
 

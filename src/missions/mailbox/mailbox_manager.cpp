@@ -1,0 +1,472 @@
+#include "missions/mailbox/mailbox_manager.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+#include "core/debug_logger.h"
+#include "core/net/config.h"
+#include "core/record/player_info.h"
+#include "core/rewards/pop_up_controller.h"
+#include "core/rewards/reward_box.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/tween.h"
+#include "engine/net/http.h"
+#include "engine/scene/find.h"
+#include "engine/storage/json.h"
+#include "engine/text/dates.h"
+#include "engine/text/strings.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "equipment/characters/character_info.h"
+#include "equipment/items/equipment_info.h"
+#include "menu/hub/main_menu_manager.h"
+#include "missions/mission_rewards.h"
+#include "shop/subscription/monthly_sub_manager.h"
+
+using GlobalEnum::RewardTypes;
+
+REGISTER(MailboxRewardItem)
+REGISTER(MailboxItem)
+REGISTER(MailboxManager)
+
+namespace {
+
+constexpr int kClaimHit = MailboxItem::kClaimed, kReadHit = MailboxItem::kRead;
+constexpr int kCostumeIcon = 12;
+constexpr char kNone[] = "-";
+// The amounts of a mail, in the order of RewardType.
+constexpr std::array kAmountKeys{"cin", "gem", "svk", "gdk", "peg", "esn", "wps", "ams", "acs"};
+constexpr float kListOutTime = 0.1f, kPanelInTime = 0.5f;
+
+bool IsSet(const std::string& value) { return !value.empty() && value != kNone; }
+
+Form SignedForm(const std::string& signedValues = "") {
+    const PlayerInfo& player = *PlayerInfo::instance;
+    return {{"uid", player.GetUID()},
+            {"pid", player.GetPlayerID()},
+            {"gid", Config::kGameId},
+            {"sig", player.Signature(signedValues)}};
+}
+
+std::vector<std::string> EquipmentIdsOf(const std::string& list) {
+    std::vector<std::string> ids;
+    if (!IsSet(list)) return ids;
+    for (const std::string& id : Split(list)) ids.push_back(MailboxManager::RewriteEquipmentId(id));
+    return ids;
+}
+
+void Show(Ref<Object> target, bool shown) {
+    if (target) target->SetActive(shown);
+}
+
+}  // namespace
+
+// ---- A tile
+
+void MailboxRewardItem::SetRarity(RarityReward rarity) {
+    rarityReward = rarity;
+    backgroundImage->SetSprite(SpriteOrFirst(backgroundSprite, static_cast<int>(rarity)));
+}
+
+void MailboxRewardItem::SetReward() {
+    rewardAmountText->SetText(SetNumber(rewardAmount));
+    const int icon = rewardType == RewardType::Costume ? kCostumeIcon : static_cast<int>(rewardType);
+    rewardImage->SetSprite(SpriteOrFirst(rewardSprite, icon));
+    glow->SetActive(rewardType == RewardType::Gems);
+}
+
+void MailboxRewardItem::SetReward(Sprite picture) {
+    rewardAmountText->SetText(ToText(rewardAmount));
+    rewardImage->SetSprite(picture);
+    glow->SetActive(rewardType == RewardType::Gems);
+}
+
+std::string MailboxRewardItem::SetNumber(int number) { return RewardAmountText(number); }
+
+RewardTypes MailboxRewardItem::GetReward() const {
+    DebugLogger::Log(fmt::format("Get Reward: {} = {}", NameOf(rewardType), rewardAmount));
+    switch (rewardType) {
+        case RewardType::Gems: return RewardTypes::DIAMOND;
+        case RewardType::SilverKey: return RewardTypes::SILVERKEY;
+        case RewardType::GoldKey: return RewardTypes::GOLDKEY;
+        case RewardType::Energy: return RewardTypes::ENERGY;
+        case RewardType::Essense: return RewardTypes::ESSENCE;
+        case RewardType::WeaponScroll: return RewardTypes::WEAPONSCROLL;
+        case RewardType::ArmorScroll: return RewardTypes::ARMORSCROLL;
+        case RewardType::AccScroll: return RewardTypes::ACCESSORIESSCROLL;
+        case RewardType::Equipment: return RewardTypes::EQUIPMENT;
+        case RewardType::Subs: return RewardTypes::SUBSCRIBE;
+        case RewardType::Costume: return RewardTypes::COSTUMES;
+        default: return RewardTypes::COIN;
+    }
+}
+
+Sprite MailboxRewardItem::GetIcon() const { return rewardImage->sprite; }
+
+// ---- A row
+
+void MailboxItem::OpenItem() {
+    if (hit == kNew) {
+        hit = kRead;
+        mailboxManager->Start(mailboxManager->ClaimOrOpenMail(mailId, kReadHit));
+    }
+    RefreshItem();
+    mailboxManager->SetOpenMail(id, mailId, hit);
+    mailboxManager->OpenMessage(id, static_cast<int>(categoryMail));
+}
+
+void MailboxItem::RefreshItem() {
+    if (hit == kNew) return ResetItem();
+    newIndicator->SetActive(false);
+    int icon = 0;
+    if (categoryMail == Category::Reward) {
+        icon = hit == kClaimed ? 1 : 0;
+    } else {
+        icon = categoryMail == Category::Reminder ? 2 : 3;
+    }
+    const bool done = categoryMail != Category::Reward || hit == kClaimed;
+    rewardIcon->SetSprite(SpriteOrFirst(rewardSprite, icon));
+    backgroundImage->SetSprite(SpriteOrFirst(backgroundSprite, done ? 1 : 0));
+}
+
+void MailboxItem::ResetItem() {
+    newIndicator->SetActive(true);
+    rewardIcon->SetSprite(SpriteOrFirst(rewardSprite, 0));
+    backgroundImage->SetSprite(SpriteOrFirst(backgroundSprite, 0));
+}
+
+// ---- The list
+
+void MailboxManager::OnStart() {
+    debugText->object->SetActive(isDebugging);
+    mainMenuManager = Find<MainMenuManager>();
+    panelMessage->SetScale(0);
+    panelMessage->SetActive(false);
+    StartLoad();
+}
+
+void MailboxManager::StartLoad() {
+    loading.Stop();
+    loading = Start(LoadMail());
+}
+
+void MailboxManager::ClearRows() {
+    for (const Ref<Object>& row : mailItemList) row->Destroy();
+    mailItemList.clear();
+    mailParent->DestroyChildren();
+}
+
+Routine MailboxManager::LoadMail() {
+    loadingMail->SetActive(true);
+    ClearRows();
+    mailDataList.clear();
+    const WebReply reply = co_await Http::Post({.url = Config::URL() + "/redeem/inbox_load", .form = SignedForm()});
+    if (!reply.Ok()) {
+        DebugLogger::Error("LOAD MAIL FAILED: " + reply.error);
+        loadingMail->SetActive(false);
+        emptyMailText->SetActive(true);
+        mailParent->Parent()->SetActive(false);  // its own note would say the mailbox is empty
+        btnClaimAll->SetInteractable(false);
+        co_return;
+    }
+    DebugLogger::Log("LOAD MAIL SUCCESS: " + reply.text);
+    emptyMailText->SetActive(false);
+    mailParent->Parent()->SetActive(true);
+    const Json inbox = Json::Parse(reply.text);
+    mailCount = inbox["noi"].AsInt();
+    btnClaimAll->SetInteractable(inbox["bst"].AsString() == "True");
+
+    for (int i = 0; i < mailCount; ++i) {
+        const Json& mail = inbox["ibx"][i];
+        // The name is the server's, and stays one segment of the address.
+        const ImageReply picture = co_await Http::GetImage(
+            {.url = Config::WWW_URL() + "page/message_sponsor/" + EscapeUrl(mail["img"].AsString())});
+        if (picture.Ok() && picture.image) {
+            DebugLogger::Log("Download IMG " + picture.ResultName());
+        } else {
+            DebugLogger::Error("Download IMG " + picture.error + " " + picture.text);
+        }
+
+        MailData data{.id = i,
+                      .mail_id = mail["id"].AsInt(),
+                      .mail_hit = mail["hit"].AsInt(),
+                      .mail_category = mail["cat"].AsInt(),
+                      .mail_title = mail["tle"].AsString(),
+                      .mail_message = mail["msg"].AsString(),
+                      .mail_endDate = mail["edt"].AsString(),
+                      .equipment_list = EquipmentIdsOf(mail["eqp"].AsString()),
+                      .mail_image = picture.Ok() ? picture.image : Sprite{},
+                      .sub_id = mail["sub"].AsString(),
+                      .costumes = mail["cst"].AsString()};
+        for (const char* key : kAmountKeys) data.mail_reward_list.push_back(mail[key].AsInt());
+
+        const Ref<MailboxItem> row = Instantiate(mailItem, mailParent);
+        row->mailboxManager = this;
+        row->id = i;
+        row->mailId = data.mail_id;
+        row->hit = data.mail_hit;
+        row->categoryMail = static_cast<MailboxItem::Category>(data.mail_category);
+        row->descriptionText->SetText(ToUpper(data.mail_title));
+        row->expiredTimeText->SetText(ExpiryText(data.mail_endDate));
+        row->RefreshItem();
+        mailItemList.push_back(row->object);
+        mailDataList.push_back(std::move(data));
+    }
+    loadingMail->SetActive(false);
+}
+
+std::string MailboxManager::ExpiryText(const std::string& endDate) {
+    const std::optional<DateTime> end = DateTime::TryParse(endDate);
+    if (!end) return "";
+    const DateTime now = DateTime::Now();
+    const double seconds = (*end - now).TotalSeconds();
+    const double days = seconds / 86400;
+    DebugLogger::Log(fmt::format("Exp Time: {} - {} - {} - {}", days, endDate, now.ToText(), seconds));
+    if (days < 1) return "Expires Less Than 1d";
+    return fmt::format("Expires in {}d", static_cast<int>(days));
+}
+
+std::string MailboxManager::RewriteEquipmentId(const std::string& id) {
+    std::vector<std::string> pieces = Split(id, '_');
+    pieces.at(0) = "eq";
+    return Join(pieces, "_");
+}
+
+int MailboxManager::GetCharNumberByCode(const std::string& costumeCode) {
+    DebugLogger::Log("Get char number by costume in mailbox: " + costumeCode);
+    constexpr std::array kPrefixes{"PV", "VS", "DN", "OL", "BW"};
+    const std::string prefix = costumeCode.substr(0, 2);
+    for (int i = 0; i < std::ssize(kPrefixes); ++i) {
+        if (prefix == kPrefixes[i]) return i;
+    }
+    return 0;
+}
+
+// ---- A message
+
+void MailboxManager::SetOpenMail(int _id, int _mailId, int _hit) {
+    id = _id;
+    mailId = _mailId;
+    mailHit = _hit;
+}
+
+void MailboxManager::AddTile(RewardType type, int amount, std::optional<RarityReward> rarity, const std::string& eqName,
+                             Sprite picture) {
+    const Ref<MailboxRewardItem> tile = Instantiate(rewardItem, rewardParent);
+    tile->rewardType = type;
+    tile->rewardAmount = amount;
+    tile->eqName = eqName;
+    if (rarity) tile->SetRarity(*rarity);
+    if (picture) {
+        tile->SetReward(picture);
+    } else {
+        tile->SetReward();
+    }
+    rewardItemList.push_back(tile);
+}
+
+void MailboxManager::OpenMessage(int _id, int _category) {
+    DebugLogger::Log(fmt::format("MAIL {} - {}", _id, _category));
+    if (_id < 0 || _id >= std::ssize(mailDataList)) return;
+    rewardParent->DestroyChildren();
+    rewardItemList.clear();
+    const MailData& mail = mailDataList[_id];
+    headMessageText->SetText(mail.mail_title);
+    bodyMessageText->SetText(mail.mail_message);
+
+    const bool reward = static_cast<MailboxItem::Category>(_category) == MailboxItem::Category::Reward;
+    claimButton->object->SetActive(reward && mailHit != kClaimHit);
+    claimButton->SetInteractable(!claiming);
+    rewardHolder->SetActive(reward);
+    if (reward) {
+        if (IsSet(mail.costumes)) AddTile(RewardType::Costume, 1, RarityReward::Legendary, mail.costumes);
+        for (int kind = 0; kind < std::ssize(mail.mail_reward_list); ++kind) {
+            const int amount = mail.mail_reward_list[kind];
+            if (amount > 0) AddTile(static_cast<RewardType>(kind), amount, RarityReward::Elit);
+        }
+        for (const std::string& eqId : mail.equipment_list) {
+            const Shared<EquipmentInfo> definition = PlayerInfo::instance->GetEquipmentInfo(eqId);
+            if (!definition) continue;  // no tile can show it, and nothing could be granted
+            AddTile(RewardType::Equipment, 1, RarityReward::Common, definition->equipmentId, definition->equipmentIcon);
+        }
+        if (IsSet(mail.sub_id)) AddTile(RewardType::Subs, 1, RarityReward::Elit, mail.sub_id);
+    }
+
+    if (mail.mail_image) {
+        DebugLogger::Log(fmt::format("MAIL {} IMG", _id));
+        rewardImageHold->sprite = mail.mail_image;
+        rewardImageHold->object->SetActive(true);
+    } else {
+        DebugLogger::Log(fmt::format("MAIL {} No IMG", _id));
+        rewardImageHold->object->SetActive(false);
+    }
+
+    Tween::Scale(panelMailbox, 0, kListOutTime);
+    panelMessage->SetActive(true);
+    Tween::Scale(panelMessage, 1, kPanelInTime).SetEase(Ease::OutBack);
+}
+
+void MailboxManager::CloseMessage() {
+    Tween::Scale(panelMailbox, 1, kPanelInTime).SetEase(Ease::OutBack);
+    Tween::Scale(panelMessage, 0, kListOutTime).OnComplete(this, [this] { panelMessage->SetActive(false); });
+    rewardParent->DestroyChildren();
+    rewardItemList.clear();
+}
+
+// ---- Claims
+
+std::vector<MailboxManager::Attachment> MailboxManager::TakeAttachments() const {
+    std::vector<Attachment> attachments;
+    for (const Ref<MailboxRewardItem>& tile : rewardItemList) {
+        attachments.push_back({tile->rewardType, tile->rewardAmount, tile->eqName, tile->GetIcon()});
+    }
+    return attachments;
+}
+
+void MailboxManager::ClaimReward() {
+    // The reply may come after the player has opened another message: what is granted is what this tap saw.
+    if (claiming) return;
+    claiming = true;
+    claimButton->SetInteractable(false);
+    pendingClaim = TakeAttachments();
+    Start(ClaimOrOpenMail(mailId, kClaimHit));
+}
+
+Routine MailboxManager::ClaimOrOpenMail(int mail_id, int hit) {
+    Form form = SignedForm(ToText(mail_id));
+    form.push_back({"idi", ToText(mail_id)});
+    form.push_back({"hit", ToText(hit)});
+    const WebReply reply = co_await Http::Post({.url = Config::URL() + "/redeem/inbox_claim", .form = form});
+    if (!reply.Ok()) {
+        ShowDebug("CLAIM/OPEN MAIL FAILED: " + reply.error);
+        DebugLogger::Error("CLAIM/OPEN MAIL FAILED: " + reply.error);
+        if (hit == kClaimHit) {
+            claiming = false;
+            pendingClaim.clear();
+            claimButton->SetInteractable(true);
+        }
+        co_return;
+    }
+    DebugLogger::Log("CLAIM/OPEN MAIL SUCCESS: " + reply.text);
+    ShowDebug("CLAIM/OPEN MAIL SUCCESS: " + reply.text);
+    if (hit != kClaimHit) co_return;
+
+    // OpenReward
+    if (mailId == mail_id) claimButton->object->SetActive(false);
+    SpawnReward(std::exchange(pendingClaim, {}));
+    claiming = false;
+    claimButton->SetInteractable(true);
+    for (MailData& mail : mailDataList) {
+        if (mail.mail_id == mail_id) mail.mail_hit = kClaimHit;
+    }
+    if (mailId == mail_id) mailHit = kClaimHit;
+    StartLoad();
+}
+
+void MailboxManager::SpawnReward(const std::vector<Attachment>& attachments) {
+    const Ref<PopUpController> popUps = PopUpController::Instance();
+    const Ref<Object> figure = popUps->ReferenceObject("ImageSpriteRenderer");
+    const Ref<Object> display = popUps->ReferenceObject("ImageCharDisplay");
+    Show(figure, false);
+    Show(display, false);
+
+    PopUpController::Lines lines;
+    PopUpController::Items items;
+    PlayerInfo& player = *PlayerInfo::instance;
+    for (const Attachment& attachment : attachments) {
+        MailboxRewardItem kind;
+        kind.rewardType = attachment.rewardType;
+        kind.rewardAmount = attachment.amount;
+        switch (kind.GetReward()) {
+            case RewardTypes::COSTUMES: {
+                Show(figure, true);
+                Show(display, true);
+                player.costumes += "," + attachment.eqName;
+                player.Save();
+                const int character = GetCharNumberByCode(attachments.front().eqName);
+                const Shared<CostumeInfo> costume =
+                    player.charInfos.at(character)->FindCostume(attachments.front().eqName);
+                if (figure && costume) figure->Get<Animator>()->animations = costume->costumeAnimator;
+                break;
+            }
+            case RewardTypes::SUBSCRIBE:
+                if (IsSet(attachment.eqName)) {
+                    MonthlySubManager::instance->SubsFromMailbox(attachment.eqName);
+                } else {
+                    DebugLogger::Log("Subs id kosog");
+                }
+                break;
+            case RewardTypes::EQUIPMENT:
+                items.push_back(MakeShared<EquipmentPlayer>(
+                    EquipmentPlayer{.eqId = attachment.eqName, .eqLevel = 1, .eqRarity = 1, .isUsed = 0}));
+                break;
+            default: lines.push_back({kind.GetReward(), attachment.icon, attachment.amount, ""}); break;
+        }
+    }
+    CreditAndShow(lines, items);
+}
+
+void MailboxManager::ClaimAll() {
+    if (claiming) return;
+    rewardItemList.clear();
+    Start(ClaimAllMail());
+}
+
+Routine MailboxManager::ClaimAllMail() {
+    claiming = true;
+    btnClaimAll->SetInteractable(false);
+    const WebReply reply =
+        co_await Http::Post({.url = Config::URL() + "/redeem/inbox_claim_all", .form = SignedForm()});
+    claiming = false;
+    if (!reply.Ok()) {
+        DebugLogger::Error("CLAIM ALL MAIL FAILED: " + reply.error);
+        btnClaimAll->SetInteractable(true);
+        co_return;
+    }
+    DebugLogger::Log("CLAIM ALL MAIL SUCCESS: " + reply.text);
+    SpawnClaimAll(Json::Parse(reply.text));
+}
+
+void MailboxManager::SpawnClaimAll(const Json& reply) {
+    std::vector<Attachment> attachments;
+    for (int kind = 0; kind < std::ssize(kAmountKeys); ++kind) {
+        const int amount = reply[kAmountKeys[kind]].AsInt();
+        if (amount == 0) continue;
+        const auto type = static_cast<RewardType>(kind);
+        attachments.push_back({type, amount, "", SpriteOrFirst(rewardItem->rewardSprite, kind)});
+    }
+    const std::string subscription = reply["sub"].AsString();
+    if (IsSet(subscription)) {
+        MonthlySubManager::instance->SubsFromMailbox(subscription);
+        attachments.push_back({RewardType::Subs, 1, "", SpriteOrFirst(rewardItem->rewardSprite, 11)});
+    } else {
+        DebugLogger::Log("Subs id kosog");
+    }
+    const std::string costume = reply["cst"].AsString();
+    if (IsSet(costume)) {
+        PlayerInfo::instance->costumes += "," + costume;
+        PlayerInfo::instance->Save();
+    }
+    const std::string equipment = reply["eqp"].AsString();
+    DebugLogger::Log("EQ Mail: " + equipment);
+    if (IsSet(equipment)) {
+        DebugLogger::Log("EQ Mail ADA: " + equipment);
+        for (const std::string& eqId : EquipmentIdsOf(equipment)) {
+            const Shared<EquipmentInfo> definition = PlayerInfo::instance->GetEquipmentInfo(eqId);
+            if (definition) attachments.push_back({RewardType::Equipment, 1, definition->equipmentId, {}});
+        }
+    }
+    SpawnReward(attachments);
+    ClearRows();
+    StartLoad();
+}
+
+void MailboxManager::ShowDebug(const std::string& text) {
+    if (debugText) debugText->SetText(text);
+}
+
+void MailboxManager::CloseMail() {
+    if (mainMenuManager) mainMenuManager->CloseMail();
+}
