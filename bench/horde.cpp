@@ -18,7 +18,11 @@
 #include "combat/pickups/simple_pickups.h"
 #include "engine/base/log.h"
 #include "engine/data/assets.h"
+#include "engine/motion/animator.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "run/afk_detector.h"
@@ -75,8 +79,11 @@ public:
         for (int i = 0; i < 150; ++i) Frame();  // until the crowd has closed in
         if (const char* picture = std::getenv("WILDMARCH_BENCH_SHOT")) {
             Renderer::SavePicture(picture + std::to_string(enemies) + ".png");
-            std::fprintf(stderr, "enemies %zu, gems %zu, draw calls %d\n", FindAll<Enemy>().size(),
-                         FindAll<PickableExp>().size(), Renderer::BuildFrame().DrawCalls());
+            std::fprintf(
+                stderr, "enemies %zu, gems %zu, sprites %zu, colliders %zu, bodies %zu, animators %zu, draw calls %d\n",
+                FindAll<Enemy>().size(), FindAll<PickableExp>().size(), FindAll<SpriteRenderer>().size(),
+                FindAll<Collider>().size(), FindAll<Body>().size(), FindAll<Animator>().size(),
+                Renderer::BuildFrame().DrawCalls());
         }
     }
 

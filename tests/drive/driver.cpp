@@ -107,7 +107,8 @@ void Driver::Run(std::string_view text) {
     const Line line(text, remembered);
     if (line.IsEmpty()) return;
     const CommandEntry& command = Named(Commands(), line.Command(), "command");
-    if (line.Count() > std::ssize(SplitNonEmpty(command.usage, ' '))) {
+    const bool takesAny = command.usage.ends_with("...");
+    if (!takesAny && line.Count() > std::ssize(SplitNonEmpty(command.usage, ' '))) {
         Fail(fmt::format("too many arguments for: {} {}", line.Command(), command.usage));
     }
     command.body(*this, line);

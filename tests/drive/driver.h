@@ -73,7 +73,7 @@ private:
 
 struct DriveCommand {
     using Body = std::function<void(Driver&, const Line&)>;
-    // `usage` names the arguments, a word each. A line with more than that is refused.
+    // `usage` names the arguments, a word each. A line with more than that is refused, unless it ends in "...".
     DriveCommand(std::string name, std::string usage, Body body);
 };
 

@@ -22,6 +22,7 @@ std::string TakeQuoted(std::string_view& rest) {
         if (character == '\\') {
             character = TakeCharacter(rest);
             if (character == 'n') character = '\n';
+            if (character == 'b') character = '\b';
         }
         word += character;
     }

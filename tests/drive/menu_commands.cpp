@@ -5,6 +5,7 @@
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_probe.h"
 #include "menu/hub/main_menu_manager.h"
 #include "stages/progress/map_mode_manager.h"
 #include "stages/selection/preview_unlock_stages.h"
@@ -74,6 +75,25 @@ void Stage(Driver& driver, const Line& line) {
     Await(driver, [menu] { return !menu && !Scenes::IsLoaded(SceneName::sceneTransition); }, "the stage did not open");
 }
 
+// Past the pop-ups that a finished run may bring, such as the account's level-up.
+void LeaveResult(Driver& driver, const Line&) {
+    Await(driver, [] { return Scenes::IsLoaded(SceneName::gameplayResult); }, "there is no result screen");
+    const auto isBack = [] {
+        return IsUncovered(SceneName::_mainMenu) && !Scenes::IsLoaded(SceneName::gameplayResult);
+    };
+    for (float waited = 0; !isBack(); waited += kPopInTime) {
+        if (waited > Driver::kPatience) Driver::Fail("the menu did not come back");
+        for (const char* name : {"AccountLevelUp/Panel/Continue", "Result/Continue"}) {
+            if (const TapTarget target = UiProbe::Find(name); target.IsReachable()) {
+                driver.TapAt(target.point);
+                break;
+            }
+        }
+        driver.Play(kPopInTime);
+    }
+}
+
 const DriveCommand stage("stage", "N", Stage);
+const DriveCommand leaveResult("leave-result", "", LeaveResult);
 
 }  // namespace

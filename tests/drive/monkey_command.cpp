@@ -113,6 +113,7 @@ private:
 
     // Fails when a player who looks for the way back to the menu does not find it.
     void GoHome() {
+        if (!PlayerInfo::instance) return;  // a scene of its own, such as the driver's playground, has no menu
         for (int step = 0; step < kTapsToFindHome; ++step) {
             if (IsHome()) return;
             TapAtRandom(true);

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "drive/driver.h"
 #include "drive/report.h"
@@ -58,7 +59,18 @@ void Type(Driver& driver, const Line& line) {
     }
     const std::vector<std::string> pieces = Split(text, '\n');
     for (const std::string& piece : pieces) {
-        Input::FeedText(piece);
+        // "\b" is a backspace.
+        std::string run;
+        for (const char character : piece) {
+            if (character != '\b') {
+                run += character;
+                continue;
+            }
+            if (!run.empty()) Input::FeedText(std::exchange(run, ""));
+            Input::FeedKey(Key::Backspace);
+            driver.PlayFrames();
+        }
+        if (!run.empty()) Input::FeedText(run);
         if (&piece != &pieces.back()) Input::FeedKey(Key::Enter);
         driver.PlayFrames();
     }

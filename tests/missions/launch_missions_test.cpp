@@ -7,6 +7,11 @@ protected:
 
     static std::string FilePath() { return Files::DataPath("msinlach.dat"); }
     void OpenScreen() {
+        // A new day brings the login event up by itself, over what these tests look at.
+        if (PlayUntil([] { return Scenes::IsLoaded("DailyLoginEvent"); }, 2)) {
+            Scenes::Close("DailyLoginEvent");
+            PlayFrames(2);
+        }
         Open("LaunchMission");
         Play(0.5f);
     }

@@ -6,6 +6,7 @@
 #include "engine/storage/records.h"
 #include "missions/board/mission_manager.h"
 #include "missions/launch/launch_mission_manager.h"
+#include "missions/login/event_login_manager.h"
 #include "support/game_test.h"
 
 class MissionsTest : public GameTest {
@@ -32,6 +33,11 @@ protected:
         AdvanceCalendar(days * kDay);
         Reboot();
         WaitForMissions();
+        // On a new day the menu brings up the login event.
+        if (days > 0 && PlayUntil([] { return Scenes::IsLoaded("DailyLoginEvent"); }, 5)) {
+            Find<EventLoginManager>()->CloseScene();
+            PlayFrames(2);
+        }
     }
     void WaitForMissions() {
         WaitFor([] { return LaunchMissionManager::instance->IsSetUp(); }, "the missions' set-up");

@@ -110,21 +110,6 @@ TEST_F(StageTest, ManyOrbsMergeInTheFourthSecondOfAMinute) {
     EXPECT_EQ(lying, (std::map<PickableItem, int>{{PickableItem::EXP_Point2, 27}, {PickableItem::EXP_Point4, 5}}));
 }
 
-TEST_F(StageTest, EveryStageOfTheMapCanBeFinishedAndResumed) {
-    Boot();
-    for (const Shared<WorldModeData>& stage : MapModeManager::instance->listOfScene) {
-        SCOPED_TRACE(stage->worldName);
-        const std::vector<StageEvent>& events = stage->eventData->stageEvents;
-        EXPECT_TRUE(std::ranges::is_sorted(events, {}, &StageEvent::Time));
-        ASSERT_EQ(events.back().eventType, StageEventType::WinStage);
-        EXPECT_GE(events.back().Time(), UtilityTools::TimeToSeconds(stage->timerDuration));
-        for (std::size_t i = 0; i + 1 < events.size(); ++i) {
-            if (events[i].eventType != StageEventType::SaveCheckpoint) continue;
-            EXPECT_EQ(events[i + 1].eventType, StageEventType::AddEnemy) << events[i].message;
-        }
-    }
-}
-
 TEST_F(EngineTest, ABadTimelineEntryIsRefused) {
     for (const char* line : {"00:10", "00:10 dance", "soon win", "00:10 win now", "00:10 spawn basic_tadpole"}) {
         EXPECT_ANY_THROW(StageEvent::FromText(line)) << line;

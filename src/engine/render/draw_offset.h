@@ -9,7 +9,7 @@ class Object;
 class DrawOffset {
 public:
     // In world units. It holds until it is set again.
-    static void Set(const Object& object, Vec2 offset);
+    static void Set(Object& object, Vec2 offset);
     // That of the object, or of the nearest parent that has one.
     static Vec2 Of(const Object& object);
 };

@@ -48,7 +48,7 @@ void Enlist(const T& drawn, const Affine& view) {
     WorldItem item{drawn.order, -drawn.object->Position().z, 0, 0, drawn.Serial(), &drawn, draw, view};
     // One that is not a number would break the sort.
     if (std::isnan(item.nearness)) return;
-    for (const Object* next = drawn.object.Get(); next; next = next->Parent().Get()) {
+    for (const Object* next = drawn.object.Get(); next; next = next->ParentPointer()) {
         item.youngest = std::max(item.youngest, next->Serial());
         ++item.depth;
     }

@@ -68,6 +68,7 @@ public:
     std::vector<Ref<Object>> Children() const { return {children.begin(), children.end()}; }
     // No copy, for the engine's own walks.
     std::span<Object* const> ChildSpan() const { return children; }
+    const Object* ParentPointer() const { return parent && !parent->isRoot ? parent : nullptr; }
     // By a path of names, such as "Body/Hat"; inactive children count.
     Ref<Object> FindChild(std::string_view path) const;
     bool IsInside(const Object& ancestor) const;  // itself included
@@ -163,6 +164,7 @@ public:
 
 private:
     friend class Lifecycle;
+    friend class DrawOffset;
     Object() = default;
 
     template <class T>
@@ -180,6 +182,7 @@ private:
     }
     Vec2 AnchorPoint() const;
     void MarkMoved();
+    void MarkMovedOnWaking();
     void UpdatePlace() const;
 
     std::string name, tag;
@@ -196,8 +199,10 @@ private:
     std::optional<UiRect> rect;
 
     PlaceWatcher* firstWatcher = nullptr;
+    Vec2 drawOffset;  // kept here for the draw list's walks, which ask for it of every sprite
     mutable bool moved = true;
     mutable unsigned placeVersion = 0;
+    mutable unsigned parentVersion = 0;  // the parent's, when the world place was last worked out
     mutable Affine world;
     mutable float worldZ = 0;
     mutable Vec2 size;

@@ -125,7 +125,11 @@ void ComicManager::CloseComicPage() {
 
 Routine ComicManager::LeaveComic() {
     co_await Seconds(kLeaveTime);
-    if (audioManager) audioManager->PlayBGM("BGMMenu");
+    if (audioManager) {
+        // A comic skipped before its third page never turned the looping back on.
+        audioManager->bgmSource->loop = true;
+        audioManager->PlayBGM("BGMMenu");
+    }
     for (const char* scene : kComicScenes) {
         if (Scenes::IsLoaded(scene)) Scenes::Close(scene);
     }

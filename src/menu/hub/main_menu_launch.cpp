@@ -1,3 +1,4 @@
+#include <algorithm>
 // Every way of starting a run from the menu.
 #include "core/analytics_manager.h"
 #include "core/debug_logger.h"
@@ -5,6 +6,7 @@
 #include "core/scene_names.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/numbers.h"
 #include "engine/ui/input_field.h"
@@ -171,5 +173,14 @@ void MainMenuManager::CarrySpecialStage(Shared<WorldModeData> world, float extra
 }
 
 void MainMenuManager::GoToCarriedStage() {
+    // The screen that the run was launched from, and any other over the menu, goes with it behind the mask.
+    SceneController::instance->closingOldScene.Add(this, [] {
+        static constexpr std::string_view kStaying[] = {SceneName::tutorialUI,      SceneName::currencyAnimator,
+                                                        SceneName::rewardPopUp,     SceneName::_essential,
+                                                        SceneName::sceneTransition, SceneName::dialog};
+        for (const std::string& scene : Scenes::Loaded()) {
+            if (std::ranges::find(kStaying, scene) == std::end(kStaying)) Scenes::Close(scene);
+        }
+    });
     SceneController::instance->SceneTransition(SceneName::_mainMenu, worldModeCarrier->worldModeDataCarrier->sceneName);
 }

@@ -10,6 +10,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/web_page.h"
 #include "engine/scene/find.h"
+#include "engine/text/localization.h"
 #include "engine/text/numbers.h"
 #include "engine/text/regex.h"
 #include "engine/text/strings.h"
@@ -133,12 +134,12 @@ void NewsItem::SetData(Ref<AnnouncementController> controller, AnnouncementManag
         if (news.newsMenu == 2) target = SceneName::mailbox;
         if (news.newsMenu == 1) target = SceneName::shop;
         if (!target.empty()) {
-            newsInfoBtnText->SetText(target);
+            newsInfoBtnText->SetText(Localization::Text(target));
             newsInfoBtn->clicked.Add(this, [this, target] { announcementController->GotoMenu(target); });
         }
     }
     if (!news.newsLink.empty()) {
-        newsInfoBtnText->SetText("Check Now");
+        newsInfoBtnText->SetText(Localization::Text("Check Now"));
         newsInfoBtn->clicked.Remove(this);
         newsInfoBtn->clicked.Add(this, [this] { OpenUrl(newsDataInfo.newsLink); });
     }

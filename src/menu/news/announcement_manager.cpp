@@ -19,12 +19,6 @@ namespace {
 constexpr float kNewsTimeout = 3;  // seconds
 constexpr int kNewsButton = 1;     // of the menu's buttonAPI
 
-std::string JoinTitles(const std::vector<std::string>& titles) {
-    std::string joined;
-    for (const std::string& title : titles) joined += (joined.empty() ? "" : ",") + title;
-    return joined;
-}
-
 std::string NewsDate(const std::string& created) {
     const std::optional<DateTime> date = DateTime::TryParse(created);
     return date ? date->Format("dd MMMM yyyy") : "";
@@ -90,7 +84,7 @@ void AnnouncementManager::ShowNewsMark() {
 
 void AnnouncementManager::SaveOpenNews(const std::string& title) {
     newsHistory.push_back(title);
-    Prefs::SetString(kOpenedKey, JoinTitles(newsHistory));
+    Prefs::SetString(kOpenedKey, Join(newsHistory));
     if (!mainMenuManager) return;
     mainMenuManager->announNotif->SetActive(false);
     ShowNewsMark();

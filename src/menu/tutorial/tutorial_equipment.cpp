@@ -70,7 +70,7 @@ Routine TutorialManager::HighlightEquipment(bool value) {
 
 void TutorialManager::TutorialEquipment(int value) {
     if (onSkip && value != 14) return;
-    const auto named = [](const char* name) { return FindObject(name); };
+    const auto named = [this](const char* name) { return Named(name); };
     switch (value) {
         case 5:
             ShowOverlay(true);
@@ -155,7 +155,7 @@ void TutorialManager::TutorialEquipment(int value) {
 
 void TutorialManager::TutorialCharacter(int value) {
     if (onSkip && value != 5) return;
-    const auto named = [](const char* name) { return FindObject(name); };
+    const auto named = [this](const char* name) { return Named(name); };
     switch (value) {
         case 0:
             ShowOverlay(true);
@@ -179,11 +179,15 @@ void TutorialManager::TutorialCharacter(int value) {
         case 3:
             // A player who comes back to this step may no longer afford the level: then on to the way out.
             if (!CanPayCharacterLevel()) return TutorialCharacter(4);
-            if (const Ref<Object> display = named("Panel - CdChUp")) display->SetParent(Panel(kCharacterLevelHint));
+            // The new panel shows first, so that what moves under it can still be found.
+            ShowPanel(kCharacterLevelHint, true);
+            if (const Ref<Object> display = named("Panel - CdChUp")) {
+                display->SetParent(Panel(kCharacterLevelHint));
+                display->SetAsFirstSibling();
+            }
             SetInteractable("Button - Level Up - ChUp", true);
             ShowPointer(named("ArrowChar - ChUp"), kMirrored);
             ShowPanel(kCharacterHint, false);
-            ShowPanel(kCharacterLevelHint, true);
             break;
         case 4:
             PutBack(named("Panel - CdChUp"), named("Panel - Character Display - ChUp"));

@@ -40,7 +40,7 @@ void TutorialManager::ToExtreme(Ref<MapModeManager> map) {
     if (GameManager::instance) GameManager::instance->gameplayUIManager->FirstKillAndCoinSetup();
     Actions::SetupStageViewOnMainMenu();
     if (const Ref<MainMenuManager> menu = Menu()) menu->CheckPlayButtonFromSwitchingMode();
-    if (const Ref<Object> card = FindObject(kStageCard)) {
+    if (const Ref<Object> card = Named(kStageCard)) {
         if (const Ref<Stages> stage = card->Get<Stages>()) stage->CheckRewardToClaim();
     }
 }
@@ -77,8 +77,8 @@ void TutorialManager::ExtremeAfterDialog2() {
     DebugLogger::Log("Extreme after Dialog 2");
     const Ref<MainMenuManager> menu = Menu();
     ShowOverlay(true);
-    if (menu) MoveUnder(FindObject(kStageCard), blackOverlay, menu->plyContentMain);
-    ShowPointer(FindObject(kModeArrow), Vec3::All(1));
+    if (menu) MoveUnder(Named(kStageCard), blackOverlay, menu->plyContentMain);
+    ShowPointer(Named(kModeArrow), Vec3::All(1));
     AllowModeSwitch(menu, true);
     Sound();
 }
@@ -86,11 +86,11 @@ void TutorialManager::ExtremeAfterDialog2() {
 void TutorialManager::ExtremeAfterDialog3(int index) {
     DebugLogger::Log("Extreme after Dialog 3");
     if (index == kModeSwitchHint) {
-        HidePointer(FindObject(kModeArrow));
+        HidePointer(Named(kModeArrow));
         AllowModeSwitch(Menu(), false);
     }
     ShowPanel(index, true);
-    if (const Ref<Object> card = FindObject(kStageCard)) card->SetParent(Panel(index));
+    if (const Ref<Object> card = Named(kStageCard)) card->SetParent(Panel(index));
     ShowPanel(index - 1, false);
     Sound();
 }
@@ -99,9 +99,9 @@ void TutorialManager::ExtremeAfterDialog4() {
     DebugLogger::Log("Extreme after Dialog 4");
     const Ref<MainMenuManager> menu = Menu();
     if (!menu) return;
-    const Ref<Object> card = FindObject(kStageCard);
-    const Ref<Object> arrow = FindObject(kPlayArrow);
-    const Ref<Object> play = FindObject(kPlayButton);
+    const Ref<Object> card = Named(kStageCard);
+    const Ref<Object> arrow = Named(kPlayArrow);
+    const Ref<Object> play = Named(kPlayButton);
     if (card) card->SetParent(blackOverlay);
     if (arrow) arrow->SetScale(1);
     if (play) play->SetParent(blackOverlay);
@@ -114,10 +114,10 @@ void TutorialManager::ExtremeAfterDialog4() {
 }
 
 void TutorialManager::CloseExtremeTutorial() {
-    HidePointer(FindObject(kPlayArrow));
+    HidePointer(Named(kPlayArrow));
     if (const Ref<MainMenuManager> menu = Menu()) {
-        PutBack(FindObject(kPlayButton), menu->plyBtnMain);
-        PutBack(FindObject(kStageCard), menu->plyContentMain);
+        PutBack(Named(kPlayButton), menu->plyBtnMain);
+        PutBack(Named(kStageCard), menu->plyContentMain);
     }
     SaveIndex(TutorialStep::kFinished);
     onTutorial = false;

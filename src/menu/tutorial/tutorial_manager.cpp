@@ -21,6 +21,7 @@
 #include "menu/tutorial/tutorial_steps.h"
 #include "run/game_manager.h"
 #include "run/stage/world_mode_data.h"
+#include "shop/growth_fund/growth_fund_manager.h"
 #include "shop/piggy_bank/piggy_bank_manager.h"
 #include "stages/progress/map_mode_manager.h"
 
@@ -61,6 +62,13 @@ constexpr int kScrollFloor = 9, kScrollGift = 10;
 constexpr int kItemFloor = 2, kItemGift = 3;
 constexpr int kGemFloor = 99, kGemGift = 100;
 constexpr char kGiftWeapon[] = "eq_weapon_biker_bat";
+
+// The growth fund's data has come back, or failed to and fallen back to its defaults. The menu loads it after the
+// subscription's, so both are known then.
+bool OffersAreKnown() {
+    const Ref<GrowthFundManager> fund = GrowthFundManager::instance;
+    return !fund || (fund->onLoaded && !fund->ownedDataList.saveDatas.empty());
+}
 
 }  // namespace
 
@@ -109,6 +117,8 @@ void TutorialManager::Sound(const std::string& name) {
 void TutorialManager::MoveUnder(Ref<Object> item, Ref<Object> newParent, Ref<Object> home) {
     if (!item || !newParent) return;
     item->SetParent(newParent);
+    // Behind a panel's own hint.
+    item->SetAsFirstSibling();
     tutorialObjects.push_back({.mainObject = item, .mainParent = home});
 }
 
@@ -124,6 +134,13 @@ void TutorialManager::ShowPointer(Ref<Object> pointer, Vec3 scale) {
 
 void TutorialManager::HidePointer(Ref<Object> pointer) {
     if (pointer) pointer->SetScale(0);
+}
+
+Ref<Object> TutorialManager::Named(std::string_view name) const {
+    for (const TutorialObject& record : tutorialObjects) {
+        if (record.mainObject && record.mainObject->Name() == name) return record.mainObject;
+    }
+    return FindObject(name);
 }
 
 Ref<Object> TutorialManager::PlaceCopy(Ref<Object> original, Ref<Object> parent, float scale) {
@@ -188,10 +205,12 @@ void TutorialManager::CheckTutorialProgress() {
         case TutorialStep::kExpedition: begin(); return ToExpedition();
         case TutorialStep::kGrowthFund:
             if (accountLevel < TutorialStep::kOffersAccountLevel) return;
+            if (!OffersAreKnown()) return WaitForOffers();
             begin();
             return ToFund();
         case TutorialStep::kSubscription:
             if (accountLevel < TutorialStep::kOffersAccountLevel || onTutorial) return;
+            if (!OffersAreKnown()) return WaitForOffers();
             onTutorial = true;
             onGameplay = false;
             return ToFund07(true);
@@ -213,6 +232,15 @@ void TutorialManager::CheckTutorialProgress() {
         }
         default: return;
     }
+}
+
+void TutorialManager::WaitForOffers() {
+    if (!waitingForOffers.IsRunning()) waitingForOffers = StartTask(AfterOffersAreKnown());
+}
+
+Routine TutorialManager::AfterOffersAreKnown() {
+    co_await Until(OffersAreKnown);
+    CheckTutorialProgress();
 }
 
 void TutorialManager::ReportTutorialStep(int value) {
@@ -292,15 +320,13 @@ Routine TutorialManager::RunSkip() {
         SaveIndex(tutorialIndex + 1);
         ReportTutorialStep(1);
     }
-    // The flag goes up before the next step can begin, whose begin mark takes it down again.
+    // The flag goes up before the next step can begin, whose begin mark takes it down again. The menu's gating goes
+    // first too: run after the next step's highlight, it would shut the shop's button that the highlight opened.
     onSkip = true;
+    if (const Ref<MainMenuManager> menu = Menu()) menu->TutorialCheck();
     if (!onGameplay) StartTask(CheckNextTutorial());
     onGameplay = false;
     Sound();
-    if (Menu()) {
-        co_await Seconds(kNextStepDelay);
-        if (const Ref<MainMenuManager> menu = Menu()) menu->TutorialCheck();
-    }
 }
 
 Routine TutorialManager::CheckNextTutorial() {

@@ -135,8 +135,8 @@ public:
              STATE(tutorialObjects, tutorialIndex, onTutorial, onGameplay, onSkip, onGacha, sceneDialog),
              ACTIONS(SkipTutorial, DeactiveOverlay, CheckTutorialProgress, AfterGameplayButton, TutorialChest2,
                      CloseAfterFirstStage, TutorialEquipment, TutorialCharacter, NextGachaTutorial, ChallengeTutorial,
-                     CourageTutorial, CourageTutorialAt, ToFund03, ToFund05, ToFund09, ToFund010, TutorPiggy,
-                     ExtremeAfterDialog3, ExtremeAfterDialog4, FinishReadingFirstComic))
+                     CourageTutorial, CourageTutorialAt, CloseChallengeTutorial, ToFund03, ToFund05, ToFund09,
+                     ToFund010, TutorPiggy, ExtremeAfterDialog3, ExtremeAfterDialog4, FinishReadingFirstComic))
 
 private:
     void OnStart() override;
@@ -155,11 +155,18 @@ private:
     void ShowPointer(Ref<Object> pointer, Vec3 scale);
     static void HidePointer(Ref<Object> pointer);
     // A copy of an object at its place, under another.
+    // What a step lifted out by that name, hidden with its panel or not; else a search of the loaded scenes.
+    Ref<Object> Named(std::string_view name) const;
     static Ref<Object> PlaceCopy(Ref<Object> original, Ref<Object> parent, float scale);
     void SaveIndex(int index);
     void PlayDialogDirectly(const std::string& block);
     void Pause(bool paused);
     Ref<MainMenuManager> Menu() const;
+
+    // The offers' steps wait for the menu's load of the subscription and the growth fund.
+    void WaitForOffers();
+    Routine AfterOffersAreKnown();
+    RoutineHandle waitingForOffers;
 
     Routine RunSkip();
     Routine CheckNextTutorial();

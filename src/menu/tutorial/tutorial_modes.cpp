@@ -1,15 +1,18 @@
 // The courage test and the expedition, and the challenge step that the tutorial passes over.
 #include "core/record/player_info.h"
 #include "engine/scene/find.h"
+#include "engine/ui/image.h"
 #include "menu/hub/button_checking.h"
 #include "menu/hub/main_menu_manager.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "menu/tutorial/tutorial_steps.h"
 #include "missions/expedition/expedition_manager.h"
+#include "stages/challenge/challenge_mode_ui.h"
+#include "stages/courage/courage_test_manager.h"
 
 namespace {
 
-constexpr int kChallengeButtonHint = 20;
+constexpr int kChallengeButtonHint = 20, kChallengeHints[] = {21, 22, 23, 24, 25};
 constexpr int kCourageButtonHint = 29, kCourageScreenHints[] = {30, 31, 32, 33};
 constexpr float kQuickClaimDelay = 0.5f;  // seconds
 
@@ -42,9 +45,68 @@ Routine TutorialManager::HighlightChallenge(bool value) {
     ShowOverlay(true);
 }
 
-void TutorialManager::ChallengeTutorial(int) {}
+void TutorialManager::ChallengeTutorial(int value) {
+    if (!challengeModeUI) challengeModeUI = Find<ChallengeModeUI>();
+    if (!challengeModeUI) return;
+    ChallengeModeUI& screen = *challengeModeUI;
+    const auto swap = [this](int from, int to) {
+        ShowPanel(from, false);
+        ShowPanel(to, true);
+    };
+    const auto showImage = [](const Ref<Object>& item, bool show) {
+        if (const Ref<Image> image = item ? item->Get<Image>() : nullptr) image->SetEnabled(show);
+    };
+    switch (value) {
+        case 0:
+            ShowPanel(kChallengeHints[0], true);
+            MoveUnder(screen.stageObj, Panel(kChallengeHints[0]), screen.stageMain);
+            if (screen.refreshTimeObj) screen.refreshTimeObj->SetActive(false);
+            break;
+        case 1:
+            PutBack(screen.stageObj, screen.stageMain);
+            if (screen.refreshTimeObj) screen.refreshTimeObj->SetActive(true);
+            swap(kChallengeHints[0], kChallengeHints[1]);
+            MoveUnder(screen.buffDebuffObj, Panel(kChallengeHints[1]), screen.buffDebuffMain);
+            ShowPointer(screen.buffDebuffArrow, Vec3::All(1));
+            break;
+        case 2:
+            PutBack(screen.buffDebuffObj, screen.buffDebuffMain);
+            HidePointer(screen.buffDebuffArrow);
+            HidePointer(screen.buffDebuffTapTo);
+            swap(kChallengeHints[1], kChallengeHints[2]);
+            MoveUnder(screen.descObject, Panel(kChallengeHints[2]), screen.canvasMain);
+            showImage(screen.descObject, false);
+            break;
+        case 3:
+            PutBack(screen.descObject, screen.canvasMain);
+            showImage(screen.descObject, true);
+            if (screen.descObject) screen.descObject->SetActive(false);
+            swap(kChallengeHints[2], kChallengeHints[3]);
+            MoveUnder(screen.rewardObj, Panel(kChallengeHints[3]), screen.rewardMain);
+            if (screen.rewardBlocker) screen.rewardBlocker->SetActive(true);
+            break;
+        case 4:
+            PutBack(screen.rewardObj, screen.rewardMain);
+            if (screen.rewardBlocker) screen.rewardBlocker->SetActive(false);
+            swap(kChallengeHints[3], kChallengeHints[4]);
+            MoveUnder(screen.refreshTimeObj, Panel(kChallengeHints[4]), screen.refreshTimeMain);
+            break;
+        case 5:
+            PutBack(screen.refreshTimeObj, screen.refreshTimeMain);
+            ShowPanel(kChallengeHints[4], false);
+            MoveUnder(screen.plyBtnObj, blackOverlay, screen.plyBtnMain);
+            ShowPointer(screen.plyBtnArrow, Vec3::All(1));
+            break;
+        default: break;
+    }
+    Sound();
+}
 
 void TutorialManager::CloseChallengeTutorial() {
+    if (challengeModeUI) {
+        PutBack(challengeModeUI->plyBtnObj, challengeModeUI->plyBtnMain);
+        HidePointer(challengeModeUI->plyBtnArrow);
+    }
     SaveIndex(TutorialStep::kCourage);
     onTutorial = false;
     ReportTutorialStep(1);
@@ -79,6 +141,7 @@ Routine TutorialManager::HighlightCourage(bool value) {
 }
 
 void TutorialManager::CourageTutorial(int value) {
+    if (!courageTestManager) courageTestManager = Find<CourageTestManager>();
     switch (value) {
         case 0: ShowPanel(kCourageScreenHints[0], true); break;
         case 1:
@@ -95,9 +158,18 @@ void TutorialManager::CourageTutorial(int value) {
     Sound();
 }
 
-void TutorialManager::CourageTutorialAt(Ref<Object>) {
+void TutorialManager::CourageTutorialAt(Ref<Object> target) {
     ShowPanel(kCourageScreenHints[0], false);
     ShowPanel(kCourageScreenHints[1], true);
+    if (!courageTestManager) courageTestManager = Find<CourageTestManager>();
+    if (courageTestManager && !courageTestManager->stages.empty() && target) {
+        target->DestroyChildren();
+        const Ref<CTStageInfo> stage = courageTestManager->stages.front();
+        const Ref<CTStageInfo> copy = Instantiate(stage, target);
+        copy->object->SetScale(1);
+        copy->object->SetAsFirstSibling();
+        copy->SetArrow();
+    }
     Sound();
 }
 
@@ -148,7 +220,7 @@ Routine TutorialManager::HighlightQuickClaim(bool value) {
     const Ref<ExpeditionManager> expedition = Find<ExpeditionManager>();
     const Ref<Object> home = expedition ? expedition->expQCBtnParent : Ref<Object>();
     if (value) {
-        ShowSkip(false);
+        // The skip stays: after a restart the claim may cost an advert that cannot be shown, offline for one.
         co_await Seconds(kQuickClaimDelay);
         MoveUnder(button, blackOverlay, home);
         ShowPointer(arrow, Vec3::All(1));

@@ -1,18 +1,20 @@
 // The offers of the main menu's left column: the growth fund, the monthly subscription and the piggy bank.
-#include "engine/base/log.h"
 #include "engine/scene/find.h"
 #include "engine/ui/button.h"
 #include "menu/hub/button_checking.h"
 #include "menu/hub/main_menu_manager.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "menu/tutorial/tutorial_steps.h"
+#include "shop/growth_fund/growth_fund_controller.h"
+#include "shop/piggy_bank/piggy_bank_controller.h"
 
 namespace {
 
-constexpr int kFundHeader = 37;
+constexpr int kFundFirstItem = 35, kFundRewards = 36, kFundHeader = 37;
 constexpr int kSubscriptionHints[] = {38, 39};
 constexpr int kPiggyHints[] = {40, 41, 42};
 constexpr float kLeftMenuScale = 0.85f;
+constexpr float kPiggyBarScale = 0.9f;
 constexpr Vec3 kMirrored{-1, 1, 1};
 
 }  // namespace
@@ -48,6 +50,73 @@ Routine TutorialManager::HighlightFund(bool value) {
         PlayDialogDirectly("Dialog_5-1");
     }
     ShowOverlay(value);
+}
+
+void TutorialManager::ToFund02() {
+    ShowOverlay(true);
+    const Ref<GrowthFundController> fund = Find<GrowthFundController>();
+    if (fund && !fund->objTemp.empty() && fund->objTemp.front()->tutorObj) {
+        const Ref<Object> copy = PlaceCopy(fund->objTemp.front()->tutorObj, blackOverlay, 1);
+        copy->SetRotation(0);
+        if (const Ref<Button> button = copy->GetInChildren<Button>(true)) button->interactable = false;
+    }
+    ShowPanel(kFundFirstItem, true);
+    Sound();
+}
+
+void TutorialManager::ToFund03() {
+    if (blackOverlay) blackOverlay->DestroyChildren();
+    ShowPanel(kFundFirstItem, false);
+    const Ref<GrowthFundController> fund = Find<GrowthFundController>();
+    const Ref<Object> rows = fundObj.empty() ? Ref<Object>() : fundObj.front();
+    if (fund && rows) {
+        rows->DestroyChildren();
+        const int count = static_cast<int>(fund->objTemp.size());
+        for (int i = 0; i < count; ++i) {
+            const Ref<Object> box = fund->objTemp[i]->GetTutorObj();
+            const Ref<FundItemBox> copy = Instantiate(box, rows)->Get<FundItemBox>();
+            copy->object->SetScale(1);
+            if (!copy->buttonClaim) continue;
+            copy->buttonClaim->object->SetRotation(0);
+            if (i < count - 1) {
+                copy->buttonClaim->interactable = false;
+                continue;
+            }
+            if (copy->arrowObj) copy->arrowObj->SetScale(1);
+            copy->buttonClaim->interactable = true;
+            copy->buttonClaim->onClick.list.clear();
+            copy->buttonClaim->clicked.Clear();
+            copy->buttonClaim->clicked.Add(this, [fund, count] {
+                if (fund) fund->CheckClaimReward(0, count - 1);
+            });
+        }
+    }
+    ShowSkip(true);
+    ShowPanel(kFundRewards, true);
+    Sound();
+}
+
+void TutorialManager::ToFund04() {
+    ShowPanel(kFundRewards, false);
+    if (const Ref<Object> rows = fundObj.empty() ? Ref<Object>() : fundObj.front()) rows->DestroyChildren();
+    ShowPanel(kFundHeader, true);
+    ShowSkip(true);
+    if (const Ref<Object> header = FindObject("Header - TutorFund")) {
+        const Ref<Object> copy = Instantiate(header, blackOverlay);
+        copy->SetScale(0);
+        Start(PlaceFundHeader(copy, header));
+    }
+}
+
+Routine TutorialManager::PlaceFundHeader(Ref<Object> copy, Ref<Object> header) {
+    co_await NextFrame();
+    if (!copy || !header) co_return;
+    copy->SetPosition(header->Position());
+    co_await NextFrame();
+    if (!copy) co_return;
+    copy->SetScale(1);
+    SetLeftAndRight(copy, 0, 0);
+    Sound();
 }
 
 void TutorialManager::ToFund05() {
@@ -163,16 +232,26 @@ Routine TutorialManager::HighlightPiggy(bool value) {
 }
 
 void TutorialManager::TutorPiggy(int index) {
+    // The menu's button, lifted for this step, goes home before the overlay is cleared.
+    if (const Ref<MainMenuManager> menu = Menu(); menu && index == 1) {
+        PutBack(Named("Panel - Piggy Bank"), menu->pBankMain);
+        HidePointer(Named("PBank - Arrow"));
+    }
     ShowOverlay(true);
     if (blackOverlay) blackOverlay->DestroyChildren();
+    const Ref<PiggyBankController> piggy = Find<PiggyBankController>();
+    const auto copy = [this](const Ref<Object>& original, float scale) {
+        if (const Ref<Object> placed = PlaceCopy(original, blackOverlay, scale)) placed->SetRotation(0);
+    };
     switch (index) {
         case 1:
-            Start(HighlightPiggy(false));
             ShowPanel(kPiggyHints[0], true);
+            if (piggy) copy(piggy->tutorBar, kPiggyBarScale);
             break;
         case 2:
             ShowPanel(kPiggyHints[0], false);
             ShowPanel(kPiggyHints[1], true);
+            if (piggy) copy(piggy->tutorTime, 1);
             break;
         case 3:
             ShowPanel(kPiggyHints[1], false);
@@ -189,7 +268,3 @@ void TutorialManager::TutorPiggy(int index) {
     }
     Sound();
 }
-
-void TutorialManager::ToFund02() { NotBuiltYet("TutorialManager::ToFund02"); }
-void TutorialManager::ToFund03() { NotBuiltYet("TutorialManager::ToFund03"); }
-void TutorialManager::ToFund04() { NotBuiltYet("TutorialManager::ToFund04"); }

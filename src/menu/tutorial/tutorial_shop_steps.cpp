@@ -16,6 +16,7 @@ constexpr int kShopListHint = 12, kChestBannerHint = 13;
 constexpr int kStageCardHint = 16, kFooterHint = 17, kPlayHint = 18;
 constexpr float kShopListScale = 0.8f;
 constexpr float kBannerDelay = 0.25f;  // seconds
+constexpr int kSettleFrames = 90;
 
 void AllowScrolling(const Ref<ShopManager>& shop, bool allow) {
     if (!shop || !shop->scrollViewAll) return;
@@ -58,6 +59,7 @@ void TutorialManager::StartGachaTutorial(Ref<ShopManager> manager) {
     AllowScrolling(shopManager, false);
     if (const Ref<Object> list = shopManager->scrollViewAll) {
         list->SetParent(Panel(kShopListHint));
+        list->SetAsFirstSibling();
         list->SetScale(kShopListScale);
         tutorialObjects.push_back({.mainObject = list, .mainParent = FindObject("Canvas - Gc Tutor"), .gacha = true});
     }
@@ -89,11 +91,21 @@ Routine TutorialManager::GachaBanner() {
     co_await Seconds(kBannerDelay);
     const Ref<Object> target = FindObject("Gacha Target");
     const Ref<Object> banner = FindObject("Elite - Gc Tutor");
+    // The shop's list may still be gliding to where it shows the banner.
+    for (int frame = 0; banner && frame < kSettleFrames; ++frame) {
+        const Vec3 place = banner->Position();
+        co_await NextFrame();
+        if (banner && banner->Position() == place) break;
+    }
     if (target && banner) {
+        // Over the banner itself, which the shop has scrolled into sight, whatever the list's layout made of it.
         const Ref<Object> copy = Instantiate(banner, target);
+        UiRect rect = copy->GetRect();
+        rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+        rect.size = banner->Size();
+        copy->SetRect(rect);
         copy->SetScale(1);
-        copy->SetLocalPosition({0, 0, 0});
-        if (copy->HasRect()) copy->SetAnchoredPosition({0, 0});
+        copy->SetPosition(banner->Position());
     }
     Sound();
 }

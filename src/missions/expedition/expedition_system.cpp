@@ -119,9 +119,13 @@ void ExpeditionSystem::Tick() {
 int ExpeditionSystem::RatePerMinute(RewardType type, int accountLevel, bool subscribed) {
     const float level = static_cast<float>(std::max(accountLevel, 1));
     const float factor = accountLevel <= kLastSlowLevel ? kSlowFactor : kFastFactor;
-    const float base = std::trunc(factor * std::pow(level, kLevelExponent) + 1);
-    if (subscribed) return static_cast<int>(std::ceil(base * kSubscriberBonus));
-    return static_cast<int>(IsScroll(type) ? std::ceil(base / kScrollDivisor) : base);
+    return RateFromBase(type, static_cast<int>(std::trunc(factor * std::pow(level, kLevelExponent) + 1)), subscribed);
+}
+
+int ExpeditionSystem::RateFromBase(RewardType type, int base, bool subscribed) {
+    const auto rate = static_cast<float>(base);
+    if (subscribed) return static_cast<int>(std::ceil(rate * kSubscriberBonus));
+    return static_cast<int>(IsScroll(type) ? std::ceil(rate / kScrollDivisor) : rate);
 }
 
 void ExpeditionSystem::CoinPerMinutes() {
@@ -130,6 +134,25 @@ void ExpeditionSystem::CoinPerMinutes() {
         reward.rewardPerMinutes = RatePerMinute(reward.rewardType, level, IsSubscribed());
         reward.quickRewardEarned = reward.rewardPerMinutes * kQuickClaimMinutes;
     }
+}
+
+void ExpeditionSystem::SetReward(RewardType type, int rpm, int earned) {
+    for (Reward& reward : rewardList) {
+        if (reward.rewardType != type) continue;
+        if (rpm >= 0) reward.rewardPerMinutes = RateFromBase(type, rpm, IsSubscribed());
+        if (earned >= 0) reward.rewardEarned = earned;
+    }
+}
+
+void ExpeditionSystem::SetQuickReward(RewardType type, int value) {
+    for (Reward& reward : rewardList) {
+        if (reward.rewardType == type) reward.quickRewardEarned = value;
+    }
+}
+
+int ExpeditionSystem::GetQuickReward(RewardType type) const {
+    const auto reward = std::ranges::find(rewardList, type, &Reward::rewardType);
+    return reward == rewardList.end() ? 0 : reward->quickRewardEarned;
 }
 
 void ExpeditionSystem::GetCoinEveryMinutes() {

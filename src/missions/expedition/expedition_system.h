@@ -46,7 +46,13 @@ public:
 
     // The earnings of a kind, or else its rate a minute.
     int GetReward(RewardType type, bool isEarned) const;
+    int GetQuickReward(RewardType type) const;
+    // For every kind of that type: the rate from a base rate unless `rpm` is negative, and the earnings unless
+    // `earned` is.
+    void SetReward(RewardType type, int rpm, int earned);
+    void SetQuickReward(RewardType type, int value);
     static int RatePerMinute(RewardType type, int accountLevel, bool subscribed);
+    static int RateFromBase(RewardType type, int base, bool subscribed);
     int Timers() const { return timeCount; }
     bool IsTimeLimit() const { return timeCount >= maxTime; }
     bool IsCooldown() const { return cooldownTime > 0; }

@@ -167,11 +167,13 @@ Routine MailboxManager::LoadMail() {
         DebugLogger::Error("LOAD MAIL FAILED: " + reply.error);
         loadingMail->SetActive(false);
         emptyMailText->SetActive(true);
+        mailParent->Parent()->SetActive(false);  // its own note would say the mailbox is empty
         btnClaimAll->SetInteractable(false);
         co_return;
     }
     DebugLogger::Log("LOAD MAIL SUCCESS: " + reply.text);
     emptyMailText->SetActive(false);
+    mailParent->Parent()->SetActive(true);
     const Json inbox = Json::Parse(reply.text);
     mailCount = inbox["noi"].AsInt();
     btnClaimAll->SetInteractable(inbox["bst"].AsString() == "True");

@@ -1,7 +1,211 @@
 #include "shop/chapter_packs/chapter_pack_manager.h"
 
+#include "core/net/config.h"
+#include "core/record/player_info.h"
+#include "core/rewards/pop_up_controller.h"
+#include "core/rewards/reward_manager.h"
+#include "core/scene_names.h"
 #include "engine/base/log.h"
+#include "engine/motion/tween.h"
+#include "engine/net/http.h"
+#include "engine/platform/store.h"
+#include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/records.h"
+#include "engine/text/dates.h"
+#include "engine/text/numbers.h"
+#include "engine/text/strings.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "menu/tutorial/tutorial_manager.h"
+#include "missions/server_time.h"
+#include "shop/screen/shop_manager.h"
+#include "stages/progress/map_mode_manager.h"
 
+REGISTER(ChapterPackRewardCard)
+REGISTER(ChapterPackCard)
 REGISTER(ChapterPackManager)
 
-void ChapterPackManager::StartLoadChapterPack() { NotBuiltYet("ChapterPackManager::StartLoadChapterPack"); }
+namespace {
+
+constexpr const char* url_load = "purchase/chapterpack/?pid=";
+constexpr const char* url_save = "purchase/chapterpack/";
+constexpr float kPageWidth = 997;
+constexpr float kSlideTime = 0.25f, kSettleTime = 0.1f;  // seconds
+
+// Runs on the boot object, so that a purchase is recorded though the shop closes meanwhile.
+Routine RecordPurchase(ChapterPackSaveDataList owned, std::string packId) {
+    const std::optional<int> serverTime = co_await AskServerTime();
+    // Without the server's time the device's will do: a pack left unrecorded would be sold again.
+    const int time = serverTime ? *serverTime : static_cast<int>(DateTime::UtcNow().UtcToUnix());
+    Log::Error(serverTime ? "Request time SUCESS" : "Request time error");
+    owned.saveDatas.push_back({std::move(packId), time});
+    const PlayerInfo& player = *PlayerInfo::instance;
+    const std::string json = Records::ToJson(owned).ToText();
+    const std::string signature = player.Signature();
+    const Form form = {{"game_id", Config::kGameId},
+                       {"player_id", player.GetPlayerID()},
+                       {"uid", player.GetUID()},
+                       {"chptpck", json},
+                       {"signature", signature}};
+    const WebReply reply = co_await Http::Post({.url = Config::URL() + url_save, .form = form});
+    Log::Info(reply.Ok() ? "Save chapter pack success" : "Save chapter pack failed");
+    Log::Info(json);
+    Scenes::Close(SceneName::shop);
+}
+
+}  // namespace
+
+// ---- Cards
+
+void ChapterPackRewardCard::SetReward(const std::string& count, Sprite icon, Sprite background) {
+    rewardCount->SetText(count);
+    rewardIcon->SetSprite(icon);
+    rewardBackground->SetSprite(background);
+}
+
+void ChapterPackCard::SetChapterPack(Shared<ChapterPackData> data, Ref<ChapterPackManager> manager, int index) {
+    packData = std::move(data);
+    chapterPackManager = manager;
+    packIndex = index;
+    packNameText->SetText(packData->packName + " " + ToText(index + 1));
+    packDescriptionText->SetText(packData->packDescription);
+    priceText->SetText(Store::LocalizedPrice(packData->iapCode));
+    actualPriceText->SetText(packData->actualPrice);
+    packSticker->SetSprite(packData->packSticker);
+    packBackground->SetSprite(packData->packBackground);
+    for (const ChapterPackRewardToShow& shown : packData->rewardsToShow) {
+        const Ref<ChapterPackRewardCard> card = Instantiate(rewardCardPrefab, rewardsParent);
+        card->SetReward(shown.rewardCount, shown.rewardIcon, shown.rewardFrame);
+        rewardCards.push_back(card);
+    }
+}
+
+void ChapterPackCard::Buy() { chapterPackManager->BuyPack(packData, packIndex); }
+
+// ---- Loading
+
+void ChapterPackManager::StartLoadChapterPack() {
+    pageIndex = 0;
+    shopManager = Find<ShopManager>();
+    if (!TutorialManager::Instance()->onTutorial) Start(LoadChapterPackData());
+}
+
+Routine ChapterPackManager::LoadChapterPackData() {
+    const std::string id = PlayerInfo::instance->GetPlayerID();
+    Log::Info(std::string("URL load chapter pack: ") + url_load + id);
+    const WebReply reply = co_await Http::Get({.url = Config::URL() + url_load + id});
+    if (!reply.Ok()) {
+        Log::Info("Error loading chapter pack data, unload: " + reply.error);
+        if (Contains(reply.error, "404")) {
+            SetUpChapterPack();
+        } else {
+            ShowSection(false);
+        }
+        co_return;
+    }
+    Log::Info("Load chapter pack success: " + reply.text);
+    ownedDataList = Records::FromJson<ChapterPackSaveDataList>(reply.text).value_or(ChapterPackSaveDataList());
+    SetUpChapterPack();
+}
+
+int ChapterPackManager::CheckLastStage() {
+    const Ref<MapModeManager> map = MapModeManager::instance;
+    if (!map) return 0;
+    int cleared = 0;
+    for (const Shared<StageStatus>& stage : map->stageStatus) cleared += stage->status == StageStatus::kCleared ? 1 : 0;
+    return cleared;
+}
+
+void ChapterPackManager::ShowSection(bool shown) {
+    chapterPackBundle->SetActive(shown);
+    chapterPackScroll->SetActive(shown);
+}
+
+void ChapterPackManager::SetUpChapterPack() {
+    const int cleared = CheckLastStage();
+    if (cleared == 0) return ShowSection(false);
+    Log::Error("TOTAL STAGE CLEAR : " + ToText(cleared));
+    std::vector<bool> owned(chapterPackDatas.size(), false);
+    for (const ChapterPackSaveData& saved : ownedDataList.saveDatas) {
+        for (std::size_t j = 0; j < chapterPackDatas.size(); ++j) {
+            if (chapterPackDatas[j]->cpId + ToText(j) == saved.packId) owned[j] = true;
+        }
+    }
+    const int offered = std::min<int>(cleared, std::ssize(chapterPackDatas));
+    int ownedCount = 0;
+    for (int i = 0; i < offered; ++i) {
+        if (owned[i]) {
+            ++ownedCount;
+            continue;
+        }
+        const Ref<ChapterPackCard> card = Instantiate(chapterPackPrefab, chapterPackParentScroll);
+        card->object->SetName("Chapter Pack " + ToText(i + 1));
+        card->SetChapterPack(chapterPackDatas[i], this, i);
+        Log::Info("Add Chapter Pack: " + chapterPackDatas[i]->cpId + " " + ToText(i));
+        chapterPacks.push_back(card);
+    }
+    ShowSection(offered != ownedCount);
+    AdjustMaxPageIndex();
+    ButtonCheck();
+}
+
+// ---- Buying
+
+void ChapterPackManager::BuyPack(Shared<ChapterPackData> data, int index) {
+    Store::Buy(data->iapCode, this, [this, data, index] {
+        currentData = data;
+        currentSelectedPack = index;
+        GiveRewardChapterPack();
+    });
+}
+
+void ChapterPackManager::GiveRewardChapterPack() {
+    const Ref<RewardManager> rewards = RewardManager::Instance();
+    rewards->ClearList();
+    for (const ChapterPackReward& reward : currentData->rewards) {
+        rewards->AddCurrencyReward(reward.rewardType, reward.rewardCount);
+    }
+    PlayerInfo::instance->Start(RecordPurchase(ownedDataList, currentData->cpId + ToText(currentSelectedPack)));
+    shopManager->UpdateInventoryBar();
+    PopUpController::Instance()->ShowStandardReward();
+}
+
+// ---- Paging, one card a page
+
+void ChapterPackManager::ShiftChapterPackRight() {
+    if (pageIndex >= maxPageIndex - 1) return;
+    currentXPos -= kPageWidth;
+    Tween::AnchoredMoveX(chapterPackContent, currentXPos, kSlideTime);
+    ++pageIndex;
+    ButtonCheck();
+}
+
+void ChapterPackManager::ShiftChapterPackLeft() {
+    if (pageIndex <= 0) return;
+    currentXPos += kPageWidth;
+    Tween::AnchoredMoveX(chapterPackContent, currentXPos, kSlideTime);
+    --pageIndex;
+    ButtonCheck();
+}
+
+void ChapterPackManager::ButtonCheck() {
+    leftButton->SetActive(pageIndex != 0);
+    rightButton->SetActive(pageIndex + 1 < maxPageIndex);
+}
+
+void ChapterPackManager::AdjustMaxPageIndex() {
+    maxPageIndex = 0;
+    for (const Ref<ChapterPackCard>& card : chapterPacks) {
+        if (!card || !card->object->IsActiveSelf()) continue;
+        Log::Info("Add Page");
+        ++maxPageIndex;
+    }
+    if (pageIndex >= maxPageIndex) pageIndex = std::max(0, maxPageIndex - 1);
+    chapterPackExist = maxPageIndex > 0;
+    Log::Info("Page Index: " + ToText(pageIndex));
+    currentXPos = static_cast<float>(pageIndex) * -kPageWidth;
+    Tween::AnchoredMoveX(chapterPackContent, currentXPos, kSettleTime);
+}
+
+std::string ChapterPackManager::GetMd5Hash(const std::string& input) { return PlayerInfo::GetMd5Hash(input); }

@@ -419,3 +419,16 @@ void ShopManager::GrantEnergy(int row) {
     SetPopUpGot(data.quantity, data.productIcon, "energy");
     FlyToCounter(RewardTypes::ENERGY, data.productIcon, data.quantity);
 }
+
+// ---- Weapon trials
+
+// Every line pays gems, whatever its kind.
+void ShopManager::GiveRewardTrial(const std::vector<RewardItems>& lines) {
+    for (const RewardItems& line : lines) {
+        PlayerInfo::instance->SetCurrencyAdd(CurrencyType::Gems, line.rewardValue);
+        SetPopUpGot(line.rewardValue, line.Icon(), "gem");
+    }
+    PlayEffect("SFXReward");
+    PopUpController::Instance()->AddInvent2(lines, "shop");
+    UpdateInventoryBar();
+}

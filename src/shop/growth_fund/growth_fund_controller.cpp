@@ -43,6 +43,7 @@ void FundItemBox::SetLock(int buyed, Ref<GrowthFundController> controller, int p
     parentNum = parent;
     check->SetActive(false);
     shaking.Stop();
+    buttonClaim->interactable = buyed == 1;
     if (buyed == 1) {
         lockBar->SetActive(false);
         lockObj->SetActive(false);
@@ -205,6 +206,7 @@ void GrowthFundController::SpawnReward() {
     const bool tutorial = tutorialManager->onTutorial && tutorialManager->tutorialIndex == TutorialStep::kGrowthFund;
     for (int n = 0; n < rows; ++n) {
         const Ref<FundItemRewards> row = Instantiate(rowPrefab, parent);
+        row->object->SetName("Level " + ToText(n + 1));
         row->SetLevel(n + 1);
         rewardBlocksList.push_back(row);
         SetSpawnData(row, n + 1, n);

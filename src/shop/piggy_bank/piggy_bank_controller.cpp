@@ -69,12 +69,13 @@ void PiggyCard::SetKillBar(int _count, const std::string& value) {
     ShowKills(_count);
     if (value == "1") HasBuyed();
     lockLayer->SetActive(false);
+    isSetUp = true;
     if (manager->firstDate != 0) {
         onCount = true;
+        ShowCountdown();
     } else {
         Start(CheckServerTime());
     }
-    isSetUp = true;
 }
 
 void PiggyCard::SetCard(int time, int _count) {
@@ -82,6 +83,7 @@ void PiggyCard::SetCard(int time, int _count) {
     onCount = false;
     ShowKills(_count);
     isSetUp = true;
+    ShowCountdown();
 }
 
 void PiggyCard::HasBuyed() {
@@ -122,7 +124,9 @@ std::string PiggyCard::RemainingText(TimeSpan remaining) {
     return m <= 0 ? fmt::format("{0} Second", s) : fmt::format("{0} Minute, {1} Second", m, s);
 }
 
-void PiggyCard::OnFrame() {
+void PiggyCard::OnFrame() { ShowCountdown(); }
+
+void PiggyCard::ShowCountdown() {
     if (!isSetUp || onOffline || onReset || !manager || manager->firstDate == 0) return;
     unixTimeNow = manager->firstDate;
     const DateTime end = DateTime::FromUnix(manager->firstDate).AddDays(piggyPackInfo->packDay);

@@ -57,6 +57,7 @@ public:
 
 private:
     void OnFrame() override;
+    void ShowCountdown();
     void ShowKills(int _count);
     Routine CheckServerTime();
 };

@@ -89,6 +89,7 @@ void MonthlySubController::OnStart() {
     monthlySubManager = MonthlySubManager::instance;
     tutorialManager = TutorialManager::Instance();
     SubsCheck();
+    SetDefault();
     TutorialCheck();
 }
 
@@ -117,7 +118,6 @@ void MonthlySubController::SubsCheck() {
             panel->SetNotSub();
         }
     }
-    SetDefault();
 }
 
 void MonthlySubController::SetDefault() {

@@ -68,7 +68,8 @@ public:
     Sprite rewardIcon;
     Ref<TutorialManager> tutorialManager;
 
-    // Fills every panel from the subscription's state.
+    // Fills every panel from the subscription's state. A purchase's celebration, shown before the refresh after it
+    // comes, stays.
     void SubsCheck();
     // The purchase day's gems, and the celebration.
     void ShowPopUp(Shared<SubscriptionItemData> itemSubData);

@@ -137,6 +137,18 @@ void CourageTestData::BuildList() {
                              Split(FieldOf(thresholds, n - 1), '-'));
         list.push_back(std::move(stage));
     }
+    // The screen and the hand-over hold records of the list: a later load refreshes those very records, so that a
+    // claim or a clear made on them is not lost to the next save.
+    for (int i = 0; i < std::min(std::ssize(list), std::ssize(courageStatus)); ++i) {
+        CourageStatus& kept = *courageStatus[i];
+        kept.diffStatus = list[i]->diffStatus;
+        for (int j = 0; j < std::min(std::ssize(kept.courageDataOnStage), std::ssize(list[i]->courageDataOnStage));
+             ++j) {
+            *kept.courageDataOnStage[j] = *list[i]->courageDataOnStage[j];
+            list[i]->courageDataOnStage[j] = kept.courageDataOnStage[j];
+        }
+        list[i] = courageStatus[i];
+    }
     courageStatus = std::move(list);
 }
 

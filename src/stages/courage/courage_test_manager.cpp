@@ -68,6 +68,7 @@ void CourageTestManager::OnStart() {
     const std::vector<Shared<CourageStatus>>& records = courageTestData->courageStatus;
     for (int i = 0; i < mapModeManager->StageCount(); ++i) {
         const Ref<CTStageInfo> entry = Instantiate(stagePrefab, stageParent);
+        entry->object->SetName(fmt::format("Stage {}", i + 1));
         stages.push_back(entry);
         const Shared<WorldModeData>& stage = mapModeManager->listOfScene.at(i);
         entry->SetCTManager(this);

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
+#include "combat/enemies/enemies_manager.h"
 #include "core/scene_names.h"
 #include "drive/autoplay/steering.h"
 #include "drive/driver.h"
+#include "drive/report.h"
 #include "drive/target.h"
 #include "engine/base/clock.h"
 #include "engine/scene/find.h"
@@ -58,11 +60,13 @@ class Autoplayer {
 public:
     Autoplayer(Driver& driver, bool moves) : driver(driver), moves(moves) {}
 
-    // False when the seconds pass, or the tutorial speaks up, before the result screen opens.
+    int crowd = 0;  // the most enemies on the field at once
+
+    // False when the seconds pass, or the tutorial speaks up, before the result screen, or the tower's reward, opens.
     bool PlayFor(float seconds) {
         const float end = Time::Now() + seconds;
         float lastMoved = Time::Now();
-        while (!Scenes::IsLoaded(SceneName::gameplayResult) && Time::Now() < end && !WaitsForTutorial()) {
+        while (!IsOver() && Time::Now() < end && !WaitsForTutorial()) {
             if (GameManager::IsPaused()) {
                 if (AnswerPanel()) lastMoved = Time::Now();
             } else {
@@ -70,10 +74,15 @@ public:
                 Steer();
             }
             if (Time::Now() - lastMoved > kLongestPause) Driver::Fail("the run stays paused, with nothing to tap");
+            if (const auto spawner = Find<EnemiesManager>()) crowd = std::max(crowd, spawner->CurrentEnemyOnWorld());
             driver.PlayFrames(kReactionFrames);
         }
         driver.ReleaseStick();
-        return Scenes::IsLoaded(SceneName::gameplayResult);
+        return IsOver();
+    }
+
+    static bool IsOver() {
+        return Scenes::IsLoaded(SceneName::gameplayResult) || Scenes::IsLoaded(SceneName::towermodeRewardBasic);
     }
 
 private:
@@ -117,6 +126,21 @@ private:
     Vec2 facing{1, 0};
 };
 
+// How many autoplays of the script ended so, across restarts; "crowd" is the most enemies on the field in the last.
+int TallyOf(const Driver& driver, const std::string& outcome) {
+    const auto found = driver.remembered.find("autoplay " + outcome);
+    return found == driver.remembered.end() ? 0 : std::stoi(found->second);
+}
+
+void Keep(Driver& driver, const std::string& key, int value) {
+    driver.remembered[key] = std::to_string(value);
+    driver.Carry("$" + key, fmt::format("let {} {}", Quoted(key), value));
+}
+
+void Tally(Driver& driver, const std::string& outcome) {
+    Keep(driver, "autoplay " + outcome, TallyOf(driver, outcome) + 1);
+}
+
 bool IsRunOn() { return GameManager::instance && GameManager::instance->stageTime; }
 
 void Autoplay(Driver& driver, const Line& line) {
@@ -125,20 +149,32 @@ void Autoplay(Driver& driver, const Line& line) {
     const bool isLimited = line.Count() > limitAt;
     if (!driver.PlayUntil(IsRunOn)) Driver::Fail("no run has begun");
 
-    const bool isOver = Autoplayer(driver, !still).PlayFor(isLimited ? line.Float(limitAt) : kLongestRun);
+    Autoplayer player(driver, !still);
+    const bool isOver = player.PlayFor(isLimited ? line.Float(limitAt) : kLongestRun);
     const bool isTutorial = WaitsForTutorial();
     if (!isOver && !isLimited && !isTutorial) Driver::Fail("the run does not end");
 
     const GameplayUIManager& display = *GameManager::instance->gameplayUIManager;
     const int seconds = static_cast<int>(display.timeTemp);
-    const char* outcome = display.gameFinish ? "won" : "lost";
-    fmt::print("{} {:02}:{:02} level {} kills {}\n",
-               isOver       ? outcome
-               : isTutorial ? "tutorial"
-                            : "playing",
-               seconds / 60, seconds % 60, display.GetCurrLevel(), display.currKill);
+    const char* outcome = Scenes::IsLoaded(SceneName::towermodeRewardBasic) ? "cleared"
+                          : display.gameFinish                              ? "won"
+                                                                            : "lost";
+    const char* ending = isOver ? outcome : isTutorial ? "tutorial" : "playing";
+    fmt::print("{} {:02}:{:02} level {} kills {} crowd {}\n", ending, seconds / 60, seconds % 60,
+               display.GetCurrLevel(), display.currKill, player.crowd);
+    Tally(driver, ending);
+    Keep(driver, "autoplay crowd", player.crowd);
+}
+
+void CheckTally(Driver& driver, const Line& line) {
+    const std::string& relation = line.Word(1);
+    const int count = TallyOf(driver, line.Word(0)), wanted = line.Int(2);
+    const bool holds = relation == ">=" ? count >= wanted : relation == "<=" ? count <= wanted : count == wanted;
+    if (relation != ">=" && relation != "<=" && relation != "==") Driver::Fail("expected >=, <= or ==");
+    if (!holds) Driver::Fail(fmt::format("{} autoplays ended {}", count, line.Word(0)));
 }
 
 const DriveCommand autoplay("autoplay", "[still] [SECONDS]", Autoplay);
+const DriveCommand tally("tally", "won|lost|playing|crowd RELATION COUNT", CheckTally);
 
 }  // namespace

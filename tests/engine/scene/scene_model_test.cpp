@@ -139,6 +139,34 @@ TEST_F(SceneModel, ReparentingKeepsThePlaceAndChangesTheScene) {
     EXPECT_FALSE(moved);
 }
 
+// A moved object marks only its active descendants; hidden ones must still follow, and be right when shown.
+TEST_F(SceneModel, HiddenChildrenFollowTheirParentWhileHiddenAndWhenShown) {
+    LoadScene(
+        "[{name: Crab, children: [{name: Corpse, active: false, at: [1, 0], children: [{name: Spot, at: [0, 2]}]}]}]");
+    const Ref<Object> crab = FindObject("Crab");
+    const Ref<Object> corpse = crab->FindChild("Corpse");
+    const Ref<Object> spot = crab->FindChild("Corpse/Spot");
+    EXPECT_EQ(spot->Position(), Vec3(1, 2, 0));
+
+    crab->SetPosition({10, 0, 0});
+    EXPECT_EQ(corpse->Position(), Vec3(11, 0, 0));
+    crab->SetScale(2);
+    crab->SetPosition({20, 0, 0});
+    EXPECT_EQ(spot->Position(), Vec3(22, 4, 0));
+
+    // Put back where it stood before the parent moved: the stale place must not pass for the wanted one.
+    corpse->SetPosition({22, 0, 0});
+    crab->SetPosition({30, 0, 0});
+    corpse->SetPosition({22, 0, 0});
+    EXPECT_EQ(corpse->Position(), Vec3(22, 0, 0));
+
+    crab->SetPosition({40, 0, 0});
+    corpse->SetActive(true);
+    EXPECT_EQ(spot->Position(), Vec3(32, 4, 0));
+    crab->SetPosition({50, 0, 0});
+    EXPECT_EQ(spot->Position(), Vec3(42, 4, 0));
+}
+
 TEST_F(SceneModel, ACopyRemapsInnerReferencesAndKeepsOuterOnes) {
     LoadScene(R"(
       - {name: Outside, StepProbe: }

@@ -1,0 +1,189 @@
+#include "engine/net/network.h"
+#include "engine/ui/button.h"
+#include "menu/menu_test.h"
+#include "menu/tutorial/tutorial_manager.h"
+#include "menu/tutorial/tutorial_steps.h"
+#include "shop/piggy_bank/piggy_bank_manager.h"
+
+namespace {
+
+class TutorialTest : public MenuTest {
+protected:
+    // The menu at that step, with what the step needs.
+    void BootAt(int step, const std::function<void(AccountSetup&)>& adjust = {}) {
+        BootMenu(Account::Free, [step, adjust](AccountSetup& account) {
+            account.record.tutorial = step;
+            if (adjust) adjust(account);
+        });
+        Play(1);
+    }
+    static TutorialManager& Tutorial() { return *TutorialManager::Instance(); }
+    static bool IsLifted(std::string_view name) {
+        const Ref<Object> item = FindObject(name);
+        return item && item->Parent() == Tutorial().blackOverlay;
+    }
+    static bool PanelShows(int number) { return Tutorial().panelLists.at(number)->IsActive(); }
+};
+
+TEST_F(TutorialTest, TheEquipmentStepTopsUpOnlyWhatIsShort) {
+    BootAt(TutorialStep::kEquipment, [](AccountSetup& account) {
+        account.record.playerCoins = 9999;
+        account.record.playerGems = 150;
+        account.record.essence = 300;
+        account.record.weaponScroll = 9;
+    });
+    EXPECT_EQ(Player().playerCoins, 19999);
+    EXPECT_EQ(Player().playerGems, 150);
+    EXPECT_EQ(Player().essence, 300);
+    EXPECT_EQ(Player().weaponScroll, 19);
+    EXPECT_EQ(Player().equipmentInventory.size(), 5u);  // two and three new bats
+    EXPECT_TRUE(IsLifted("Equip - Button - Mm Tutor"));
+
+    Tutorial().CheckTutorialProgress();
+    Play(0.5f);
+    EXPECT_EQ(Player().playerCoins, 19999);
+    EXPECT_EQ(Player().weaponScroll, 19);
+    EXPECT_EQ(Player().equipmentInventory.size(), 5u);
+}
+
+// Which the dispatcher cannot tell from the index alone: 7 was saved by the first stage's reveal.
+TEST_F(TutorialTest, IndexSevenGoesOnToTheCourageTest) {
+    BootAt(TutorialStep::kChallenge);
+    EXPECT_EQ(Tutorial().tutorialIndex, TutorialStep::kCourage);
+    EXPECT_EQ(Player().tutorial, TutorialStep::kChallenge);
+    EXPECT_TRUE(IsLifted("Button - Courage - Mm Tutor"));
+    EXPECT_TRUE(PanelShows(29));
+}
+
+TEST_F(TutorialTest, OfflineTheCourageStepWaitsWithItsSkipOffered) {
+    Prepare(Account::Free, [](AccountSetup& account) { account.record.tutorial = TutorialStep::kCourage; });
+    Network::SetFault(NetworkFault::Down);
+    Launch();
+    WaitForFirstScreen();
+    WaitFor([] { return Menu().playButton->interactable; }, "the play button");
+    Play(1);
+    EXPECT_FALSE(IsLifted("Button - Courage - Mm Tutor"));
+    EXPECT_TRUE(Tutorial().skipBtn->object->IsActive());
+    Tap("Button - Skip Tutorial");
+    Play(2);
+    EXPECT_EQ(Player().tutorial, TutorialStep::kExpedition);
+}
+
+// A skip used to raise its flag half a second late: a step begun meanwhile, from a screen closed at once, then lost
+// its own hooks, and the gacha step skipped itself.
+TEST_F(TutorialTest, AStepBegunRightAfterASkipHearsItsScreens) {
+    BootAt(TutorialStep::kCharacter);
+    Tap("Equip - Button - Mm Tutor");
+    WaitFor([] { return IsLifted("Switch Character Button - ChUp"); }, "the pointer at the heroes");
+    Tap("Button - Skip Tutorial");
+    PlayFrames(3);
+    EXPECT_EQ(Player().tutorial, TutorialStep::kGacha);
+    Tap("Equipment/Back");
+    WaitFor([] { return IsLifted("Shop - Button - Mm Tutor"); }, "the shop's button");
+    Play(1);
+    EXPECT_FALSE(Tutorial().onSkip);
+
+    Tap("Shop - Button - Mm Tutor");
+    WaitFor([] { return PanelShows(12) && !Menu().panelLoading->IsActive(); }, "the shop's hint");
+    Tap("Panel - Tutorial 12/Bubble/Next");
+    WaitFor([] { return PanelShows(13); }, "the chest's hint");
+    EXPECT_EQ(Player().tutorial, TutorialStep::kGacha);
+}
+
+// The shop's list used to leave its flag up, so that a later skip advanced the step on a closed shop.
+TEST_F(TutorialTest, OneSkipEndsTheGachaStepOnceTheListIsBack) {
+    BootAt(TutorialStep::kGacha);
+    Tap("Shop - Button - Mm Tutor");
+    WaitFor([] { return PanelShows(12) && !Menu().panelLoading->IsActive(); }, "the shop's hint");
+    Tap("Panel - Tutorial 12/Bubble/Next");
+    WaitFor([] { return PanelShows(13); }, "the chest's hint");
+    EXPECT_FALSE(Tutorial().onGacha);
+
+    Tap("Button - Skip Tutorial");
+    Play(1);
+    EXPECT_EQ(Player().tutorial, TutorialStep::kStageSelection);
+    EXPECT_FALSE(PanelShows(13));
+}
+
+// Back at the hero step after a quit, with the level already paid once, the lesson used to let coins go negative.
+TEST_F(TutorialTest, AHeroLevelThatCannotBePaidIsPassedOver) {
+    BootAt(TutorialStep::kCharacter, [](AccountSetup& account) { account.record.playerCoins = 100; });
+    Tap("Equip - Button - Mm Tutor");
+    WaitFor([] { return IsLifted("Switch Character Button - ChUp"); }, "the pointer at the heroes");
+    Tap("Switch Character Button - ChUp");
+    WaitFor([] { return PanelShows(9); }, "the hero's hint");
+    Tap("Panel - Tutorial 9/Bubble/Next");
+    PlayFrames(2);
+    EXPECT_FALSE(PanelShows(10));
+    EXPECT_FALSE(FindObject("Button - Level Up - ChUp")->Get<Button>()->interactable);
+    EXPECT_TRUE(IsLifted("Button - Back - ChUp"));
+
+    Tap("Button - Back - ChUp");
+    Play(1);
+    EXPECT_EQ(Player().tutorial, TutorialStep::kGacha);
+    EXPECT_EQ(Player().playerCoins, 100);
+}
+
+// The piggy bank's button used to open only at the next step, so that the step waited, and every run with it.
+TEST_F(TutorialTest, ThePiggyBankStepOpensAndShowsItsButton) {
+    BootAt(TutorialStep::kPiggyBank, [](AccountSetup& account) { account.record.acc_lvl = "5,0"; });
+    EXPECT_FALSE(Tutorial().onTutorial);
+    PiggyBankManager::Instance()->playCount = TutorialStep::kPiggyBankRuns;
+    Tutorial().CheckTutorialProgress();
+    Play(0.5f);
+    EXPECT_FALSE(Menu().btnPiggy->onRequire);
+    EXPECT_TRUE(IsLifted("Panel - Piggy Bank"));
+
+    Tap("Panel - Piggy Bank");
+    WaitFor([] { return PanelShows(40); }, "the piggy bank's hint");
+    EXPECT_FALSE(IsLifted("Panel - Piggy Bank"));
+}
+
+TEST_F(TutorialTest, BelowLevelFiveTheOffersWait) {
+    BootAt(TutorialStep::kGrowthFund);
+    EXPECT_FALSE(Tutorial().onTutorial);
+    EXPECT_FALSE(Scenes::IsLoaded("Dialog"));
+
+    Player().acc_lvl = "5,0";
+    Tutorial().CheckTutorialProgress();
+    WaitForScene("Dialog");
+    EXPECT_TRUE(Tutorial().onTutorial);
+}
+
+TEST_F(TutorialTest, TheGrowthFundStepWaitsForTheOffersToLoadOrFail) {
+    Prepare(Account::Free, [](AccountSetup& account) {
+        account.record.tutorial = TutorialStep::kGrowthFund;
+        account.record.acc_lvl = "5,0";
+    });
+    Network::SetFault(NetworkFault::Hang);
+    Launch();
+    WaitForFirstScreen();
+    Play(2);
+    EXPECT_FALSE(Scenes::IsLoaded("Dialog"));
+    WaitForScene("Dialog");
+    EXPECT_TRUE(Tutorial().onTutorial);
+}
+
+// Started again at any step, online or not, the player can always go on: at least by the skip, which saves the next.
+class TutorialRestartTest : public TutorialTest, public testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(TutorialRestartTest, EveryStepOffersItsSkip) {
+    const auto [step, offline] = GetParam();
+    Prepare(Account::Free, [step](AccountSetup& account) { account.record.tutorial = step; });
+    if (offline) Network::SetFault(NetworkFault::Down);
+    Launch();
+    WaitForFirstScreen();
+    WaitFor([] { return Menu().playButton->interactable; }, "the play button");
+    Play(1.5f);
+    // The dialogue of the expedition lies over the skip, and has its own.
+    if (step == TutorialStep::kExpedition) Tap("Button - Skip Dialog");
+    WaitFor([] { return Tutorial().skipBtn->object->IsActive(); }, "the skip");
+    Tap("Button - Skip Tutorial");
+    Play(2);
+    EXPECT_EQ(Player().tutorial, step + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TutorialRestartTest,
+                         testing::Combine(testing::Values(2, 3, 4, 5, 6, 8, 9), testing::Bool()));
+
+}  // namespace

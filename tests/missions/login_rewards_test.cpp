@@ -1,0 +1,238 @@
+#include "core/net/config.h"
+#include "core/record/player_info.h"
+#include "core/scenes/scene_controller.h"
+#include "engine/net/network.h"
+#include "engine/storage/json.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "missions/login/cumulative_rewards_manager.h"
+#include "missions/login/daily_rewards_manager.h"
+#include "missions/login/event_login_manager.h"
+#include "missions/missions_test.h"
+
+namespace {
+
+using Slot = MissionManager::LoginSlot;
+
+class LoginCalendarTest : public MissionsTest {
+protected:
+    // The server's record as it stands, on a device that has opened the calendar before.
+    void BootWithSlots(Record record) {
+        record._firstDate = static_cast<int>(calendarStart - kDay);
+        record.lastSaveTime = static_cast<int>(calendarStart);
+        Prepare(Account::Veteran, [&record](AccountSetup& account) {
+            Prefs::SetInt("PlayerDailyLogin", 1);
+            account.PostSigned("player/save_achievement", {{"ach", Records::ToJson(record).ToText()}});
+        });
+        Launch();
+        WaitForFirstScreen();
+        WaitForMissions();
+    }
+    void OpenCalendar() {
+        Open("DailyRewards");
+        Play(1.5f);
+    }
+    void CloseCalendar() {
+        SceneController::instance->CloseScene("DailyRewards");
+        PlayFrames(2);
+    }
+    // The card that may be claimed, or -1.
+    static int DueCard() {
+        const auto& cards = Find<DailyRewardsManager>()->dailyItemHandlerList;
+        for (int i = 0; i < std::ssize(cards); ++i) {
+            if (cards[i]->current->IsActiveSelf()) return i;
+        }
+        return -1;
+    }
+    static int Slot(MissionManager::LoginSlot slot) { return Missions().GetLoginData(slot); }
+};
+
+TEST_F(LoginCalendarTest, ANewDeviceStartsAgainAndAMissedDayLosesNothing) {
+    Prepare(Account::Veteran, [this](AccountSetup& account) {
+        Record record{._firstDate = static_cast<int>(calendarStart - kDay),
+                      ._rewardClaimed = 4,
+                      ._cumulativeRewardsDays = 4,
+                      ._daysCumulativeRewardsClaimed = 2,
+                      ._daysLoginCount = 4};
+        record.lastSaveTime = static_cast<int>(calendarStart);
+        account.PostSigned("player/save_achievement", {{"ach", Records::ToJson(record).ToText()}});
+    });
+    Launch();
+    WaitForFirstScreen();
+    WaitForMissions();
+    OpenCalendar();
+    EXPECT_EQ(DueCard(), 0);
+    EXPECT_EQ(Slot(Slot::kRewardClaimed), 0);
+    EXPECT_EQ(Slot(Slot::kCumulativeDays), 0);
+    EXPECT_EQ(Slot(Slot::kCumulativeDaysClaimed), 0);
+    const int coins = Player().playerCoins;
+    Tap("Day 1");
+    Play(1.5f);
+    EXPECT_EQ(Player().playerCoins, coins + 2000);
+    EXPECT_EQ(Slot(Slot::kCumulativeDays), 1);
+    EXPECT_EQ(Prefs::GetInt(PlayerInfo::loginDayReset), 1);
+    EXPECT_TRUE(Scenes::IsLoaded("DailyLoginEvent"));
+
+    // A day missed: the next card, not a new cycle.
+    RebootAfter(2);
+    OpenCalendar();
+    EXPECT_EQ(DueCard(), 1);
+    // Opened and left without a claim: that day's card waits for the next day.
+    CloseCalendar();
+    OpenCalendar();
+    EXPECT_EQ(DueCard(), -1);
+    CloseCalendar();
+    RebootAfter(1);
+    OpenCalendar();
+    EXPECT_EQ(DueCard(), 1);
+}
+
+TEST_F(LoginCalendarTest, ScrollsOfEveryKindAndEquipmentOfItsOwnDraw) {
+    BootWithSlots({._rewardClaimed = 2, ._daysLoginCount = 2});
+    OpenCalendar();
+    ASSERT_EQ(DueCard(), 2);
+    const int weapon = Player().WeaponScroll(), armor = Player().ArmorScroll(), acc = Player().AccScroll();
+    Tap("Day 3");
+    Play(1.5f);
+    EXPECT_EQ(Player().WeaponScroll(), weapon + 5);
+    EXPECT_EQ(Player().ArmorScroll(), armor + 5);
+    EXPECT_EQ(Player().AccScroll(), acc + 5);
+
+    Missions().SetLoginData(Slot::kRewardClaimed, 5);
+    Missions().SetLoginData(Slot::kDaysLoginCount, 5);
+    const size_t owned = Player().equipmentInventory.size();
+    RebootAfter(1);
+    OpenCalendar();
+    ASSERT_EQ(DueCard(), 5);
+    Tap("Day 6");
+    Play(1.5f);
+    ASSERT_EQ(Player().equipmentInventory.size(), owned + 2);
+    for (size_t i = owned; i < owned + 2; ++i) {
+        EXPECT_EQ(Player().equipmentInventory[i]->eqRarity, 1);
+        EXPECT_EQ(Player().equipmentInventory[i]->eqLevel, 1);
+    }
+}
+
+TEST_F(LoginCalendarTest, AfterTheSeventhCardANewCycleBegins) {
+    BootWithSlots({._rewardClaimed = 7, ._daysLoginCount = 7});
+    OpenCalendar();
+    EXPECT_EQ(DueCard(), 0);
+    EXPECT_EQ(Slot(Slot::kRewardClaimed), 0);
+}
+
+TEST_F(LoginCalendarTest, ABoxPaysEveryEvenDayNotYetPaid) {
+    BootWithSlots(
+        {._rewardClaimed = 1, ._cumulativeRewardsDays = 7, ._daysCumulativeRewardsClaimed = 2, ._daysLoginCount = 1});
+    OpenCalendar();
+    CumulativeRewardsManager& boxes = *Find<CumulativeRewardsManager>();
+    EXPECT_EQ(boxes.dayText->text, "7\n day");
+    EXPECT_FLOAT_EQ(boxes.rewardsSlider->fillAmount, 0.7f);
+    const auto& handlers = boxes.cumulativeRewardItemHandlersList;
+    EXPECT_FALSE(handlers[0]->glow->IsActiveSelf());  // day 2, paid
+    EXPECT_TRUE(handlers[1]->glow->IsActiveSelf());
+    EXPECT_TRUE(handlers[2]->glow->IsActiveSelf());
+    EXPECT_FALSE(handlers[3]->glow->IsActiveSelf());  // day 8 has not come
+
+    const int keys = Player().silverKey, weapon = Player().WeaponScroll();
+    Tap("Box 2/Chest");
+    Play(1);
+    EXPECT_EQ(Player().silverKey, keys + 2);          // day 4
+    EXPECT_EQ(Player().WeaponScroll(), weapon + 10);  // day 6
+    EXPECT_EQ(Slot(Slot::kCumulativeDaysClaimed), 6);
+    for (const auto& box : handlers) EXPECT_FALSE(box->glow->IsActiveSelf()) << box->Day();
+    EXPECT_EQ(OnServer()._daysCumulativeRewardsClaimed, 6);
+}
+
+TEST(CumulativeBar, CountsTheDaysOfTheBlockOfTheLastDayPaid) {
+    EXPECT_EQ(CumulativeRewardsManager::BarValue(13, 12), 3);
+    EXPECT_EQ(CumulativeRewardsManager::BarValue(7, 2), 7);
+    EXPECT_EQ(CumulativeRewardsManager::BarValue(10, 8), 10);
+    EXPECT_TRUE(CumulativeRewardsManager::IsOffered(10, 10, 8));
+    EXPECT_FALSE(CumulativeRewardsManager::IsOffered(12, 13, 12));
+    EXPECT_FALSE(CumulativeRewardsManager::IsOffered(14, 13, 12));
+}
+
+// ---- The thirty-day event, on a server of the test's own
+
+class LoginEventTest : public MissionsTest {
+protected:
+    static constexpr int kNow = 1'767'268'800;
+
+    void OpenWith(int day, const std::string& claim, const std::string& streak, int nextIn = 3600) {
+        BootWith({});
+        state = Json::Object();
+        state.Set("e_name", "Event").Set("e_sts", "Y").Set("e_rem", 100000).Set("streak", streak);
+        state.Set("claim", claim).Set("day", day).Set("next", kNow + nextIn);
+        Network::SetResponder([this](const WebRequest& request) {
+            if (request.url.ends_with("general_save/")) saved.push_back(request);
+            if (request.url.ends_with("general_load/")) return WebReply::WithStatus(200, state.ToText());
+            if (request.url == Config::SERVER_TIME_URL()) {
+                return WebReply::WithStatus(200, Json::Object().Set("i_time_now", kNow).ToText());
+            }
+            return WebReply::WithStatus(200, "{}");
+        });
+        Open("DailyLoginEvent");
+        Play(1);
+    }
+    void TearDown() override { Network::SetResponder({}); }
+
+    static EventLoginManager& Screen() { return *Find<EventLoginManager>(); }
+    static std::vector<bool> Interactable(const std::vector<Ref<Button>>& buttons) {
+        std::vector<bool> shown;
+        for (const auto& button : buttons) shown.push_back(button->interactable);
+        return shown;
+    }
+
+    Json state;
+    std::vector<WebRequest> saved;
+};
+
+TEST_F(LoginEventTest, ThePageAndTabOfTheDay) {
+    OpenWith(12, "Y", "1,1,0,0,0,0");
+    EXPECT_EQ(Screen().rewardBoxes[0]->dayCountText->text, "DAY 11");
+    EXPECT_TRUE(Screen().rewardBoxes[2]->claimButton->interactable);  // day 13
+    EXPECT_TRUE(Screen().rewardBoxes[1]->checkMark->IsActiveSelf());
+    EXPECT_FALSE(Screen().rewardBoxes[3]->claimButton->interactable);
+    EXPECT_EQ(Interactable(Screen().tabGroupButtons), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(Screen().nextRewardText->text, "-");
+}
+
+TEST_F(LoginEventTest, TheLastDayShowsTheLastPageAllClaimed) {
+    OpenWith(30, "N", "1,1,1,1,1,1");
+    EXPECT_EQ(Screen().rewardBoxes[0]->dayCountText->text, "DAY 21");
+    for (const auto& card : Screen().rewardBoxes) EXPECT_TRUE(card->checkMark->IsActiveSelf());
+    EXPECT_EQ(Interactable(Screen().tabGroupButtons), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(Screen().nextRewardText->text, "-");
+}
+
+TEST_F(LoginEventTest, ACountdownUntilTheNextCardAndBoxesPaidTogether) {
+    OpenWith(10, "N", "0,0,0,0,0,0", 3605);
+    EXPECT_TRUE(Screen().nextRewardText->text.starts_with("Next Rewards in: 1:00:0")) << Screen().nextRewardText->text;
+    EXPECT_EQ(EventLoginManager::TimerFormat(3605), "1:00:05");
+    EXPECT_EQ(EventLoginManager::TimerFormat(90061), "25:01:01");
+
+    const auto& boxes = Screen().progressRewardBoxes;
+    ASSERT_TRUE(boxes[0]->glow->IsActiveSelf());
+    ASSERT_TRUE(boxes[1]->glow->IsActiveSelf());
+    ASSERT_FALSE(boxes[2]->glow->IsActiveSelf());
+    const int gems = Player().playerGems, coins = Player().playerCoins;
+    Tap("Box 2/Chest");
+    Play(0.5f);
+    EXPECT_EQ(Player().playerGems, gems + 100);
+    EXPECT_EQ(Player().playerCoins, coins + 10000);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].Field("streak"), "1,1,0,0,0,0");
+    EXPECT_EQ(saved[0].Field("day"), "10");
+    EXPECT_FALSE(boxes[0]->claimButton->interactable);
+    EXPECT_FALSE(boxes[1]->claimButton->interactable);
+}
+
+TEST(LoginEventPages, TheFirstDayOfThePageOfADay) {
+    EXPECT_EQ(EventLoginManager::GetStartingIndex(12, 10, 30), 10);
+    EXPECT_EQ(EventLoginManager::GetStartingIndex(30, 10, 30), 20);
+    EXPECT_EQ(EventLoginManager::GetStartingIndex(4, 30, 30), 0);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "missions/mailbox/mailbox_manager.h"
+
+#include "core/record/player_info.h"
+#include "engine/net/network.h"
+#include "engine/storage/json.h"
+#include "engine/text/dates.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr char kWelcome[] = "WELCOME TO THE MARCH";  // 2000 coins, 100 gems, 2 silver keys and flip-flops
+constexpr char kGift[] = "VERSION 1.0.0 GIFT";       // 50 gems and 15 energy
+
+class MailboxTest : public GameTest {
+protected:
+    void OpenMailbox() {
+        Open("Mailbox");
+        WaitFor([] { return !Screen().loadingMail->IsActive(); }, "the mails");
+    }
+    void CloseRewards() {
+        Play(2.5f);
+        Tap("TapToClose");
+        Play(0.5f);
+    }
+    static MailboxManager& Screen() { return *Find<MailboxManager>(); }
+    static Button& ClaimButton() { return *Screen().claimButton; }
+
+    struct Wallet {
+        int coins, gems, keys, energy;
+        size_t items;
+        bool operator==(const Wallet&) const = default;
+    };
+    static Wallet Held() {
+        const PlayerInfo& player = Player();
+        return {player.playerCoins, player.playerGems, player.silverKey, player.GetEnergy(),
+                player.equipmentInventory.size()};
+    }
+};
+
+// The reply comes after the player has tapped again and opened another mail: the tapped mail is paid, once.
+TEST_F(MailboxTest, AClaimPaysWhatWasTappedOnce) {
+    Boot(Account::Veteran);
+    OpenMailbox();
+    const Wallet before = Held();
+    Network::SetLatency(3);
+    Tap(kWelcome);
+    Play(0.6f);
+    Tap("Message/Panel/Claim");
+    Screen().ClaimReward();
+    EXPECT_FALSE(ClaimButton().interactable);
+    Tap("Message/Panel/Close");
+    Play(0.6f);
+    Tap(kGift);
+    Play(3);
+    Network::SetLatency(Network::kWindowlessLatency);
+    CloseRewards();
+
+    EXPECT_EQ(Held(),
+              (Wallet{before.coins + 2000, before.gems + 100, before.keys + 2, before.energy, before.items + 1}));
+    EXPECT_EQ(Player().equipmentInventory.back()->eqId, "eq_boots_flip_flops");
+    // The open message is the other mail's, and still to be claimed.
+    EXPECT_TRUE(ClaimButton().object->IsActive());
+    EXPECT_TRUE(ClaimButton().interactable);
+
+    // The server knows it is claimed, after a restart too.
+    Reboot();
+    OpenMailbox();
+    Tap(kWelcome);
+    Play(0.6f);
+    EXPECT_FALSE(ClaimButton().object->IsActive());
+}
+
+TEST_F(MailboxTest, AFailedClaimPaysNothingAndMayBeTriedAgain) {
+    Boot(Account::Veteran);
+    OpenMailbox();
+    const Wallet before = Held();
+    Tap(kGift);
+    Play(0.6f);
+    Network::SetFault(NetworkFault::Error);
+    Tap("Message/Panel/Claim");
+    Play(1);
+    EXPECT_EQ(Held(), before);
+    EXPECT_TRUE(ClaimButton().interactable);
+
+    Network::SetFault(NetworkFault::None);
+    Tap("Message/Panel/Claim");
+    Play(1);
+    CloseRewards();
+    EXPECT_EQ(Held(), (Wallet{before.coins, before.gems + 50, before.keys, before.energy + 15, before.items}));
+}
+
+TEST_F(MailboxTest, ClaimAllPaysEveryMailOnce) {
+    Boot(Account::Veteran);
+    OpenMailbox();
+    const Wallet before = Held();
+    Tap("Claim All");
+    Play(1);
+    CloseRewards();
+    EXPECT_EQ(Held(),
+              (Wallet{before.coins + 2000, before.gems + 150, before.keys + 2, before.energy + 15, before.items + 1}));
+    EXPECT_FALSE(Screen().btnClaimAll->interactable);
+    EXPECT_EQ(Screen().mailItemList.size(), 3u);
+    for (const auto& mail : Screen().mailDataList) {
+        const bool reward = mail.mail_category == static_cast<int>(MailboxItem::Category::Reward);
+        EXPECT_EQ(mail.mail_hit, reward ? MailboxItem::kClaimed : MailboxItem::kNew) << mail.mail_title;
+    }
+}
+
+// A server of the test's own: what the screen makes of odd mails, and what it asks for.
+TEST_F(MailboxTest, ReadsTheServersMailsAsTheyCome) {
+    Boot(Account::Veteran);
+    std::vector<std::string> asked;
+    Json inbox = Json::Object();
+    inbox.Set("noi", "1").Set("bst", "true");
+    Json mail = Json::Object();
+    mail.Set("id", "7").Set("hit", "0").Set("cat", "2").Set("tle", "Odd").Set("msg", "Odd mail");
+    mail.Set("edt", (DateTime::Now() + TimeSpan::FromHours(12)).ToText()).Set("img", "../secret file.svg");
+    for (const char* key : {"cin", "gem", "svk", "gdk", "peg", "esn", "wps", "ams", "acs"}) mail.Set(key, "0");
+    mail.Set("gem", "150000").Set("eqp", "xx_boots_flip_flops").Set("sub", "-").Set("cst", "BW01");
+    inbox.Set("ibx", Json::Array().Add(mail));
+    Network::SetResponder([&](const WebRequest& request) {
+        asked.push_back(request.url);
+        return WebReply::WithStatus(200, request.url.ends_with("inbox_load") ? inbox.ToText() : "{}");
+    });
+    OpenMailbox();
+    Network::SetResponder({});
+
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_TRUE(asked[1].ends_with("page/message_sponsor/..%2Fsecret%20file.svg")) << asked[1];
+    EXPECT_FALSE(Screen().btnClaimAll->interactable);  // only "True" enables it
+    EXPECT_TRUE(Shows("Expires Less Than 1d"));
+    Tap("ODD");
+    Play(0.6f);
+    const auto& tiles = Screen().rewardItemList;
+    ASSERT_EQ(tiles.size(), 3u);
+    EXPECT_EQ(tiles[0]->rewardType, RewardType::Costume);  // a costume comes first
+    EXPECT_EQ(tiles[1]->rewardAmountText->text, "150.00K");
+    EXPECT_EQ(tiles[2]->GetEqName(), "eq_boots_flip_flops");
+}
+
+TEST(MailboxRules, CostumeOwnersAndEquipmentIds) {
+    EXPECT_EQ(MailboxManager::GetCharNumberByCode("BW01"), 4);
+    EXPECT_EQ(MailboxManager::GetCharNumberByCode("OL02"), 3);
+    EXPECT_EQ(MailboxManager::GetCharNumberByCode("VG01"), 0);
+    EXPECT_EQ(MailboxManager::RewriteEquipmentId("item_armor_barrel"), "eq_armor_barrel");
+    EXPECT_EQ(MailboxManager::RewriteEquipmentId("barrel"), "eq");
+    EXPECT_EQ(MailboxManager::ExpiryText("not a date"), "");
+    EXPECT_EQ(MailboxRewardItem::SetNumber(1234), "1 234");
+    EXPECT_EQ(MailboxRewardItem::SetNumber(2'500'000), "2.50M");
+}
+
+}  // namespace

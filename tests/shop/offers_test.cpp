@@ -1,0 +1,212 @@
+// The shop's offers against the real local server: the faults that the screens must not have.
+#include <cmath>
+
+#include "engine/net/network.h"
+#include "engine/platform/ads.h"
+#include "engine/platform/store.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/records.h"
+#include "engine/text/strings.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "menu/tutorial/tutorial_manager.h"
+#include "shop/bundles/main_menu_event_banner_manager.h"
+#include "shop/chapter_packs/chapter_pack_manager.h"
+#include "shop/currency/shop_item.h"
+#include "shop/daily/daily_shop_manager.h"
+#include "shop/discount/discount_manager.h"
+#include "shop/growth_fund/growth_fund_controller.h"
+#include "shop/growth_fund/growth_fund_manager.h"
+#include "shop/piggy_bank/piggy_bank_controller.h"
+#include "shop/piggy_bank/piggy_bank_manager.h"
+#include "shop/screen/shop_manager.h"
+#include "shop/subscription/monthly_sub_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr double kDay = 24 * 60 * 60;
+
+TEST(DiscountPrices, ThePriceBeforeADiscountIsReadInTheFirstCultureThatCan) {
+    struct Case {
+        const char* price;
+        int percent;
+        const char* before;
+    };
+    for (const Case& c : {Case{"$4.99", 20, "$6.24"}, Case{"Rp 80.000,00", 30, "Rp114,285.71"},
+                          Case{"$4.99", 0, "$4.99"}, Case{"free", 10, "0.00"}}) {
+        EXPECT_EQ(DiscountManager::GetLocalizedActualPrice(c.price, c.percent), c.before) << c.price;
+    }
+    EXPECT_EQ(DiscountManager::ConvertStringToFloatList("10,x,20"), (std::vector<float>{10, 20}));
+}
+
+class ShopOffersTest : public GameTest {
+protected:
+    void OpenShop() {
+        Open("Shop");
+        shop = Find<ShopManager>();
+        daily = Find<DailyShopManager>();
+        WaitFor([this] { return !daily->dsProductList.empty(); }, "the daily shop");
+    }
+
+    Ref<ShopManager> shop;
+    Ref<DailyShopManager> daily;
+};
+
+TEST_F(ShopOffersTest, AnAdPaysTheRowThatBeganItWhateverIsTappedMeanwhile) {
+    Boot(Account::Veteran);
+    OpenShop();
+    const int energy = Player().GetEnergy();
+    shop->BuyProductEnergy(0);
+    WaitForScene(Ads::kScene);
+    shop->BuyProductEnergy(2);
+    WaitFor([] { return !Ads::IsShowing(); }, "the end of the ad");
+    Play(0.5f);
+    EXPECT_EQ(Player().GetEnergy(), energy + shop->energyShopDatas.at(0)->quantity);
+    EXPECT_EQ(Prefs::GetInt(ShopManager::ENERGY_ADS_COUNT), 2);
+    EXPECT_EQ(Prefs::GetInt(ShopManager::ENERGY_GEM_COUNT_2), 2);
+}
+
+TEST_F(ShopOffersTest, TheDailyShopChecksPricesAgainstTheRecord) {
+    Boot(Account::Veteran);
+    OpenShop();
+    Player().playerGems = 60;  // spent elsewhere since the shop opened
+    daily->BuyItem(3);
+    EXPECT_EQ(Player().playerGems, 60);
+    EXPECT_TRUE(Shows("Current Diamond\n is not enough"));
+    EXPECT_EQ(daily->dsBuyChance.at(3), 1);
+}
+
+TEST_F(ShopOffersTest, ADailyShopThatCannotBeShownIsAFailedLoad) {
+    Boot(Account::Veteran);
+    OpenShop();
+    const std::vector<std::string> products = daily->dsProductList;
+    const std::vector<int> rarities = daily->dsEquipmentRarity;
+    const std::string good =
+        "ds_diamond,ds_weapon_scroll,ds_armor_scroll,ds_boots_sneakers,ds_armor_barrel,ds_boots_flippers";
+    for (const auto& [product, rarity] : std::vector<std::pair<std::string, std::string>>{
+             {"ds_diamond,ds_weapon_scroll,ds_armor_scroll,ds_boots_sneakers,ds_armor_barrel,ds_hat", "1,1,1"},
+             {good, "1,2"},
+             {good, "1,2,6"},
+             {good, "1,0,2"}}) {
+        Network::SetResponder([&](const WebRequest&) {
+            return WebReply::WithStatus(200, R"({"product":")" + product + R"(","rarity":")" + rarity +
+                                                 R"(","re_product":"","re_rarity":"","time_left":100,"free_ds":0})");
+        });
+        daily->StartLoadDailyShop();
+        Play(0.5f);
+        EXPECT_EQ(daily->dsProductList, products) << product << " " << rarity;
+        EXPECT_EQ(daily->dsEquipmentRarity, rarities) << product << " " << rarity;
+    }
+    Network::SetResponder({});
+}
+
+TEST_F(ShopOffersTest, AClaimedCountNeverFallsAndFailedLoadsTakeNoClaim) {
+    Boot(Account::Veteran);
+    const Ref<GrowthFundManager> funds = GrowthFundManager::instance;
+    WaitFor([&] { return funds->serverLoaded; }, "the funds");
+    funds->SetClaimed(GrowthFundManager::kBasicFund, 5);
+    funds->SetClaimed(GrowthFundManager::kBasicFund, 2);
+    WaitForServer();
+    EXPECT_EQ(funds->EntryOf(0).claimCount, 5);
+
+    Restart();
+    Network::SetFault(NetworkFault::Down);
+    Launch();
+    WaitForFirstScreen();
+    WaitFor([] { return GrowthFundManager::instance->onLoaded; }, "the defaults");
+    EXPECT_FALSE(GrowthFundManager::instance->serverLoaded);
+    Open("GrowthFund");
+    const int coins = Player().playerCoins;
+    Find<GrowthFundController>()->CheckClaimReward(0, 2);
+    Play(0.5f);
+    EXPECT_EQ(Player().playerCoins, coins);
+    EXPECT_EQ(GrowthFundManager::instance->EntryOf(0).claimCount, 0);
+}
+
+TEST_F(ShopOffersTest, ThePiggyBanksLastPackAloneScrollsWithoutDividingByZero) {
+    Boot(Account::Veteran);
+    const Ref<PiggyBankManager> bank = PiggyBankManager::Instance();
+    bank->playCount = PiggyBankManager::kRunsToOpen;
+    bank->lastIndex = 3;
+    Open("PiggyBank");
+    Play(1);
+    const Ref<PiggyBankController> screen = Find<PiggyBankController>();
+    screen->ChangePack(true);
+    Play(1);
+    EXPECT_EQ(screen->selectedIndex, 0);
+    EXPECT_TRUE(std::isfinite(screen->scroll_pos));
+    EXPECT_TRUE(std::isfinite(screen->scrollbar->NormalizedPosition().x));
+}
+
+TEST_F(ShopOffersTest, TheDaysGemsWaitWhileTheTutorialRuns) {
+    Boot(Account::Veteran);
+    const Ref<MonthlySubManager> subscription = MonthlySubManager::instance;
+    subscription->SubsFromMailbox("sub_premium");
+    WaitForServer();
+    Play(2);
+    ASSERT_TRUE(subscription->onSubscribe);
+    const int gems = Player().playerGems;
+
+    AdvanceCalendar(kDay);
+    TutorialManager::Instance()->onTutorial = true;
+    subscription->LoadSubData();
+    Play(3);
+    WaitForServer();
+    EXPECT_EQ(Player().playerGems, gems);
+
+    TutorialManager::Instance()->onTutorial = false;
+    subscription->LoadSubData();
+    Play(3);
+    WaitForServer();
+    Play(1);
+    EXPECT_EQ(Player().playerGems, gems + 50);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopOffersTest, TheEventBundlesShowThemselvesOnceADay) {
+    Prepare(Account::Veteran, [](AccountSetup&) { Prefs::DeleteKey(MainMenuEventBannerManager::kStartPopUpDate); });
+    Launch();
+    WaitForFirstScreen();
+    WaitForText("Available for:");
+    Tap("Bundle Panel/Panel/Close");
+
+    Reboot();
+    Play(3);
+    EXPECT_FALSE(Shows("Available for:"));
+    AdvanceCalendar(kDay);
+    Reboot();
+    WaitForText("Available for:");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopOffersTest, APackIsRecordedWithTheDevicesTimeWhenTheServersIsNotToBeHad) {
+    Boot(Account::Veteran);
+    OpenShop();
+    WaitFor([] { return Find<ChapterPackManager>()->IsChapterPackActive(); }, "the chapter packs");
+    std::vector<WebRequest> saves;
+    Network::SetResponder([&saves](const WebRequest& request) {
+        if (Contains(request.url, "get_time")) return WebReply::Unreachable();
+        if (Contains(request.url, "purchase/chapterpack")) saves.push_back(request);
+        return WebReply::WithStatus(200, "{}");
+    });
+    Tap("Chapter Pack 1/Page/Buy");
+    WaitForScene(Store::kScene);
+    Tap("Store/Panel/Buttons/Confirm");
+    WaitFor([&saves] { return !saves.empty(); }, "the record of the pack");
+    Network::SetResponder({});
+    const std::optional<ChapterPackSaveDataList> sent =
+        Records::FromJson<ChapterPackSaveDataList>(saves[0].Field("chptpck"));
+    ASSERT_TRUE(sent);
+    ASSERT_EQ(sent->saveDatas.size(), 1u);
+    EXPECT_EQ(sent->saveDatas[0].packId, "cp_0");
+    EXPECT_NEAR(sent->saveDatas[0].purchaseTime, calendarStart, kDay);
+}
+
+}  // namespace
