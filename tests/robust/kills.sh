@@ -22,6 +22,8 @@ journal_of() {
 fail() {
     echo "After kill $kill of $kills (seed $seed): $1"
     tail -n 5 "$scratch/check.out" "$scratch/played.log"
+    trap - EXIT
+    echo "The data and the logs are kept in $scratch"
     exit 1
 }
 
