@@ -4,6 +4,7 @@
 #include "core/record/player_info.h"
 #include "drive/driver.h"
 #include "engine/base/log.h"
+#include "engine/storage/files.h"
 #include "engine/storage/records.h"
 #include "engine/text/strings.h"
 #include "equipment/items/equipment_player.h"
@@ -24,18 +25,20 @@ std::string RecordText() {
     return Records::ToJson(static_cast<const PlayerData&>(*player)).ToText() + " [" + Join(items, ",") + "]";
 }
 
-// Logs "Journal RECORD" at once and after every frame that changed it, and "Journal beat" every tenth of a second,
-// so that the log's end tells when the game stopped.
+// Logs "Journal RECORD" at once, after every frame that changed it and before every file is written, and
+// "Journal beat" every tenth of a second, so that the log's end tells when the game stopped.
 void Journal(Driver& driver, const Line&) {
     auto last = std::make_shared<std::string>();
-    auto frames = std::make_shared<int>(0);
-    const auto note = [last, frames] {
+    const auto note = [last] {
         const std::string now = RecordText();
         if (!now.empty() && now != *last) Log::Info("Journal " + (*last = now));
-        if (++*frames % kFramesBetweenBeats == 0) Log::Info("Journal beat");
     };
     note();
-    driver.AfterEveryFrame(note);
+    Files::SetBeforeWrite([note](const std::string&) { note(); });
+    driver.AfterEveryFrame([note, frames = std::make_shared<int>(0)] {
+        note();
+        if (++*frames % kFramesBetweenBeats == 0) Log::Info("Journal beat");
+    });
 }
 
 const DriveCommand journal("journal", "", Journal);
