@@ -1,4 +1,6 @@
 // A log of the record as it changes, so that a game killed at any moment can be checked against what it had.
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "core/record/player_info.h"
@@ -13,8 +15,8 @@ namespace {
 
 constexpr int kFramesBetweenBeats = 6;
 
-// What the save files hold of the player: the record and the owned equipment. The screens sort the equipment
-// without saving, so its order does not count.
+// What the save files hold of the player: the record, the owned equipment, and then the energy apart, since a start
+// adds what the clock has brought. The screens sort the equipment without saving, so its order does not count.
 std::string RecordText() {
     const Ref<PlayerInfo> player = PlayerInfo::instance;
     if (!player || !player->HasRecord() || player->IsLoadingEquipment()) return "";
@@ -22,7 +24,9 @@ std::string RecordText() {
     const Json owned = Records::ToJson(player->equipmentInventory);
     for (const Json& item : owned.Items()) items.push_back(item.ToText());
     std::ranges::sort(items);
-    return Records::ToJson(static_cast<const PlayerData&>(*player)).ToText() + " [" + Join(items, ",") + "]";
+    PlayerData record = *player;
+    record.playerEnergy = 0;
+    return fmt::format("{} [{}] energy {}", Records::ToJson(record).ToText(), Join(items, ","), player->playerEnergy);
 }
 
 // Logs "Journal RECORD" at once, after every frame that changed it and before every file is written, and
