@@ -38,12 +38,25 @@ const Event& NamedEvent(const Call& call) {
 
 std::string StateDocument(const Call& call) { return "event/" + NamedEvent(call).code; }
 
+void StartLoginCalendar(Json& state, UnixTime round) {
+    state["streak"] = PadList("", streakBoxes, "0");
+    state["day"] = 0;
+    state["claimedOn"] = -1;
+    state["round"] = round;
+}
+
+// Each round of an event starts its login calendar again; bought bundles stay bought.
 Json LoadState(const Call& call, const Player& player) {
-    return call.store.Load(player, StateDocument(call),
-                           {{"streak", PadList("", streakBoxes, "0")},
-                            {"bundle", PadList("", bundleFlags, "0")},
-                            {"day", 0},
-                            {"claimedOn", -1}});
+    Json state = call.store.Load(player, StateDocument(call), {{"bundle", PadList("", bundleFlags, "0")}});
+    const UnixTime round = NamedEvent(call).schedule.Start(call.now);
+    if (!state.contains("day")) {
+        StartLoginCalendar(state, round);
+    } else if (!state.contains("round")) {
+        state["round"] = round;  // kept from before rounds were counted
+    } else if (state.at("round") != round) {
+        StartLoginCalendar(state, round);
+    }
+    return state;
 }
 
 Reply LoadEvent(const Call& call) {
