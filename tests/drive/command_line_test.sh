@@ -30,5 +30,7 @@ refuses 'it is "0"' drive 'expect Volume/Slider.value > 0'
 refuses 'no field "valeu"' drive 'get Slider.valeu'
 refuses 'no command "jump"' drive 'jump'
 refuses "FAILED at line 3" drive 'restart' 'crash' 'expect pref.missing 1'
+refuses "0 autoplays ended won" drive 'tally won >= 1'
+refuses "FAILED at line 2: within-median" drive 'within-median 0.5 2 a 10 11 b 12 c 23' 'within-median 0.5 2 a 10 b 12 c 40'
 
 exit $failures

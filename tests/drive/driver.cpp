@@ -128,6 +128,7 @@ void Driver::PlayFrames(int count) {
     for (int i = 0; i < count; ++i) {
         serverClock = static_cast<std::int64_t>(CalendarNow());
         host->GetEngine().RunFrame(1 / kFramesPerSecond);
+        for (const auto& step : afterFrame) step();
         CheckNothingThrew();
     }
 }

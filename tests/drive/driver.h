@@ -41,6 +41,8 @@ public:
     // False when the time runs out first.
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, float seconds = kPatience);
     void MoveClock(double seconds);
+    // Runs after every frame from now on, in this process.
+    void AfterEveryFrame(std::function<void()> step) { afterFrame.push_back(std::move(step)); }
 
     // ---- The script
 
@@ -64,6 +66,7 @@ private:
     std::ofstream logFile;
     std::deque<std::string> lastLog;
     std::map<std::string, std::string> carried;
+    std::vector<std::function<void()>> afterFrame;
     bool firstSceneLoaded = false;
     std::unique_ptr<GameHost> host;
 };

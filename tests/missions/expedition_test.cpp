@@ -93,6 +93,15 @@ TEST_F(ExpeditionTest, ClaimsAndTheirLimits) {
     EXPECT_EQ(Player().playerCoins, coins + earned + 600 * rate);
     EXPECT_EQ(Expedition().QuickClaimCount(), 1);
 
+    // The next one takes a video. One that was closed early gives nothing, and leaves the button for another try.
+    Tap("Button - QuickClaim");
+    WaitForScene("AdPlaceholder");
+    Play(0.5f);
+    Tap("CloseAd");
+    WaitForText("ADS NOT COMPLETE");
+    EXPECT_EQ(Expedition().QuickClaimCount(), 1);
+    EXPECT_TRUE(Find<ExpeditionManager>()->expeditionQuickClaimButton->interactable);
+
     // More used than allowed, as after a subscription ran out during the day.
     Expedition().SetCurrentQuickClaim("5");
     Missions().SaveDataAPI();

@@ -1,9 +1,13 @@
 // The shop's offers against the real local server: the faults that the screens must not have.
 #include <cmath>
+#include <set>
 
+#include "core/net/config.h"
+#include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "engine/platform/ads.h"
 #include "engine/platform/store.h"
+#include "engine/storage/json.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/records.h"
 #include "engine/text/strings.h"
@@ -207,6 +211,33 @@ TEST_F(ShopOffersTest, APackIsRecordedWithTheDevicesTimeWhenTheServersIsNotToBeH
     ASSERT_EQ(sent->saveDatas.size(), 1u);
     EXPECT_EQ(sent->saveDatas[0].packId, "cp_0");
     EXPECT_NEAR(sent->saveDatas[0].purchaseTime, calendarStart, kDay);
+}
+
+}  // namespace
+
+namespace {
+
+// The server deals from its own list of products; the shop must know every one that it may deal.
+TEST_F(ShopOffersTest, TheDailyShopKnowsEveryProductThatTheServerDeals) {
+    Boot(Account::Veteran);
+    OpenShop();
+    std::set<std::string> dealt;
+    for (int day = 0; day < 30; ++day, AdvanceCalendar(kDay)) {
+        for (int refreshesLeft = 0; refreshesLeft <= 3; ++refreshesLeft) {
+            const std::string url =
+                Config::URL() + "purchase/dailyshop?pid=" + Player().GetPlayerID() + "&rch=" + ToText(refreshesLeft);
+            const PendingReply pending = Http::Get({.url = url});
+            WaitFor([&pending] { return pending.IsDone(); }, "the daily shop");
+            const Json shop = Json::Parse(pending.Reply().text);
+            for (const char* list : {"product", "re_product"}) {
+                for (const std::string& key : Split(shop[list].AsString())) {
+                    EXPECT_TRUE(daily->itemDatas.contains(key)) << key;
+                    dealt.insert(key);
+                }
+            }
+        }
+    }
+    EXPECT_GT(dealt.size(), 10u);
 }
 
 }  // namespace

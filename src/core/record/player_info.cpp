@@ -120,75 +120,20 @@ void PlayerInfo::SetPlayerStatus(std::string_view newStatus) {
     Save();
 }
 
-void PlayerInfo::SetPlayerEssence(float value) {
-    essence = value;
-    Save();
-}
-
-void PlayerInfo::SetEnergy(int newEnergy) {
-    playerEnergy = newEnergy;
-    Save();
-}
-
-void PlayerInfo::SetPity(std::string value) {
-    gachaPity = std::move(value);
-    Save();
-}
-
-void PlayerInfo::SetGemBonus(std::string newGemBonus) {
-    gemBonus = std::move(newGemBonus);
-    Save();
-}
-
-void PlayerInfo::SetPlayerCharacter(int index) {
-    playerCharacter = index;
-    Save();
-}
-
-void PlayerInfo::SetPlayerCharacterList(std::string names) {
-    playerCharacterLists = std::move(names);
-    Save();
-}
-
-void PlayerInfo::SavePlayerLevels(std::string playerLvls) {
-    playerLevel = std::move(playerLvls);
-    Save();
-}
-
-void PlayerInfo::SetPlayerEquipment(std::string text) {
-    playerEquipment = std::move(text);
-    Save();
-}
-
-void PlayerInfo::SetPlayerEquipmentList(std::string text) {
-    playerEquipmentLists = std::move(text);
-    Save();
-}
-
-void PlayerInfo::SaveTutorial(int tutorialNumber) {
-    tutorial = tutorialNumber;
-    Save();
-}
-
-void PlayerInfo::SavePlayerNickname(std::string name) {
-    nickname = std::move(name);
-    Save();
-}
-
-void PlayerInfo::SavePlayerAvatar(std::string text) {
-    avatar = std::move(text);
-    Save();
-}
-
-void PlayerInfo::SavePlayerFrame(std::string text) {
-    frame = std::move(text);
-    Save();
-}
-
-void PlayerInfo::SaveAccountLevel(std::string account_level) {
-    acc_lvl = std::move(account_level);
-    Save();
-}
+void PlayerInfo::SetPlayerEssence(float value) { Store(essence, value); }
+void PlayerInfo::SetEnergy(int newEnergy) { Store(playerEnergy, newEnergy); }
+void PlayerInfo::SetPity(std::string value) { Store(gachaPity, std::move(value)); }
+void PlayerInfo::SetGemBonus(std::string newGemBonus) { Store(gemBonus, std::move(newGemBonus)); }
+void PlayerInfo::SetPlayerCharacter(int index) { Store(playerCharacter, index); }
+void PlayerInfo::SetPlayerCharacterList(std::string names) { Store(playerCharacterLists, std::move(names)); }
+void PlayerInfo::SavePlayerLevels(std::string playerLvls) { Store(playerLevel, std::move(playerLvls)); }
+void PlayerInfo::SetPlayerEquipment(std::string text) { Store(playerEquipment, std::move(text)); }
+void PlayerInfo::SetPlayerEquipmentList(std::string text) { Store(playerEquipmentLists, std::move(text)); }
+void PlayerInfo::SaveTutorial(int tutorialNumber) { Store(tutorial, tutorialNumber); }
+void PlayerInfo::SavePlayerNickname(std::string name) { Store(nickname, std::move(name)); }
+void PlayerInfo::SavePlayerAvatar(std::string text) { Store(avatar, std::move(text)); }
+void PlayerInfo::SavePlayerFrame(std::string text) { Store(frame, std::move(text)); }
+void PlayerInfo::SaveAccountLevel(std::string account_level) { Store(acc_lvl, std::move(account_level)); }
 
 void PlayerInfo::GetNewAvatar(const std::string& avatarId) { SavePlayerAvatar(avatar + "," + avatarId); }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/global_enum.h"
@@ -242,6 +243,12 @@ private:
     void DefaultPlayerData();
     void DefaultPlayerDataTemp();
     void FlushPendingSave();
+    // Sets one field of the record, and saves.
+    template <class T>
+    void Store(T& field, T value) {
+        field = std::move(value);
+        Save();
+    }
 
     Routine CheckAppVersionAndTime();
     void GettingVersion(const WebReply& reply);

@@ -105,6 +105,8 @@ void PlayerInfo::SaveNewEquipmentOrder(EquipmentList newEquipmentOrder) {
 void PlayerInfo::SaveInventory() {
     // The list holds only what was gained meanwhile. The end of the load saves that together with the rest.
     if (loadingEquipment) return;
+    // What was paid for the change is written first, so that no kill can leave the change without its price.
+    if (savePending) SavePlayerDataToLocal();
     // A file that could not be written must not outrank the server's copy.
     if (Records::TrySave(FilePath(), InventoryEquipment{equipmentInventory})) {
         NoteSave(static_cast<std::int64_t>(Time::UnixNow()), true);

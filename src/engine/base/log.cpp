@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <set>
 #include <vector>
 
 namespace {
@@ -75,8 +74,3 @@ void Log::CaughtException(std::string_view place) {
 int Log::ExceptionCount() { return exceptionCount; }
 
 const std::string& Log::LastException() { return lastException; }
-
-void NotBuiltYet(std::string_view name) {
-    static std::set<std::string, std::less<>> reported;
-    if (reported.emplace(name).second) Log::Warning(fmt::format("Not built yet: {}", name));
-}

@@ -26,6 +26,3 @@ public:
     static int ExceptionCount();
     static const std::string& LastException();
 };
-
-// Marks a body that is still to be written. Logs once for each name.
-void NotBuiltYet(std::string_view name);

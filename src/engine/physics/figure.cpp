@@ -71,18 +71,21 @@ Ref<Body> Figure::FindBody() const {
     return isOwn ? role.body : collider.GetBody();
 }
 
-void Figure::Refresh() {
+void Figure::Refresh(bool settled) {
     stale = false;
     if (slot < 0) return;
-    if (const Role now = ReadRole(FindBody()); now != role) {
-        Leave();
-        role = now;
+    if (!settled) {
+        if (const Role now = ReadRole(FindBody()); now != role) {
+            Leave();
+            role = now;
+            onOwnBody = role.body && role.body->object == collider.object;
+        }
     }
 
     Affine place = collider.object->LocalToWorld();
-    const Vec2 anchor = role.body && !role.isTrigger ? role.body->Position() : place.origin;
+    const Vec2 anchor = !role.body || role.isTrigger ? place.origin : onOwnBody ? place.origin : role.body->Position();
     place.origin -= anchor;
-    const Build wanted = ReadBuild();
+    const Build wanted = settled ? build : ReadBuild();
     const bool retrace = std::exchange(reshaped, false) || wanted != build || !IsNear(place, tracedPlace);
     if (visit != 0 && !retrace && anchor == shape.anchor) return;
 

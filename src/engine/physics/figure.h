@@ -24,7 +24,8 @@ public:
     void MarkStale();
     void MarkReshaped();
     void CheckSettings();
-    void Refresh();
+    // `settled` when nothing but the physics has run since its settings were last read, as right after a step.
+    void Refresh(bool settled = false);
     // Out of the world, until the next Refresh.
     void Leave();
 
@@ -78,6 +79,7 @@ private:
     Shape shape;
     bool stale = false;
     bool reshaped = true;
+    bool onOwnBody = false;  // the collider sits on its body's own object, and so shares its place
     std::uint64_t visit = 0;
     LayerMask meets, reports;
 

@@ -64,7 +64,7 @@ void World::Step() {
     for (Mover* mover : movers.members) mover->BeginStep();
     solids.Step(Time::kPhysicsStep, kVelocityIterations, kPositionIterations);
     for (Mover* mover : movers.members) mover->EndStep();
-    RefreshStale();
+    RefreshStale(true);
 
     contacts.KeepResting();
     FindTriggerContacts();
@@ -78,9 +78,9 @@ void World::NoteStirred(Figure& figure) {
     if (!std::exchange(figure.stirred, true)) stirred.emplace_back(&figure.collider);
 }
 
-void World::RefreshStale() {
+void World::RefreshStale(bool settled) {
     for (const Ref<Collider> collider : stale) {
-        if (collider) Figure::Of(*collider).Refresh();
+        if (collider) Figure::Of(*collider).Refresh(settled);
     }
     stale.clear();
 }

@@ -63,7 +63,7 @@ private:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 
-    void RefreshStale();
+    void RefreshStale(bool settled = false);
     void FindTriggerContacts();
     void FindTriggerContactsOf(const Figure& figure);
     void ListSolidContacts();

@@ -185,27 +185,28 @@ private:
     void MarkMovedOnWaking();
     void UpdatePlace() const;
 
-    std::string name, tag;
+    // What the walks of every step touch comes first, so that a visit costs one or two cache lines.
     Object* parent = nullptr;  // the top objects of a scene hang from a hidden root
     std::vector<Object*> children;
-    std::vector<std::unique_ptr<Component>> components;
     bool isRoot = false;
     bool activeSelf = true;
     bool active = false;
+    mutable bool moved = true;
+    mutable unsigned placeVersion = 0;
+    mutable unsigned parentVersion = 0;  // the parent's, when the world place was last worked out
+    PlaceWatcher* firstWatcher = nullptr;
+    Vec2 drawOffset;  // kept here for the draw list's walks, which ask for it of every sprite
+    mutable Affine world;
+    mutable float worldZ = 0;
 
     Vec3 localPosition;  // with a rectangle, only z counts
     float localRotation = 0;
     Vec3 localScale = Vec3::All(1);
     std::optional<UiRect> rect;
-
-    PlaceWatcher* firstWatcher = nullptr;
-    Vec2 drawOffset;  // kept here for the draw list's walks, which ask for it of every sprite
-    mutable bool moved = true;
-    mutable unsigned placeVersion = 0;
-    mutable unsigned parentVersion = 0;  // the parent's, when the world place was last worked out
-    mutable Affine world;
-    mutable float worldZ = 0;
     mutable Vec2 size;
+
+    std::string name, tag;
+    std::vector<std::unique_ptr<Component>> components;
 };
 
 // ---- Copies. References into the copied tree are remapped and the others kept; the name gains "(Clone)".

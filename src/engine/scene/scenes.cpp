@@ -113,10 +113,11 @@ void SceneStack::ApplyChanges() {
     CloseMarkedScenes();
     for (const std::string& name : toLoad) {
         try {
-            if (!Scenes::Exists(name))
-                NotBuiltYet("scene " + name);
-            else
+            if (!Scenes::Exists(name)) {
+                Log::Error("There is no scene named " + name);
+            } else {
                 Open(name, AssetFiles::Scene(name));
+            }
         } catch (...) {
             Log::CaughtException("the scene " + name);
         }

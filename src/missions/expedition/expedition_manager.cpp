@@ -145,6 +145,12 @@ void ExpeditionManager::CheckQuickClaimAvailable() {
     UpdateTextEarn();
 }
 
+// After a video that gave nothing, so that the player can try again as the notification says.
+void ExpeditionManager::EnableButtons() {
+    UpdateCooldown();
+    CheckQuickClaimAvailable();
+}
+
 void ExpeditionManager::DisableButtons() {
     expeditionClaimButton->SetInteractable(false);
     expeditionQuickClaimButton->SetInteractable(false);
@@ -182,7 +188,7 @@ void ExpeditionManager::WatchVideo() {
     if (!RunAds::CanShowVideo()) {
         DebugLogger::Log("Ads is not ready");
         PopUpController::Instance()->ShowNotification("Ads Not Ready", "Please try again in a few minutes");
-        return;
+        return EnableButtons();
     }
     RunAds::PlayVideo(this, "Show Rewarded ads", [this](bool complete) { OnRewardedVideoSuccessRevive(complete); });
 }
@@ -191,7 +197,7 @@ void ExpeditionManager::OnRewardedVideoSuccessRevive(bool complete) {
     if (!complete) {
         DebugLogger::Log("Rewarded ads is not complete");
         PopUpController::Instance()->ShowNotification("Ads Not Complete", "Try Again in a few minutes");
-        return;
+        return EnableButtons();
     }
     DebugLogger::Log("Rewarded ad complete, give revive");
     PayQuickClaim();

@@ -72,6 +72,7 @@ private:
     void UpdateEarnings();
     void UpdateCooldown();
     void CheckQuickClaimAvailable();
+    void EnableButtons();
     void DisableButtons();
 
     void WatchVideo();

@@ -51,8 +51,10 @@ void RateUpTrialManager::CheckingTrialStatus() {
     }
 }
 
+// A second tap may come while the menu is already closing for the first.
 void RateUpTrialManager::StartTrialMode(int index) {
     if (!mainMenuManager) mainMenuManager = Find<MainMenuManager>();
+    if (!mainMenuManager) return;
     const Shared<WorldModeData> stage = trialModeData.at(index);
     stage->equipmentInfo = trialWeapons.at(index);
     mainMenuManager->StartGameplayTrialMode(stage);
@@ -61,6 +63,7 @@ void RateUpTrialManager::StartTrialMode(int index) {
 void RateUpTrialManager::ClaimTrialReward(int index, const std::vector<RewardItems>& lines) {
     const std::string& code = trialModeData.at(index)->trialCode;
     if (StatusOf(code) != kCleared) return;
+    if (!shopManager) shopManager = Find<ShopManager>();
     PlayerInfo::instance->UpdatingTrialData(code, kClaimed);
     shopManager->GiveRewardTrial(lines);
     CheckingTrialStatus();

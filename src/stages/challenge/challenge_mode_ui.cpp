@@ -25,7 +25,6 @@
 #include "stages/progress/map_mode_manager.h"
 #include "stages/selection/stage_reward.h"
 #include "stages/selection/stage_selection_manager.h"
-#include "stages/tutorial_hooks.h"
 
 REGISTER(ChallengeModeUI)
 REGISTER(ChallengeReward)
@@ -72,7 +71,7 @@ void ChallengeModeUI::OnStart() {
     if (challengeModeManager->challengeWorldData) ShowStage(*challengeModeManager->challengeWorldData);
     ShowEffects();
     CheckChallengeReward(Progress());
-    if (AtChallengeStep()) TutorialHooks::Call("ChallengeTutorial", "0");
+    if (AtChallengeStep()) TutorialManager::Instance()->ChallengeTutorial(0);
 }
 
 int ChallengeModeUI::ClaimedCount() const { return TryParseInt(playerInfo->localChallengeReward).value_or(0); }
@@ -102,7 +101,7 @@ void ChallengeModeUI::OnFrame() {
 }
 
 void ChallengeModeUI::StartChallengeMode() {
-    if (AtChallengeStep()) TutorialHooks::Call("CloseChallengeTutorial");
+    if (AtChallengeStep()) TutorialManager::Instance()->CloseChallengeTutorial();
     if (!challengeModeManager->challengeWorldData) return;
     mainMenuManager->StartGameplayChallengeMode();
     // The run waits for the menu to close, and this screen goes with it.
@@ -119,7 +118,7 @@ void ChallengeModeUI::ShowBuffAndDebuffDescription() {
     descObject->SetActive(true);
     descPanel->SetScale(0);
     Tween::Scale(descPanel, 1, kDescriptionTime).SetEase(Ease::OutBack);
-    if (AtChallengeStep()) TutorialHooks::Call("ChallengeTutorial", "2");
+    if (AtChallengeStep()) TutorialManager::Instance()->ChallengeTutorial(2);
 }
 
 void ChallengeModeUI::OpenEquipment(const std::string& eq) { mainMenuManager->OpenMenuAdditive(eq); }

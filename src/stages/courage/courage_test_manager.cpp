@@ -23,7 +23,6 @@
 #include "stages/progress/world_mode_carrier.h"
 #include "stages/selection/stage_reward.h"
 #include "stages/selection/stage_selection_manager.h"
-#include "stages/tutorial_hooks.h"
 
 REGISTER(CourageTestManager)
 REGISTER(CTStageInfo)
@@ -87,7 +86,7 @@ void CourageTestManager::OnStart() {
         }
     }
     if (tutorialManager->onTutorial && tutorialManager->tutorialIndex == TutorialStep::kCourage) {
-        TutorialHooks::Call("CourageTutorial", "0");
+        TutorialManager::Instance()->CourageTutorial(0);
     }
 }
 

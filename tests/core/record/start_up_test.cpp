@@ -148,6 +148,16 @@ TEST_F(StartUp, AFullDiskIsLoggedAndLeavesTheLastSaveWhole) {
     EXPECT_EQ(ItemCount(), kFreeItems + 1);
 }
 
+TEST_F(StartUp, APriceReachesTheFileNoLaterThanWhatItBought) {
+    Prepare(Account::Free);
+    LoadRecord();
+    Player().SetCurrencyUsed(CurrencyType::Coin, 100);
+    GainItem();
+    // Without a frame in between: a kill may come at any moment.
+    EXPECT_EQ(Records::Load<PlayerData>(SavePath())->playerCoins, 8900);
+    EXPECT_EQ(Records::Load<InventoryEquipment>(EquipmentPath())->inventoryEquipments.size(), kFreeItems + 1);
+}
+
 TEST_F(StartUp, CoinsEarnedOfflineOutlastAnEmptyServerAccount) {
     Reload(NetworkFault::Down);
     Player().SetCurrencyAdd(CurrencyType::Coin, 10);
