@@ -101,9 +101,13 @@ TEST_F(OffersTest, ANewRoundStartsTheLoginCalendarAgain) {
     EXPECT_EQ(fresh["e_sts"], "Y");
     EXPECT_GT(fresh["e_rem"], 30 * day);
 
-    SaveLoginEvent("1", "0,0,0,0,0,0");
+    // A late post of the old round, and a box not yet earned, change nothing.
+    SaveLoginEvent("3", "1,0,0,0,0,0");
+    EXPECT_EQ(LoginEvent()["day"], 0);
+    SaveLoginEvent("1", "1,0,0,0,0,0");
     EXPECT_EQ(LoginEvent()["day"], 1);
     EXPECT_EQ(LoginEvent()["claim"], "N");
+    EXPECT_EQ(LoginEvent()["streak"], "0,0,0,0,0,0");
 }
 
 TEST_F(OffersTest, BundlesStayBought) {
