@@ -60,7 +60,12 @@ for kill in $(seq 1 "$kills"); do
         time + window < end { known = $0; next }
         { print }
         END { print known }' "$scratch/journal")
-    grep -qxF -- "$found" <<< "$candidates" || fail "the record is not one it had a moment before the kill:
+    # The start may add energy for the time that passed, but never take any.
+    awk -v found="$found" '
+        function energy(line) { return substr(line, match(line, / energy [0-9-]+$/) + 8) + 0 }
+        function rest(line) { return substr(line, 1, match(line, / energy [0-9-]+$/)) }
+        rest($0) == rest(found) && energy($0) <= energy(found) { good = 1 }
+        END { exit !good }' <<< "$candidates" || fail "the record is not one it had a moment before the kill:
 found     $found
 expected  one of
 $candidates"
