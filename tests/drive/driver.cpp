@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -131,7 +132,9 @@ void Driver::Fail(const std::string& reason) { throw std::runtime_error(reason);
 void Driver::PlayFrames(int count) {
     for (int i = 0; i < count; ++i) {
         serverClock = static_cast<std::int64_t>(CalendarNow());
+        const auto start = std::chrono::steady_clock::now();
         host->GetEngine().RunFrame(1 / kFramesPerSecond);
+        if (frameTimer) frameTimer(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         for (const auto& step : afterFrame) step();
         CheckNothingThrew();
     }

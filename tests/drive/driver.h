@@ -55,6 +55,8 @@ public:
 
     int lineNumber = 0;
     std::map<std::string, std::string> remembered;
+    // Told how long each frame took before drawing, in seconds, once set (by the timing line).
+    std::function<void(double)> frameTimer;
 
 private:
     double CalendarNow() const;

@@ -166,7 +166,10 @@ protected:
         state.Set("e_name", "Event").Set("e_sts", "Y").Set("e_rem", 100000).Set("streak", streak);
         state.Set("claim", claim).Set("day", day).Set("next", kNow + nextIn);
         Network::SetResponder([this](const WebRequest& request) {
-            if (request.url.ends_with("general_save/")) saved.push_back(request);
+            if (request.url.ends_with("general_save/")) {
+                saved.push_back(request);
+                if (!savesArrive) return WebReply::Unreachable();
+            }
             if (request.url.ends_with("general_load/")) return WebReply::WithStatus(200, state.ToText());
             if (request.url == Config::SERVER_TIME_URL()) {
                 return WebReply::WithStatus(200, Json::Object().Set("i_time_now", kNow).ToText());
@@ -185,8 +188,17 @@ protected:
         return shown;
     }
 
+    void Reopen() {
+        SceneController::instance->CloseScene("DailyLoginEvent");
+        PlayFrames(2);
+        saved.clear();
+        Open("DailyLoginEvent");
+        Play(1);
+    }
+
     Json state;
     std::vector<WebRequest> saved;
+    bool savesArrive = true;
 };
 
 TEST_F(LoginEventTest, ThePageAndTabOfTheDay) {
@@ -227,6 +239,79 @@ TEST_F(LoginEventTest, ACountdownUntilTheNextCardAndBoxesPaidTogether) {
     EXPECT_EQ(saved[0].Field("day"), "10");
     EXPECT_FALSE(boxes[0]->claimButton->interactable);
     EXPECT_FALSE(boxes[1]->claimButton->interactable);
+}
+
+TEST_F(LoginEventTest, AClaimTheServerMissedIsNotOfferedAgain) {
+    OpenWith(10, "Y", "1,0,0,0,0,0");
+    savesArrive = false;
+    const int coins = Player().playerCoins;
+    Tap("Card 1");  // day 11
+    CloseRewards();
+    const int cardCoins = Player().playerCoins;
+    Tap("Box 2/Chest");
+    CloseRewards();
+    const int paidCoins = Player().playerCoins, paidGems = Player().playerGems;
+    ASSERT_GT(cardCoins, coins);
+    ASSERT_GT(paidCoins, cardCoins);
+
+    // The server still has day 10: the device's claims stand, and are sent again.
+    savesArrive = true;
+    Reopen();
+    EXPECT_EQ(Screen().currentDayText->text, "STREAK 11");
+    EXPECT_TRUE(Screen().rewardBoxes[0]->checkMark->IsActiveSelf());
+    EXPECT_FALSE(Screen().rewardBoxes[1]->claimButton->interactable) << "one card a day";
+    EXPECT_FALSE(Screen().progressRewardBoxes[1]->claimButton->interactable);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].Field("day"), "11");
+    EXPECT_EQ(saved[0].Field("claim"), "N");
+    EXPECT_EQ(saved[0].Field("streak"), "1,1,0,0,0,0");
+    EXPECT_EQ(Player().playerCoins, paidCoins);
+    EXPECT_EQ(Player().playerGems, paidGems);
+    EXPECT_FALSE(Prefs::HasKey("login_event_unsent"));
+
+    // Once the server has it, nothing more is sent.
+    state.Set("day", 11).Set("claim", "N").Set("streak", "1,1,0,0,0,0");
+    Reopen();
+    EXPECT_TRUE(saved.empty());
+}
+
+TEST_F(LoginEventTest, AMissedClaimOfAnEarlierDayOrRoundLeavesTodaysCard) {
+    OpenWith(9, "Y", "1,0,0,0,0,0");
+    savesArrive = false;
+    Tap("Card 10");
+    CloseRewards();
+    savesArrive = true;
+
+    // The server, a day later, still has day 9: card 10 stays claimed, and card 11 is due.
+    Json later = state;
+    later.Set("e_rem", 100000 - kDay).Set("next", kNow + kDay + 3600);
+    const auto serve = [this](Json reply, double time) {
+        Network::SetResponder([this, reply, time](const WebRequest& request) {
+            if (request.url.ends_with("general_save/")) saved.push_back(request);
+            if (request.url.ends_with("general_load/")) return WebReply::WithStatus(200, reply.ToText());
+            if (request.url == Config::SERVER_TIME_URL()) {
+                return WebReply::WithStatus(200, Json::Object().Set("i_time_now", time).ToText());
+            }
+            return WebReply::WithStatus(200, "{}");
+        });
+    };
+    serve(later, kNow + kDay);
+    savesArrive = false;  // so that the claim stays unsent for the round below
+    Reopen();
+    EXPECT_EQ(Screen().currentDayText->text, "STREAK 10");
+    EXPECT_TRUE(Screen().rewardBoxes[0]->claimButton->interactable) << "day 11";
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].Field("claim"), "Y");
+
+    // In the event's next round, the old claim is forgotten.
+    Json next = state;
+    next.Set("day", 0).Set("streak", "0,0,0,0,0,0").Set("e_rem", 3'000'000);
+    serve(next, kNow + 2 * kDay);
+    Reopen();
+    EXPECT_EQ(Screen().currentDayText->text, "STREAK 0");
+    EXPECT_TRUE(Screen().rewardBoxes[0]->claimButton->interactable) << "day 1";
+    EXPECT_TRUE(saved.empty());
+    EXPECT_FALSE(Prefs::HasKey("login_event_unsent"));
 }
 
 TEST(LoginEventPages, TheFirstDayOfThePageOfADay) {

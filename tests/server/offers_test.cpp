@@ -57,7 +57,7 @@ TEST_F(OffersTest, SomethingIsOnEveryDay) {
             if (event["sts"] == "Y" && event["erm"] > 0) running.insert(event["ety"]);
             EXPECT_EQ(event["edt"], std::to_string(now + event["erm"].get<int>()));
         }
-        EXPECT_TRUE(running.contains("limited") && running.contains("competition"));
+        EXPECT_TRUE(running.contains("limited") && running.contains("monthly") && running.contains("competition"));
 
         const Json discounts = Get("/admin/discount/4.json").Body();
         EXPECT_EQ(discounts.size(), 6);
@@ -83,9 +83,38 @@ TEST_F(OffersTest, TheLoginEventOffersOneCardADay) {
     EXPECT_EQ(state["streak"], "1,0,0,0,0,0");
 }
 
+TEST_F(OffersTest, ANewRoundStartsTheLoginCalendarAgain) {
+    SaveLoginEvent("1", "0,0,0,0,0,0");
+    now += day;
+    SaveLoginEvent("2", "1,0,0,0,0,0");
+    const std::int64_t left = LoginEvent()["e_rem"];
+    ASSERT_GT(left, 2 * day);
+
+    now += left - 1;  // the round's last second
+    EXPECT_EQ(LoginEvent()["day"], 2);
+    EXPECT_EQ(LoginEvent()["claim"], "Y");
+    now += 1;
+    const Json fresh = LoginEvent();
+    EXPECT_EQ(fresh["day"], 0);
+    EXPECT_EQ(fresh["streak"], "0,0,0,0,0,0");
+    EXPECT_EQ(fresh["claim"], "Y");
+    EXPECT_EQ(fresh["e_sts"], "Y");
+    EXPECT_GT(fresh["e_rem"], 30 * day);
+
+    // A late post of the old round, and a box not yet earned, change nothing.
+    SaveLoginEvent("3", "1,0,0,0,0,0");
+    EXPECT_EQ(LoginEvent()["day"], 0);
+    SaveLoginEvent("1", "1,0,0,0,0,0");
+    EXPECT_EQ(LoginEvent()["day"], 1);
+    EXPECT_EQ(LoginEvent()["claim"], "N");
+    EXPECT_EQ(LoginEvent()["streak"], "0,0,0,0,0,0");
+}
+
 TEST_F(OffersTest, BundlesStayBought) {
     EXPECT_EQ(Event("/api/s/event/general_save", "TIDEFESTIVAL", {{"bundle", "0,1,0"}})["msg"], "200");
     Event("/api/s/event/general_save", "TIDEFESTIVAL", {{"bundle", "0,0,1"}});
+    EXPECT_EQ(Event("/api/event/general_load/", "TIDEFESTIVAL")["bundle"], "0,1,1,0,0,0,0,0");
+    now += 40 * day;  // into later rounds of the event
     EXPECT_EQ(Event("/api/event/general_load/", "TIDEFESTIVAL")["bundle"], "0,1,1,0,0,0,0,0");
     EXPECT_EQ(Event("/api/event/general_load/", "NOSUCHEVENT")["message"], 404);
 }

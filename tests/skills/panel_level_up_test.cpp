@@ -81,6 +81,31 @@ TEST_F(LevelUpTest, AUsedUpPoolOffersTwoPickups) {
     EXPECT_EQ(Hero().GetPlayerCoin(), coins);
 }
 
+// Cards with nothing to deal are put away rather than left rolling; refreshing could deal nothing else.
+TEST_F(LevelUpTest, ASmallPoolDealsOnlyTheCardsItCanFill) {
+    for (const int left : {1, 2}) {
+        SCOPED_TRACE(left);
+        const std::vector<Shared<SkillInfo>> pool{Skill("active/mayo"), Skill("active/onion_ring")};
+        Offers().skillLists.assign(pool.begin(), pool.begin() + left);
+        Game().onPause = true;
+        Offers().SkillEnable();
+        WaitForButton("Card" + std::to_string(left));
+        Play(2);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Card(i).object->IsActiveSelf(), i < left) << i;
+            EXPECT_EQ(Card(i).skillInfo != nullptr, i < left) << i;
+        }
+        EXPECT_FALSE(UiProbe::Find("Card3").IsReachable());
+        for (const char* button : {"RefreshFree", "RefreshAd", "RefreshGems"}) {
+            EXPECT_FALSE(UiProbe::Find(button).IsReachable()) << button;
+        }
+        const int ranks = TotalRanks();
+        Tap("Card" + std::to_string(left));
+        WaitForTheRun();
+        EXPECT_EQ(TotalRanks(), ranks + 1);
+    }
+}
+
 TEST_F(LevelUpTest, TheTutorialExplainsTheFirstOfferOnly) {
     Prefs::SetInt("TutorialLevelUp", 0);
     TutorialManager::Instance()->tutorialIndex = 1;

@@ -36,6 +36,7 @@ void SyncFolderOf(const std::string& path) {
 }
 
 GameStatic<bool> diskFull(false);
+GameStatic<std::function<void(const std::string&)>> beforeWrite;
 
 bool WriteToDisk(const std::string& path, std::string_view bytes) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
@@ -83,6 +84,7 @@ std::optional<std::string> Files::Read(const std::string& path) {
 
 void Files::Write(const std::string& path, std::string_view bytes) {
     if (Read(path) == bytes) return;
+    if (*beforeWrite) (*beforeWrite)(path);
     std::error_code showsInTheWrite;
     std::filesystem::create_directories(FolderOf(path), showsInTheWrite);
 
@@ -120,6 +122,8 @@ void Files::SetAside(const std::string& path, std::string_view reason) {
 }
 
 void Files::SetDiskFull(bool full) { diskFull = full; }
+
+void Files::SetBeforeWrite(std::function<void(const std::string& path)> watcher) { beforeWrite = std::move(watcher); }
 
 std::optional<std::string> Files::ReadAsset(std::string_view name) {
     if (!StaysInside(name) || name.starts_with('/')) return std::nullopt;

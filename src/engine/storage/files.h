@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -34,6 +35,8 @@ public:
 
     // For tests and the driver: until the engine stops, every write runs out of space halfway through.
     static void SetDiskFull(bool full);
+    // For the driver: called with the path before each file is written, until the engine stops.
+    static void SetBeforeWrite(std::function<void(const std::string& path)> watcher);
 
     // A file below assets/, such as "text/banned_words.txt". Nothing when it is missing or the name leads elsewhere.
     static std::optional<std::string> ReadAsset(std::string_view name);

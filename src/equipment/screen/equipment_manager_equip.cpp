@@ -1,6 +1,8 @@
 // Putting items on, swapping them and taking them off.
 #include "combat/weapons/weapon_manager.h"
 #include "core/debug_logger.h"
+#include "core/rewards/pop_up_controller.h"
+#include "engine/text/localization.h"
 #include "engine/text/numbers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -143,7 +145,10 @@ void EquipmentManager::CancelChange() {
 
 void EquipmentManager::RemoveEquipment(int equipmentIndex) {
     currentSelectedEquipment = equipmentIndex;
-    if (!IsWeapon(Selected())) UnEquip(SlotOf(Selected()));
+    if (!IsWeapon(Selected())) return UnEquip(SlotOf(Selected()));
+    // A hero is never left unarmed: say so, rather than let the tap pass unanswered.
+    PopUpController::Instance()->ShowNotification(
+        Localization::Text("Weapon"), Localization::Text("A hero always holds a weapon. Tap another one to swap it."));
 }
 
 void EquipmentManager::UnEquip(int slotIndex) {

@@ -17,6 +17,7 @@
 #include "engine/net/http.h"
 #include "engine/storage/json.h"
 #include "engine/storage/prefs.h"
+#include "engine/text/dates.h"
 #include "engine/text/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -35,6 +36,10 @@ constexpr char kFromDaily[] = "FromDaily";
 constexpr float kStickerHeight = -100, kStickerTime = 1.5f;
 constexpr float kSliderTime = 0.5f;
 constexpr float kRetryDelay = 0.15f;
+constexpr char kUnsentKey[] = "login_event_unsent";
+constexpr double kSameRound = 3600;  // seconds by which two readings of the event's end may differ
+
+bool SameDate(double a, double b) { return DateTime::FromUnix(a).Date() == DateTime::FromUnix(b).Date(); }
 
 std::vector<RewardItems> LinesOf(const DLEventRewardData& data) {
     std::vector<RewardItems> lines;
@@ -200,12 +205,58 @@ Routine EventLoginManager::LoadEventInfo() {
     dayCount = state["day"].AsInt();
     nextDailyRewardTime = state["next"].AsDouble();
     bundle = state["bundle"].AsString();
+    eventEnd = currentTime + eventTimeRemaining;
     DebugLogger::Log("Load event data success: " + reply.text);
+    CatchUpWithUnsent();
     SetUpDailyLoginEvent();
     isValidTime = true;
 }
 
+std::string EventLoginManager::UnsentState() const {
+    return Json::Object()
+        .Set("player", PlayerInfo::instance->GetPlayerID())
+        .Set("event", eventCode)
+        .Set("end", eventEnd)
+        .Set("at", currentTime)
+        .Set("streak", loginStreak)
+        .Set("claim", claimStatus)
+        .Set("day", dayCount)
+        .ToText();
+}
+
+void EventLoginManager::CatchUpWithUnsent() {
+    const Json unsent = Json::Parse(Prefs::GetString(kUnsentKey));
+    if (unsent["player"].AsString() != PlayerInfo::instance->GetPlayerID() || unsent["event"].AsString() != eventCode ||
+        std::abs(unsent["end"].AsDouble() - eventEnd) > kSameRound) {
+        Prefs::DeleteKey(kUnsentKey);  // another player's, or a round that has ended
+        return;
+    }
+    bool behind = false;
+    const std::vector<std::string> claimed = Split(unsent["streak"].AsString());
+    std::vector<std::string> flags = Split(loginStreak);
+    for (std::size_t i = 0; i < claimed.size() && i < flags.size(); ++i) {
+        if (claimed[i] != "1" || flags[i] == "1") continue;
+        flags[i] = "1";
+        behind = true;
+    }
+    loginStreak = Join(flags);
+    if (const int day = unsent["day"].AsInt(); day > dayCount) {
+        dayCount = day;
+        // The card was today's only if it was claimed on this calendar day.
+        if (unsent["claim"].AsString() == "N" && SameDate(unsent["at"].AsDouble(), currentTime)) claimStatus = "N";
+        behind = true;
+    }
+    if (!behind) {
+        Prefs::DeleteKey(kUnsentKey);
+        return;
+    }
+    DebugLogger::Log("Event data behind this device, saving again");
+    Start(SaveEventInfo());
+}
+
 Routine EventLoginManager::SaveEventInfo() {
+    const std::string unsent = UnsentState();
+    Prefs::SetString(kUnsentKey, unsent);
     const WebReply reply = co_await Http::Post({.url = Config::URL() + eventSaveUrl,
                                                 .form = {{"player_id", PlayerInfo::instance->GetPlayerID()},
                                                          {"event_code", eventCode},
@@ -214,6 +265,7 @@ Routine EventLoginManager::SaveEventInfo() {
                                                          {"day", ToText(dayCount)}}});
     if (reply.Ok()) {
         DebugLogger::Log("Save event data success: " + reply.text);
+        if (Prefs::GetString(kUnsentKey) == unsent) Prefs::DeleteKey(kUnsentKey);
     } else {
         DebugLogger::Error("Save event data failed: " + reply.error);
     }

@@ -119,10 +119,15 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void StartLoad();
+    // A claim that the server has not taken yet is kept on the device, so that the next opening does not offer it
+    // again; it is sent once more when the server's state is seen to lag behind it.
+    std::string UnsentState() const;
+    void CatchUpWithUnsent();
 
     double currentTime = 0;
     std::string eventName, eventStatus;
     double eventTimeRemaining = 0;
+    double eventEnd = 0;  // Unix seconds, as the server counts them
     std::string loginStreak, claimStatus;
     int dayCount = 0;
     double nextDailyRewardTime = 0;

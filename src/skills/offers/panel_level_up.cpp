@@ -93,7 +93,16 @@ void PanelLevelUp::StartRandom() {
 
 Routine PanelLevelUp::SkillRandomizer() {
     settledCards = 0;
-    for (int i = 0; i < std::ssize(skillSlots); ++i) skillSlots[i]->SetForRandom(offer.Pool(), i);
+    // A card with no skill left to deal would roll for ever with nothing to pick: it is put away.
+    for (int i = 0; i < std::ssize(skillSlots); ++i) {
+        const Ref<SkillLevelUpObject>& card = skillSlots[i];
+        card->object->SetActive(i < slotNumber);
+        if (i < slotNumber) {
+            card->SetForRandom(offer.Pool(), i);
+        } else {
+            card->SetDefault();
+        }
+    }
 
     offer.BeginDeal();
     SkillOffer::Skills drawn(slotNumber);

@@ -33,8 +33,6 @@ using GlobalEnum::RewardTypes;
 
 namespace {
 
-constexpr Color kWhite{1, 1, 1, 1}, kBlack{0, 0, 0, 1};
-constexpr Color kLockedGrey{0.32156864f, 0.32156864f, 0.32156864f, 1};
 constexpr float kPinTime = 0.3f, kBarTime = 0.5f, kDescriptionTime = 0.5f;  // seconds
 constexpr int kBuffPosition = 0, kDebuffPosition = 1;
 
@@ -45,13 +43,7 @@ bool AtChallengeStep() {
 
 // The challenge pays what the stage boxes pay, but a kind beyond the scrolls as coins.
 RewardItems LineOf(const StageRewardItem& item) {
-    const int type = static_cast<int>(item.rewardType);
-    const bool known = type >= static_cast<int>(RewardType::Coins) && type <= static_cast<int>(RewardType::AccScroll);
-    static constexpr RewardTypes kCredited[] = {
-        RewardTypes::COIN,         RewardTypes::DIAMOND,     RewardTypes::SILVERKEY,
-        RewardTypes::GOLDKEY,      RewardTypes::ENERGY,      RewardTypes::ESSENCE,
-        RewardTypes::WEAPONSCROLL, RewardTypes::ARMORSCROLL, RewardTypes::ACCESSORIESSCROLL};
-    return RewardItems::Of(known ? kCredited[type] : RewardTypes::COIN, item.qty);
+    return item.rewardType > RewardType::AccScroll ? RewardItems::Of(RewardTypes::COIN, item.qty) : item.Line();
 }
 
 const ChallengeModeEffectData* EffectAt(const ChallengeModeManager& challenge, int position) {
@@ -140,9 +132,9 @@ void ChallengeModeUI::CheckChallengeReward(int threshold) {
         if (i < std::ssize(pin)) {
             Tween::KillAll(pin[i]);
             if (i >= claimed && i >= threshold) {
-                pin[i]->color = kBlack;
+                pin[i]->color = Palette::black;
             } else {
-                Tween::Tint(pin[i], kWhite, kPinTime);
+                Tween::Tint(pin[i], Palette::white, kPinTime);
             }
         }
         if (challengeModeManager->challengeWorldData) {
@@ -184,7 +176,7 @@ void ChallengeModeUI::GetReward(RewardType rewardType, int rewardAmount) {
 void ChallengeReward::Show(State state) {
     const bool claimable = state == State::Claimable;
     object->Get<Button>()->interactable = claimable;
-    boxImage->color = state == State::Locked ? kLockedGrey : kWhite;
+    boxImage->color = state == State::Locked ? kLockedBoxTint : Palette::white;
     boxImage->sprite = rewardIcon.at(state == State::Claimed ? 1 : 0);
     glow->SetActive(claimable);
     if (!claimable) boxImage->object->SetScale(1);

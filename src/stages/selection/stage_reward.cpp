@@ -23,8 +23,6 @@ using GlobalEnum::RewardTypes;
 
 namespace {
 
-constexpr Color kWhite{1, 1, 1, 1}, kBlack{0, 0, 0, 1};
-constexpr Color kLockedGrey{0.32156864f, 0.32156864f, 0.32156864f, 1};
 constexpr float kPinFadeTime = 0.3f;  // seconds
 
 RewardTypes CreditedAs(RewardType type) {
@@ -71,7 +69,7 @@ Ref<StageSelectionManager> StageReward::Carousel() const { return object->GetInP
 void StageReward::Show(State state) {
     const bool open = state == State::Open, locked = state == State::Locked;
     object->Get<Button>()->interactable = open;
-    boxImage->color = locked ? kLockedGrey : kWhite;
+    boxImage->color = locked ? kLockedBoxTint : Palette::white;
     boxImage->sprite = rewardIcon.at(state == State::Claimed ? 1 : 0);
     glow->SetActive(open);
     boxAnimator->SetEnabled(open);
@@ -80,9 +78,9 @@ void StageReward::Show(State state) {
 
     Tween::KillAll(pin);
     if (locked) {
-        pin->color = kBlack;
+        pin->color = Palette::black;
     } else {
-        Tween::Tint(pin, kWhite, kPinFadeTime);
+        Tween::Tint(pin, Palette::white, kPinFadeTime);
     }
 }
 

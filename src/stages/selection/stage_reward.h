@@ -17,6 +17,9 @@ struct WorldModeData;
 
 ENUM(StageRewardRarityType, Common, Epic, Elit, Legendary, Master)
 
+// The tint of a time-reward box, here or on the daily challenge, that the run has not reached.
+inline constexpr Color kLockedBoxTint{0.32156864f, 0.32156864f, 0.32156864f, 1};
+
 // One item of a box. Its template is stages/cards/reward_item.
 class StageRewardItem : public Component {
 public:

@@ -18,7 +18,6 @@
 #include "run/display/gameplay_ui_manager.h"
 #include "run/game_manager.h"
 #include "run/hero/player_status.h"
-#include "skills/offers/panel_level_up.h"
 #include "skills/offers/skill_level_up_object.h"
 #include "skills/skill_info.h"
 #include "skills/skill_slot.h"
@@ -102,11 +101,11 @@ private:
     bool PickCard() {
         const auto cards = FindAll<SkillLevelUpObject>();
         const auto isSettled = [](Ref<SkillLevelUpObject> card) { return card->skillInfo || card->pickableInfo; };
-        // A level-up with fewer skills to offer than cards leaves the spare card rolling once the deal is done.
-        const bool isDealt = Find<PanelLevelUp>() ? ReadTarget("PanelLevelUp.onSkilRandom") == "false" &&
-                                                        std::ranges::any_of(cards, isSettled)
-                                                  : std::ranges::all_of(cards, isSettled);
-        if (!isDealt) return false;
+        // A level-up with fewer skills to offer than cards puts the spare cards away.
+        const auto isDealt = [&isSettled](Ref<SkillLevelUpObject> card) {
+            return !card->object->IsActive() || isSettled(card);
+        };
+        if (!std::ranges::all_of(cards, isDealt) || !std::ranges::any_of(cards, isSettled)) return false;
         std::vector<Ref<SkillLevelUpObject>> open;
         for (const Ref<SkillLevelUpObject> card : cards) {
             if (isSettled(card) && UiProbe::Check(card->btn->object).IsReachable()) open.push_back(card);

@@ -116,9 +116,12 @@ TEST_F(EquipmentScreenTest, EveryItemGivesBackExactlyWhatItGave) {
     }
 }
 
-TEST_F(EquipmentScreenTest, TheWeaponStaysOnAndAnEmptySlotHasNoDialog) {
+TEST_F(EquipmentScreenTest, TheWeaponStaysOnWithANoticeAndAnEmptySlotHasNoDialog) {
     OpenWith({kBat});
     Tap("Items/Biker Bat");
+    EXPECT_TRUE(Shows("A hero always holds a weapon. Tap another one to swap it."));
+    Play(1);
+    Tap("Notification/Panel/Buttons/Confirm");
     Tap("Armor Frame");
     EXPECT_FALSE(Shows("Unequip"));
     EXPECT_FALSE(Shows("Max Level"));
