@@ -14,7 +14,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "menu/tutorial/tutorial_manager.h"
-#include "shop/bundles/main_menu_event_banner_manager.h"
 #include "shop/chapter_packs/chapter_pack_manager.h"
 #include "shop/currency/shop_item.h"
 #include "shop/daily/daily_shop_manager.h"
@@ -25,6 +24,7 @@
 #include "shop/piggy_bank/piggy_bank_manager.h"
 #include "shop/screen/shop_manager.h"
 #include "shop/subscription/monthly_sub_manager.h"
+#include "support/accounts/shop_steps.h"
 #include "support/game_test.h"
 
 namespace {
@@ -171,17 +171,15 @@ TEST_F(ShopOffersTest, TheDaysGemsWaitWhileTheTutorialRuns) {
 
 namespace {
 
-TEST_F(ShopOffersTest, TheEventBundlesShowThemselvesOnceADay) {
-    Prepare(Account::Veteran, [](AccountSetup&) { Prefs::DeleteKey(MainMenuEventBannerManager::kStartPopUpDate); });
+TEST_F(ShopOffersTest, TheEventBundlesShowThemselvesAtEveryStart) {
+    Prepare(Account::Veteran, [](AccountSetup&) { SellTheBundlesAgain(); });
     Launch();
     WaitForFirstScreen();
     WaitForText("Available for:");
     Tap("Bundle Panel/Panel/Close");
-
-    Reboot();
     Play(3);
     EXPECT_FALSE(Shows("Available for:"));
-    AdvanceCalendar(kDay);
+
     Reboot();
     WaitForText("Available for:");
 }
