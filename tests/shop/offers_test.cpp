@@ -171,6 +171,34 @@ TEST_F(ShopOffersTest, TheDaysGemsWaitWhileTheTutorialRuns) {
 
 namespace {
 
+// A day's claim that the server refuses is not recorded there: paid anyway, it would pay again at every opening of the
+// menu. Only a claim that the server took pays its gems.
+TEST_F(ShopOffersTest, ARefusedDaysClaimPaysNoGems) {
+    Boot(Account::Veteran);
+    const Ref<MonthlySubManager> subscription = MonthlySubManager::instance;
+    subscription->SubsFromMailbox("sub_premium");
+    WaitForServer();
+    Play(2);
+    ASSERT_TRUE(subscription->onSubscribe);
+    const int gems = Player().playerGems;
+
+    for (const int status : {500, 409}) {
+        Network::SetResponder([status](const WebRequest&) { return WebReply::WithStatus(status, "{}"); });
+        subscription->SaveSubscribeData(false);
+        Play(2);
+        EXPECT_EQ(Player().playerGems, gems) << status;
+    }
+    Network::SetResponder([](const WebRequest&) { return WebReply::WithStatus(200, R"({"msgx":"ok"})"); });
+    subscription->SaveSubscribeData(false);
+    Play(4);
+    EXPECT_EQ(Player().playerGems, gems + 50);
+    Network::SetResponder({});
+}
+
+}  // namespace
+
+namespace {
+
 TEST_F(ShopOffersTest, TheEventBundlesShowThemselvesAtEveryStart) {
     Prepare(Account::Veteran, [](AccountSetup&) { SellTheBundlesAgain(); });
     Launch();
