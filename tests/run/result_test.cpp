@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/common/utility_tools.h"
+#include "core/rewards/reward_object.h"
 #include "core/scene_names.h"
 #include "engine/storage/prefs.h"
 #include "run/hero/player_currency.h"
@@ -76,6 +77,26 @@ TEST_F(ResultTest, AnExtremeClearWithFewerKillsKeepsTheRecord) {
     EXPECT_EQ(Stage(1).exMode_Kill, 100);
     EXPECT_EQ(Stage(1).exMode_Threshold, 3);
     EXPECT_EQ(Prefs::GetInt(RunPrefs::kStageIndex), 0);
+}
+
+// Trials and the tower credit nothing on this screen, so it shows their totals alone.
+TEST_F(ResultTest, AWonTrialShowsNoRewardListAndNothingToDouble) {
+    Prefs::SetInt("remove_ads", 1);
+    for (const bool trial : {false, true}) {
+        SCOPED_TRACE(trial ? "trial" : "stage");
+        StartQuietRun();
+        Game().weaponTrialMode = trial;
+        End(true, 3000, 5);
+        WaitForText("Tap to continue");
+        const PanelGameplayResult& panel = *Find<PanelGameplayResult>();
+        EXPECT_EQ(panel.rewardsWell->IsActive(), !trial);
+        EXPECT_EQ(panel.rewardsTitle->IsActive(), !trial);
+        EXPECT_EQ(panel.doubleCoinAdsButton->IsActive(), !trial);
+        EXPECT_EQ(FindAll<RewardObject>().empty(), trial);
+        EXPECT_EQ(panel.stageResultWinPanel->SizeDelta().y < 500, trial);
+        Tap("Continue");
+        WaitFor([] { return !Scenes::IsLoaded(SceneName::gameplayResult); }, "the menu");
+    }
 }
 
 TEST_F(ResultTest, LeavingForAnotherSceneThanTheMenuClosesTheRunToo) {

@@ -31,6 +31,7 @@ REGISTER(PanelGameplayResult)
 namespace {
 
 constexpr int kResultReveal = 4;  // the tutorial's panel
+constexpr float kTotalsOnlyHeight = 420;
 
 GameplayUIManager& Display() { return *GameManager::instance->gameplayUIManager; }
 
@@ -112,18 +113,29 @@ Routine PanelGameplayResult::AnimateResultPanel(bool winCondition) {
 }
 
 Routine PanelGameplayResult::ShowRewards() {
+    const bool trial = GameManager::instance->weaponTrialMode;
+    // A trial or a tower run gives no cards here, so there is neither a list to show nor anything to double.
+    const bool cards = !trial || IsGuidedRun();
+    if (!cards) FoldRewards();
     PopIn(stageResultWinPanel);
     numberCounter->StartToCount(NumberCounter::kKills, 0, Display().currKill, 1);
     numberCounter->StartToCount(NumberCounter::kCoins, 0, Display().currCoin, 2);
     co_await Seconds(1);
-    if (!GameManager::instance->weaponTrialMode) Display().SpawnFromPlayerCurrency();
+    if (!trial) Display().SpawnFromPlayerCurrency();
     if (IsGuidedRun()) {
         Display().SpawnTutorialReward();
-    } else {
+    } else if (cards) {
         co_await Seconds(1);
         doubleCoinAdsButton->SetActive(true);
     }
     co_await Seconds(2);
+}
+
+void PanelGameplayResult::FoldRewards() {
+    rewardsTitle->SetActive(false);
+    rewardsWell->SetActive(false);
+    // Down to the two totals, which hang from the panel's top.
+    stageResultWinPanel->SetSizeDelta({stageResultWinPanel->SizeDelta().x, kTotalsOnlyHeight});
 }
 
 void PanelGameplayResult::GetDoubleCoin() {

@@ -20,6 +20,7 @@ public:
     Ref<Animator> spriteRendererAnimator;
     Ref<Object> winDressing, loseDressing;  // around the hero and behind the title
     Ref<Label> defeatTimeText, defeatKillText;
+    Ref<Object> rewardsTitle, rewardsWell;  // folded away after a run that gives no cards
 
     void BacktoMainMenu();
     void GetDoubleCoin();
@@ -28,7 +29,7 @@ public:
     DESCRIBE(PanelGameplayResult, Component,
              FIELDS(numberCounter, titleText, doubleCoinAdsButton, buttonTapToContinue, bgPanel, stageResultPanel,
                     stageResultWinPanel, stageResultDefeatPanel, spriteRendererAnimator, winDressing, loseDressing,
-                    defeatTimeText, defeatKillText),
+                    defeatTimeText, defeatKillText, rewardsTitle, rewardsWell),
              ACTIONS(BacktoMainMenu, GetDoubleCoin))
 
 private:
@@ -38,6 +39,7 @@ private:
     void ShowOutcome(const std::string& title, bool won);
     Routine AnimateResultPanel(bool winCondition);
     Routine ShowRewards();
+    void FoldRewards();
     void DoubleCoinAds(bool completed);
 
     bool leaving = false;
