@@ -14,6 +14,7 @@
 #include "engine/storage/files.h"
 #include "engine/text/strings.h"
 #include "support/accounts/accounts.h"
+#include "support/accounts/shop_steps.h"
 
 namespace {
 
@@ -50,6 +51,9 @@ std::function<void(Driver&)> Preparing(Account account) {
 const DriveAccount newAccount("new", Preparing(Account::New));
 const DriveAccount freeAccount("free", Preparing(Account::Free));
 const DriveAccount veteranAccount("veteran", Preparing(Account::Veteran));
+const DriveAccount bundleBuyer("bundle-buyer", [](Driver& driver) {
+    PrepareAccount(Account::Veteran, [&driver] { driver.PlayFrames(); }, [](AccountSetup&) { SellTheBundlesAgain(); });
+});
 
 }  // namespace
 

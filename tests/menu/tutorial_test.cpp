@@ -1,8 +1,10 @@
 #include "engine/net/network.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
 #include "menu/menu_test.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "menu/tutorial/tutorial_steps.h"
+#include "missions/expedition/expedition_system.h"
 #include "shop/piggy_bank/piggy_bank_manager.h"
 
 namespace {
@@ -23,6 +25,16 @@ protected:
         return item && item->Parent() == Tutorial().blackOverlay;
     }
     static bool PanelShows(int number) { return Tutorial().panelLists.at(number)->IsActive(); }
+    void SkipTheDialogue() {
+        WaitFor(
+            [] {
+                const Ref<Object> skip = FindObject("Button - Skip Dialog");
+                return skip && skip->IsActive();
+            },
+            "the dialogue's skip");
+        Play(0.5f);
+        Tap("Button - Skip Dialog");
+    }
 };
 
 TEST_F(TutorialTest, TheEquipmentStepTopsUpOnlyWhatIsShort) {
@@ -67,6 +79,30 @@ TEST_F(TutorialTest, OfflineTheCourageStepWaitsWithItsSkipOffered) {
     Tap("Button - Skip Tutorial");
     Play(2);
     EXPECT_EQ(Player().tutorial, TutorialStep::kExpedition);
+}
+
+// Started again after the day's quick claims were used, offline where no video can play, the guided claim is still
+// free: the expedition starts afresh at this step, so the step needs no skip while it points at the claim.
+TEST_F(TutorialTest, TheGuidedQuickClaimIsFreeWithNoSkip) {
+    Prepare(Account::Free, [](AccountSetup& account) {
+        account.record.tutorial = TutorialStep::kExpedition;
+        Prefs::SetInt("Save_QuickClaim_Count", ExpeditionSystem::maxQuickClaimNormal);
+    });
+    Network::SetFault(NetworkFault::Down);
+    Launch();
+    WaitForFirstScreen();
+    ExpeditionSystem& expedition = *ExpeditionSystem::instance;
+    WaitFor([&] { return expedition.QuickClaimCount() == ExpeditionSystem::maxQuickClaimNormal; }, "the used claims");
+    SkipTheDialogue();
+    WaitFor([] { return IsLifted("Button - Expedition"); }, "the expedition's button");
+    Tap("Button - Expedition");
+    WaitForScene("Expedition");
+    SkipTheDialogue();
+    WaitFor([] { return IsLifted("Button - QuickClaim"); }, "the quick claim");
+    EXPECT_FALSE(Tutorial().skipBtn->object->IsActive());
+    Tap("Button - QuickClaim");
+    Play(1);
+    EXPECT_EQ(expedition.QuickClaimCount(), 1);
 }
 
 // A skip used to raise its flag half a second late: a step begun meanwhile, from a screen closed at once, then lost

@@ -6,7 +6,8 @@ set -uo pipefail
 drive=$1 account=$2 seed=$3 kills=$4
 here=$(dirname "$(readlink -f "$0")")
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+game=
+trap '[[ -n $game ]] && kill -KILL $game 2> /dev/null; rm -rf "$scratch"' EXIT
 data=$scratch/data
 RANDOM=$seed
 # The record is written a tenth of a second after a change, and the log beats every tenth, both in game time.
@@ -23,6 +24,7 @@ fail() {
     echo "After kill $kill of $kills (seed $seed): $1"
     tail -n 5 "$scratch/check.out" "$scratch/played.log"
     trap - EXIT
+    [[ -n $game ]] && kill -KILL $game 2> /dev/null
     echo "The data and the logs are kept in $scratch"
     exit 1
 }
@@ -41,6 +43,7 @@ for kill in $(seq 1 "$kills"); do
     wait $game 2> /dev/null
     # 137 for the kill. Anything else is the game's own failure, before it.
     status=$?
+    game=
     [[ $status == 137 ]] || { cat "$scratch/played.out"; fail "the game stopped by itself, with $status"; }
 
     journal_of "$scratch/played.log" > "$scratch/journal"

@@ -14,7 +14,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "menu/tutorial/tutorial_manager.h"
-#include "shop/bundles/main_menu_event_banner_manager.h"
 #include "shop/chapter_packs/chapter_pack_manager.h"
 #include "shop/currency/shop_item.h"
 #include "shop/daily/daily_shop_manager.h"
@@ -25,6 +24,7 @@
 #include "shop/piggy_bank/piggy_bank_manager.h"
 #include "shop/screen/shop_manager.h"
 #include "shop/subscription/monthly_sub_manager.h"
+#include "support/accounts/shop_steps.h"
 #include "support/game_test.h"
 
 namespace {
@@ -171,17 +171,43 @@ TEST_F(ShopOffersTest, TheDaysGemsWaitWhileTheTutorialRuns) {
 
 namespace {
 
-TEST_F(ShopOffersTest, TheEventBundlesShowThemselvesOnceADay) {
-    Prepare(Account::Veteran, [](AccountSetup&) { Prefs::DeleteKey(MainMenuEventBannerManager::kStartPopUpDate); });
+// A day's claim that the server refuses is not recorded there: paid anyway, it would pay again at every opening of the
+// menu. Only a claim that the server took pays its gems.
+TEST_F(ShopOffersTest, ARefusedDaysClaimPaysNoGems) {
+    Boot(Account::Veteran);
+    const Ref<MonthlySubManager> subscription = MonthlySubManager::instance;
+    subscription->SubsFromMailbox("sub_premium");
+    WaitForServer();
+    Play(2);
+    ASSERT_TRUE(subscription->onSubscribe);
+    const int gems = Player().playerGems;
+
+    for (const int status : {500, 409}) {
+        Network::SetResponder([status](const WebRequest&) { return WebReply::WithStatus(status, "{}"); });
+        subscription->SaveSubscribeData(false);
+        Play(2);
+        EXPECT_EQ(Player().playerGems, gems) << status;
+    }
+    Network::SetResponder([](const WebRequest&) { return WebReply::WithStatus(200, R"({"msgx":"ok"})"); });
+    subscription->SaveSubscribeData(false);
+    Play(4);
+    EXPECT_EQ(Player().playerGems, gems + 50);
+    Network::SetResponder({});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopOffersTest, TheEventBundlesShowThemselvesAtEveryStart) {
+    Prepare(Account::Veteran, [](AccountSetup&) { SellTheBundlesAgain(); });
     Launch();
     WaitForFirstScreen();
     WaitForText("Available for:");
     Tap("Bundle Panel/Panel/Close");
-
-    Reboot();
     Play(3);
     EXPECT_FALSE(Shows("Available for:"));
-    AdvanceCalendar(kDay);
+
     Reboot();
     WaitForText("Available for:");
 }

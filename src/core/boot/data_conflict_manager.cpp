@@ -59,7 +59,8 @@ void DataConflictManager::OnStart() {
     Prefs::SetInt(RecordPrefs::kOnUsingLocal, 0);
     DebugLogger::Error("Check Data Conflict");
     if (!LoadDataAPI::instance) return;
-    if (PlayerInfo::instance->onOffline || Prefs::GetInt(RecordPrefs::kNewFlag) == 1) {
+    if (PlayerInfo::instance->onOffline || Prefs::GetInt(RecordPrefs::kNewFlag) == 1 ||
+        LoadDataAPI::instance->keepDeviceUnasked) {
         ChooseLocal();
         return;
     }

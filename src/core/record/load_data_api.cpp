@@ -87,6 +87,7 @@ void LoadDataAPI::ReConnectCheck() {
         return;
     }
     record->player_id = login.player_id;
+    PlayerInfo::NoteServerCopy(login);
     record->isLoaded = true;
     record->Save();
 }
@@ -116,7 +117,11 @@ Routine LoadDataAPI::CheckDataConflict() {
     const bool onlyDeviceHasCurrency = serverIsBroke && (device.playerGems > 0 || device.playerCoins > 0);
     Prefs::SetInt(RecordPrefs::kNewFlag, onlyDeviceHasCurrency ? 1 : 0);
 
-    if (differences == 0 && !onlyDeviceHasCurrency && !PlayerInfo::instance->onOffline) {
+    // With nothing to show, the device's changes that never reached the server outrank the copy they were made over.
+    keepDeviceUnasked = differences == 0 && PlayerInfo::HasUnsentChangesOver(login);
+    if (keepDeviceUnasked) DebugLogger::Log("The device holds changes the server has not received, keeping them.");
+
+    if (differences == 0 && !onlyDeviceHasCurrency && !keepDeviceUnasked && !PlayerInfo::instance->onOffline) {
         DebugLogger::Log("Data is consistent, converting to player data.");
         ConvertToPlayerData();
     } else {

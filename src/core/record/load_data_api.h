@@ -10,6 +10,8 @@ public:
 
     // The server's copy as of the last login, such as `login.player_id`. Blank before one, and after a failed one.
     PlayerInfoJsonResponse login = PlayerInfoJsonResponse::Blank();
+    // The last check found the device's record unsent over an unchanged server copy, and keeps it without asking.
+    bool keepDeviceUnasked = false;
 
     // Starts the login, which ends with a record applied, unless a newer version is out.
     void ConvertJson();

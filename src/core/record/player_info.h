@@ -189,6 +189,11 @@ public:
     void SyncApiToLocal();
     // Unlike isLoaded, this stays true during a reconnect.
     bool HasRecord() const { return hasRecord; }
+    // Remembers that copy as the server's, against which the device's unsent changes were made.
+    static void NoteServerCopy(const PlayerData& serverCopy);
+    // True when the device's file holds changes the server has not confirmed, and the server still holds the copy
+    // they were made over: no save from elsewhere has reached it since.
+    static bool HasUnsentChangesOver(const PlayerData& serverCopy);
 
     static std::string GetMd5Hash(std::string_view input);
     // The usual "sig" of a request: the hash of its signed values, the game id, the player id and the device id.
@@ -243,6 +248,7 @@ private:
     void DefaultPlayerData();
     void DefaultPlayerDataTemp();
     void FlushPendingSave();
+    Routine UploadRecord(PlayerData record, int changesSent);
     // Sets one field of the record, and saves.
     template <class T>
     void Store(T& field, T value) {
@@ -265,6 +271,7 @@ private:
 
     bool hasRecord = false;
     bool savePending = false;  // playerData is newer than the file
+    int recordChanges = 0;     // saves started, to tell whether an upload carried the newest
     bool loadingEquipment = false;
     RoutineHandle equipmentLoad;
     int inventorySaves = 0;

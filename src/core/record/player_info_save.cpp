@@ -31,18 +31,20 @@ std::optional<PlayerData> ReadSaveFile() {
     return Records::Load<PlayerData>(SaveFilePath());
 }
 
-Routine Upload(PlayerData record) {
-    const WebReply reply = co_await Http::Post(RecordWire::SaveRequest(record));
-    if (reply.Ok()) {
-        DebugLogger::Log("SAVE API SUCCESS: " + reply.text);
-        co_return;
-    }
-    DebugLogger::Error("SAVE API FAILED: " + reply.error);
+void LogFailedUpload(const PlayerData& record, const std::string& error) {
+    DebugLogger::Error("SAVE API FAILED: " + error);
     // The device id and the signature would let a reader of the log act as the player.
     DebugLogger::Error(fmt::format("RECIPE SIGNATURE: {}-{}-{}-{}-*** =MD5 ***", record.playerGems, record.playerCoins,
                                    Config::kGameId, record.player_id));
     DebugLogger::Error(fmt::format("RECIPE SAVE: {}-{}-{}-{}-{}", record.playerCoins, record.playerGems,
                                    record.silverKey, record.goldKey, record.playerEnergy));
+}
+
+// Set before the file is written, so that no kill between the write and the upload can lose the mark.
+void MarkUnsent() {
+    if (Prefs::GetInt(RecordPrefs::kRecordUnsent) == 1) return;
+    Prefs::SetInt(RecordPrefs::kRecordUnsent, 1);
+    Prefs::Save();
 }
 
 }  // namespace
@@ -63,6 +65,8 @@ Routine PlayerInfo::SyncAndSavePlayerData() {
     DebugLogger::Log("Save Data Sync");
     playerData = *this;
     savePending = true;
+    ++recordChanges;
+    MarkUnsent();
     co_await Seconds(kSaveDelay);
 
     SavePlayerDataToLocal();
@@ -99,7 +103,29 @@ void PlayerInfo::SavePlayerDataToLocal() {
 
 void PlayerInfo::SavePlayerDataToAPI() {
     DebugLogger::Log("Save Data API");
-    Start(Upload(*this));
+    Start(UploadRecord(*this, recordChanges));
+}
+
+Routine PlayerInfo::UploadRecord(PlayerData record, int changesSent) {
+    const WebReply reply = co_await Http::Post(RecordWire::SaveRequest(record));
+    if (!reply.Ok()) {
+        LogFailedUpload(record, reply.error);
+        co_return;
+    }
+    DebugLogger::Log("SAVE API SUCCESS: " + reply.text);
+    NoteServerCopy(record);
+    // A change made since this upload began is still on its way, or still to be sent.
+    if (changesSent == recordChanges) Prefs::SetInt(RecordPrefs::kRecordUnsent, 0);
+    Prefs::Save();
+}
+
+void PlayerInfo::NoteServerCopy(const PlayerData& serverCopy) {
+    Prefs::SetString(RecordPrefs::kRecordServerCopy, RecordWire::Fingerprint(serverCopy));
+}
+
+bool PlayerInfo::HasUnsentChangesOver(const PlayerData& serverCopy) {
+    return Prefs::GetInt(RecordPrefs::kRecordUnsent) == 1 &&
+           Prefs::GetString(RecordPrefs::kRecordServerCopy) == RecordWire::Fingerprint(serverCopy);
 }
 
 bool PlayerInfo::CheckLocalDataExist() {
@@ -144,6 +170,11 @@ void PlayerInfo::LoadPlayerDataToPlayerInfo() {
     if (Split(gachaPity).size() < kFewestPityCounts) gachaPity = kEightZeros;
     if (player_id.empty() && LoadDataAPI::instance) player_id = LoadDataAPI::instance->login.player_id;
     if (playerCharacter < 0 || playerCharacter >= std::ssize(charInfos)) playerCharacter = 0;
+
+    // Whichever copy was kept, the login's is the one that the server holds until this record reaches it.
+    if (LoadDataAPI::instance && !onOffline && !LoadDataAPI::instance->login.player_id.empty()) {
+        NoteServerCopy(LoadDataAPI::instance->login);
+    }
 
     isLoaded = true;
     hasRecord = true;

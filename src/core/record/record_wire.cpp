@@ -118,4 +118,13 @@ std::string RecordWire::Signature(const PlayerData& record, std::string_view sig
 
 WebRequest RecordWire::SaveRequest(const PlayerData& record) { return RequestInOrder(record, kSaveOrder); }
 
+std::string RecordWire::Fingerprint(const PlayerData& record) {
+    std::string kept;
+    for (const FormField& field : SaveRequest(record).form) {
+        if (field.name == "uid" || field.name == "pid" || field.name == "gid" || field.name == "sig") continue;
+        kept += field.name + "=" + field.value + "\n";
+    }
+    return Wildmarch::Common::GeneratorValue::Md5Hash(kept);
+}
+
 WebRequest RecordWire::ResetRequest(const PlayerData& record) { return RequestInOrder(record, kResetOrder); }

@@ -22,6 +22,8 @@ class RecordWire {
 public:
     static std::string Signature(const PlayerData& record, std::string_view signedValues = "");
     static WebRequest SaveRequest(const PlayerData& record);
+    // The hash of what the server keeps of the record, the same for the copy posted and the copy a login returns.
+    static std::string Fingerprint(const PlayerData& record);
     // The developer's reset has an order of its own, and leaves out the tutorial and the costumes.
     static WebRequest ResetRequest(const PlayerData& record);
 };

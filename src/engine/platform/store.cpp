@@ -13,9 +13,6 @@
 
 namespace {
 
-// One code a line. It is no preference, since a real store remembers purchases when the game clears those.
-constexpr const char* kOwnedFile = "store_purchases.txt";
-
 struct Order {
     std::string code;  // empty while the dialog is closed
     bool confirmed = false;
@@ -32,7 +29,7 @@ const StoreProduct& ProductOf(const std::string& code) {
     return found->second;
 }
 
-std::string ReadOwned() { return Files::Read(Files::DataPath(kOwnedFile)).value_or(""); }
+std::string ReadOwned() { return Files::Read(Files::DataPath(Store::kOwnedFile)).value_or(""); }
 
 Routine AskAndSell(std::string code, Ref<Entity> owner, std::function<void()> bought) {
     order = {code};
@@ -40,7 +37,7 @@ Routine AskAndSell(std::string code, Ref<Entity> owner, std::function<void()> bo
     co_await Until([] { return !Scenes::IsLoading(Store::kScene) && !Scenes::IsLoaded(Store::kScene); });
     if (!std::exchange(*order, {}).confirmed || !owner.IsAlive()) co_return;
 
-    if (ProductOf(code).once) Files::Write(Files::DataPath(kOwnedFile), ReadOwned() + code + "\n");
+    if (ProductOf(code).once) Files::Write(Files::DataPath(Store::kOwnedFile), ReadOwned() + code + "\n");
     Log::Info("Store: bought " + code);
     if (bought) bought();
 }

@@ -25,6 +25,9 @@ struct StoreCatalog {
 class Store {
 public:
     static constexpr const char* kScene = "StoreDialog";
+    // In the data folder, one code a line. It is no preference, since a real store remembers purchases when the game
+    // clears those.
+    static constexpr const char* kOwnedFile = "store_purchases.txt";
 
     // Throws for a code that the table lacks, as Buy does.
     static std::string LocalizedPrice(const std::string& code);

@@ -220,7 +220,8 @@ Routine TutorialManager::HighlightQuickClaim(bool value) {
     const Ref<ExpeditionManager> expedition = Find<ExpeditionManager>();
     const Ref<Object> home = expedition ? expedition->expQCBtnParent : Ref<Object>();
     if (value) {
-        // The skip stays: after a restart the claim may cost an advert that cannot be shown, offline for one.
+        // The screen starts the expedition afresh at this step, so the claim is always free and needs no way round.
+        ShowSkip(false);
         co_await Seconds(kQuickClaimDelay);
         MoveUnder(button, blackOverlay, home);
         ShowPointer(arrow, Vec3::All(1));

@@ -73,10 +73,10 @@ void TutorialManager::ToFund03() {
         rows->DestroyChildren();
         const int count = static_cast<int>(fund->objTemp.size());
         for (int i = 0; i < count; ++i) {
-            const Ref<Object> box = fund->objTemp[i]->GetTutorObj();
-            const Ref<FundItemBox> copy = Instantiate(box, rows)->Get<FundItemBox>();
-            copy->object->SetScale(1);
-            if (!copy->buttonClaim) continue;
+            // Each copy lies on the reward it stands for, whatever the screen's size made of the grid.
+            const Ref<Object> placed = PlaceCopy(fund->objTemp[i]->GetTutorObj(), rows, 1);
+            const Ref<FundItemBox> copy = placed ? placed->Get<FundItemBox>() : Ref<FundItemBox>();
+            if (!copy || !copy->buttonClaim) continue;
             copy->buttonClaim->object->SetRotation(0);
             if (i < count - 1) {
                 copy->buttonClaim->interactable = false;

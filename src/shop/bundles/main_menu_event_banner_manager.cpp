@@ -15,7 +15,7 @@
 #include "engine/platform/store.h"
 #include "engine/scene/find.h"
 #include "engine/storage/json.h"
-#include "engine/storage/prefs.h"
+#include "engine/text/dates.h"
 #include "engine/text/numbers.h"
 #include "engine/text/strings.h"
 #include "engine/ui/label.h"
@@ -159,11 +159,7 @@ Routine MainMenuEventBannerManager::EventBannerController() {
     }
     endTime = remaining;
     SetupEventBanner();
-    const std::optional<DateTime> shown = DateTime::TryParse(Prefs::GetString(kStartPopUpDate));
-    if (endTime > 0 && player.isStartPopup && !(shown && shown->Date() >= DateTime::Today())) {
-        ShowBundlePanel();
-        if (!activeBanners.empty()) Prefs::SetString(kStartPopUpDate, DateTime::Now().ToText());
-    }
+    if (endTime > 0 && player.isStartPopup) ShowBundlePanel();
     player.isStartPopup = false;
 }
 

@@ -7,7 +7,6 @@
 #include "core/rewards/reward_items.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
-#include "engine/text/dates.h"
 
 class Animator;
 class EquipmentCard;
@@ -62,9 +61,6 @@ private:
 
 class MainMenuEventBannerManager : public Component {
 public:
-    // The day on which the panel last opened by itself: it does so once a day, not at every start of the game.
-    static constexpr const char* kStartPopUpDate = "bundle_start_popup_date";
-
     std::vector<Shared<BannerEventData>> bannerDatas;  // in the order of the server's flags
     Ref<Object> bannerParent, bundlePanel;
     std::vector<Shared<BannerEventData>> activeBannerDatas;

@@ -4,7 +4,6 @@
 #include "combat/weapons/weapon_manager.h"
 #include "core/common/scene_additive.h"
 #include "core/common/utility_tools.h"
-#include "core/log_n_log.h"
 #include "core/record/player_info.h"
 #include "core/scene_names.h"
 #include "core/scenes/scene_controller.h"
@@ -29,6 +28,7 @@
 #include "run/stage/world_mode_data.h"
 #include "run/world/world_manager.h"
 #include "stages/progress/world_mode_carrier.h"
+#include "stages/tower/log_n_log.h"
 
 REGISTER(TM_TowerModeData)
 REGISTER(TM_EnterTower)

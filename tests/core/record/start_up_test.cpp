@@ -1,5 +1,7 @@
 #include "core/record/load_data_api.h"
 #include "core/record/record_prefs.h"
+#include "core/record/record_wire.h"
+#include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "engine/storage/device_id.h"
 #include "engine/storage/prefs.h"
@@ -55,6 +57,56 @@ protected:
 };
 
 constexpr int kFreeItems = 2, kVeteranItems = 8;
+
+// Another device of the same account, saving to the server.
+Routine SaveFromElsewhere(PlayerData record) { co_await Http::Post(RecordWire::SaveRequest(record)); }
+
+// Coins are not among what the conflict screen compares, so nothing there would show their loss.
+TEST_F(StartUp, CoinsWhoseUploadFailedOutlastTheNextStartAndAreSent) {
+    Prepare(Account::Free);
+    LoadRecord();
+    Network::SetFault(NetworkFault::Down);
+    Player().SetCurrencyAdd(CurrencyType::Coin, 250);
+    WaitForServer();
+    EXPECT_TRUE(Logged("SAVE API FAILED"));
+    EXPECT_EQ(Prefs::GetInt(RecordPrefs::kRecordUnsent), 1);
+
+    Reload();
+    EXPECT_EQ(Player().playerCoins, 9250);
+    EXPECT_FALSE(Player().onOffline);
+    EXPECT_EQ(Prefs::GetInt(RecordPrefs::kRecordUnsent), 0) << "the upload that followed was confirmed";
+    Reload();
+    EXPECT_EQ(ServerCopy().playerCoins, 9250);
+    EXPECT_EQ(Player().playerCoins, 9250);
+}
+
+TEST_F(StartUp, ALaterSaveFromElsewhereStillMeetsTheUsualConflictRules) {
+    // With the compared values alike the server's copy is taken unasked, as ever; with them apart the player chooses.
+    for (const bool gemsDiffer : {false, true}) {
+        Prepare(Account::Free);
+        LoadRecord();
+        Network::SetFault(NetworkFault::Down);
+        Player().SetCurrencyAdd(CurrencyType::Coin, 250);
+        WaitForServer();
+        Network::SetFault(NetworkFault::None);
+        PlayerData elsewhere = Player();
+        elsewhere.playerCoins = 100;
+        elsewhere.nickname = "Far";
+        if (gemsDiffer) elsewhere.playerGems += 1;
+        Player().Start(SaveFromElsewhere(elsewhere));
+        WaitForServer();
+
+        Restart();
+        Launch();
+        if (gemsDiffer) {
+            Choose("Keep Cloud");
+        } else {
+            WaitForRecord();
+        }
+        EXPECT_EQ(Player().playerCoins, 100) << gemsDiffer;
+        EXPECT_EQ(Player().nickname, "Far") << gemsDiffer;
+    }
+}
 
 TEST_F(StartUp, ANewAccountIsTheSameOnlineAndOffline) {
     LoadRecord();
