@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/text.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
@@ -71,6 +72,25 @@ TEST_F(EngineTest, FloatingTextsAreReusedAndDropsStandInAColumn) {
     Play(0.6f);
     ASSERT_EQ(FindAll<WorldText>().size(), 2u);
     EXPECT_FLOAT_EQ(FindAll<WorldText>()[1]->object->Position().y, 3);
+}
+
+TEST_F(EngineTest, ANumberAtTheEdgeOfTheViewMovesInUntilAllOfItShows) {
+    LoadScene("- {name: Camera, Camera: {size: 5}}\n- {name: Messages, use: run/messages/system}");
+    const Rect view = Camera::Main()->WorldBounds();
+    const Vec3 edges[] = {{view.max.x - 0.05f, 0, 0}, {view.min.x - 0.1f, view.max.y, 0}, {0, view.min.y + 0.01f, 0}};
+    for (const Vec3 place : edges) {
+        MessageSystem::instance->PostMessage(12'345, place, false);
+        const WorldText& text = *FindAll<WorldText>().back();
+        const Rect drawn = Rect::Around(text.object->Position().XY(), text.PreferredSize() * 1.15f);
+        EXPECT_TRUE(view.Contains(drawn.min) && view.Contains(drawn.max)) << place.x << ", " << place.y;
+        EXPECT_NE(text.object->Position(), place);
+    }
+    MessageSystem::instance->PostMessage(7, {1, 1, 0}, false);
+    EXPECT_EQ(FindAll<WorldText>().back()->object->Position(), Vec3(1, 1, 0));
+    // Far out of sight: the camera would bring it in cut.
+    const int shown = std::ssize(FindAll<WorldText>());
+    MessageSystem::instance->PostMessage(7, {view.max.x + 1, 0, 0}, false);
+    EXPECT_EQ(std::ssize(FindAll<WorldText>()), shown);
 }
 
 TEST_F(EngineTest, DamageTextsStayOffInTheNextRun) {

@@ -1,8 +1,11 @@
 #include "run/display/message_system.h"
 
+#include <algorithm>
+
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/motion/tween.h"
+#include "engine/render/camera.h"
 #include "engine/render/text.h"
 #include "engine/storage/prefs.h"
 #include "run/display/short_number.h"
@@ -33,13 +36,33 @@ MessageSystem::Ring MessageSystem::MakeRing(Ref<Text> original) {
 
 void MessageSystem::Advance() { count = (count + 1) % objectCount; }
 
-Ref<Text> MessageSystem::Show(const Ring& ring, Vec3 position, Color color) {
+// A number that would be cut by the edge of the view moves in until all of it shows, its pop and bob included, with a
+// margin for the camera to catch up with the hero. One over an enemy out of sight is not shown: the camera would
+// otherwise bring it in cut at the edge.
+std::optional<Vec3> MessageSystem::InsideView(const Text& text, Vec3 position) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return position;
+    constexpr float kOvershoot = 1.15f, kBob = 0.2f, kMargin = 0.5f;
+    const Ref<DamageMessageTimer> timer = text.object->Get<DamageMessageTimer>();
+    const float scale = kOvershoot * (timer ? timer->maxSize : 1);
+    const Vec2 half = text.PreferredSize() * scale / 2 + Vec2{0, kBob};
+    const Rect view = camera->WorldBounds();
+    if (!view.Overlaps(Rect::Around(position.XY(), half * 2))) return std::nullopt;
+    const Vec2 room = half + Vec2{kMargin, kMargin};
+    if (room.x * 2 >= view.Size().x || room.y * 2 >= view.Size().y) return position;
+    return Vec3{std::clamp(position.x, view.min.x + room.x, view.max.x - room.x),
+                std::clamp(position.y, view.min.y + room.y, view.max.y - room.y), position.z};
+}
+
+Ref<Text> MessageSystem::Show(const Ring& ring, Vec3 position, Color color, std::optional<std::string> words) {
     const Ref<Text> text = ring.at(count);
     // One that is still on the screen starts over, or its old bob would pull it back to where it was.
     text->object->SetActive(false);
     text->color = color;
-    text->object->SetPosition(position);
-    text->object->SetActive(true);
+    if (words) text->SetText(std::move(*words));
+    const std::optional<Vec3> place = InsideView(*text, position);
+    text->object->SetPosition(place.value_or(position));
+    text->object->SetActive(place.has_value());
     Advance();
     return text;
 }
@@ -49,7 +72,7 @@ void MessageSystem::PostMessage(int text, Vec3 worldPosition, bool crit) {
 }
 
 void MessageSystem::DoTPostMessage(int text, Vec3 worldPosition, Color color) {
-    if (canShowMsg) Show(messagePool, worldPosition, color)->SetText(ShortNumber(text));
+    if (canShowMsg) Show(messagePool, worldPosition, color, ShortNumber(text));
 }
 
 void MessageSystem::PostShieldMessage(Vec3 worldPosition) {

@@ -1,6 +1,7 @@
 // The short-lived texts in the world: damage numbers, shield notices and drops. They are made once and reused in rings.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     Ring MakeRing(Ref<Text> original);
-    Ref<Text> Show(const Ring& ring, Vec3 position, Color color);
+    Ref<Text> Show(const Ring& ring, Vec3 position, Color color, std::optional<std::string> words = {});
+    static std::optional<Vec3> InsideView(const Text& text, Vec3 position);
     void Advance();
     Routine ShowDrops(Ring drops);
 
