@@ -67,6 +67,8 @@ std::size_t CountOver(const std::vector<double>& seconds, double limit) {
 }
 
 void Report(Frames& frames, const std::string& label) {
+    const auto longest = std::ranges::max_element(frames.before);
+    const auto longestWhole = std::ranges::max_element(frames.whole);
     std::vector<double> sorted = frames.before;
     std::ranges::sort(sorted);
     const std::size_t count = sorted.size();
@@ -74,12 +76,12 @@ void Report(Frames& frames, const std::string& label) {
     const double underFour = count == 0 ? 100 : 100.0 * static_cast<double>(count - CountOver(sorted, 0.004)) / count;
     std::printf(
         "timing %s: %zu frames, %.0f ms of work; before drawing: 99%% within %.2f ms, %.1f%% under 4 ms, longest "
-        "%.2f ms, %zu over 16 ms; with drawing: longest %.2f ms, %zu over 16 ms; at most %d draw calls; resident "
-        "%ld MB\n",
+        "%.2f ms (frame %td), %zu over 16 ms; with drawing: longest %.2f ms (frame %td), %zu over 16 ms; at most %d "
+        "draw calls; resident %ld MB\n",
         label.c_str(), count, Milliseconds(Sum(frames.whole)), Milliseconds(p99), underFour,
-        Milliseconds(count == 0 ? 0 : sorted.back()), CountOver(sorted, 0.016),
-        Milliseconds(frames.whole.empty() ? 0 : std::ranges::max(frames.whole)), CountOver(frames.whole, 0.016),
-        frames.mostDrawCalls, ResidentKilobytes() / 1024);
+        Milliseconds(count == 0 ? 0 : *longest), longest - frames.before.begin(), CountOver(sorted, 0.016),
+        Milliseconds(count == 0 ? 0 : *longestWhole), longestWhole - frames.whole.begin(),
+        CountOver(frames.whole, 0.016), frames.mostDrawCalls, ResidentKilobytes() / 1024);
     std::fflush(stdout);
 }
 

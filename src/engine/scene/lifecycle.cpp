@@ -114,7 +114,6 @@ void Lifecycle::SpreadActivity(Object& object, Components& affected) {
     const bool active = object.activeSelf && !object.destroyed && object.parent && object.parent->active;
     if (active == object.active) return;
     object.active = active;
-    if (active) object.MarkMovedOnWaking();
     active ? Indexes::Add(object) : Indexes::Remove(object);
     for (const auto& component : object.components) {
         UpdateIndexes(*component);

@@ -182,7 +182,6 @@ private:
     }
     Vec2 AnchorPoint() const;
     void MarkMoved();
-    void MarkMovedOnWaking();
     void UpdatePlace() const;
 
     // What the walks of every step touch comes first, so that a visit costs one or two cache lines.
@@ -193,7 +192,6 @@ private:
     bool active = false;
     mutable bool moved = true;
     mutable unsigned placeVersion = 0;
-    mutable unsigned parentVersion = 0;  // the parent's, when the world place was last worked out
     PlaceWatcher* firstWatcher = nullptr;
     Vec2 drawOffset;  // kept here for the draw list's walks, which ask for it of every sprite
     mutable Affine world;

@@ -1,21 +1,12 @@
 // An object's transform and rectangle. The world place is worked out when it is asked for, and kept until a move.
 #include "engine/scene/object.h"
 
-// A moved object's active descendants are always marked too, so the walk can stop at one that is. An inactive one is
-// left alone, which spares a crowd's hidden parts a visit each step: it compares its parent's version instead, and
-// is marked when it turns active.
+// A moved object's descendants are always marked too, so the walk can stop at one that is.
 void Object::MarkMoved() {
     if (moved) return;
     moved = true;
     for (PlaceWatcher* watcher = firstWatcher; watcher; watcher = watcher->nextWatcher) watcher->OnMoved();
-    for (Object* child : children) {
-        if (child->active) child->MarkMoved();
-    }
-}
-
-void Object::MarkMovedOnWaking() {
-    moved = false;
-    MarkMoved();
+    for (Object* child : children) child->MarkMoved();
 }
 
 void Object::Watch(PlaceWatcher& watcher) { watcher.nextWatcher = std::exchange(firstWatcher, &watcher); }
@@ -27,16 +18,11 @@ void Object::Unwatch(PlaceWatcher& watcher) {
 }
 
 void Object::UpdatePlace() const {
-    if (!active && parent) {
-        parent->UpdatePlace();
-        if (parent->placeVersion != parentVersion) moved = true;
-    }
     if (!moved) return;
     moved = false;
     ++placeVersion;
     if (!parent) return;
     parent->UpdatePlace();
-    parentVersion = parent->placeVersion;
     if (rect) size = parent->size * (rect->anchorMax - rect->anchorMin) + rect->size;
     const Vec2 right = localRotation == 0 ? Vec2(1, 0) : Vec2::FromAngle(localRotation);
     world = parent->world * Affine{right * localScale.x, Vec2(-right.y, right.x) * localScale.y, LocalPosition().XY()};
@@ -67,8 +53,7 @@ void Object::SetPosition(Vec3 position) {
     const Affine& above = parent->LocalToWorld();
     if (above.Determinant() == 0) return;  // under a parent that is scaled flat, every place is the same
     // Writing only the depth must not disturb the rest by rounding.
-    const bool fresh = !moved && (active || parent->placeVersion == parentVersion);
-    const bool sameSpot = fresh && position.XY() == world.origin;
+    const bool sameSpot = !moved && position.XY() == world.origin;
     SetLocalPosition(
         {sameSpot ? LocalPosition().XY() : above.Inverse().Point(position.XY()), position.z - parent->worldZ});
 }

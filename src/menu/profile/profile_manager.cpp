@@ -252,6 +252,30 @@ void ProfileManager::SelectTab(int tabIndex) {
     } else {
         for (const Ref<AvatarAndFrameButton>& button : frameButtons) button->CheckAvatarAnimated(currentAvatarId);
     }
+    ShowInUse();
+}
+
+// A tab opens on the item in use, so that its panel never lies empty.
+void ProfileManager::ShowInUse() {
+    const bool avatars = currentSelectedTab == kAvatarTab;
+    const std::string& id = avatars ? currentAvatarId : currentFrameId;
+    avatars ? SelectThisAvatar(id) : SelectThisFrame(id);
+    for (const Ref<AvatarAndFrameButton>& button : avatars ? avatarButtons : frameButtons) {
+        if ((avatars ? button->dataIdAvatar : button->dataIdFrame) == id) button->selectedGlow->SetActive(true);
+    }
+}
+
+void ProfileManager::ShowChoice(const AvatarAndFrameData& chosen, bool avatar, bool owned) {
+    const auto icon = [](const std::map<std::string, Shared<AvatarAndFrameData>>& lookup, const std::string& id) {
+        const auto found = lookup.find(id);
+        return found == lookup.end() ? Sprite{} : found->second->icon;
+    };
+    chosenAvatar->SetSprite(avatar ? chosen.icon : icon(avatarLookup, currentAvatarId));
+    chosenFrame->SetSprite(avatar ? icon(frameLookup, currentFrameId) : chosen.icon);
+    chosenAvatar->object->SetActive(true);
+    chosenFrame->object->SetActive(true);
+    chosenNote->SetText(chosen.description);
+    chosenNote->object->SetActive(owned);
 }
 
 void ProfileManager::SelectThisAvatar(const std::string& avatarId) {
@@ -262,6 +286,7 @@ void ProfileManager::SelectThisAvatar(const std::string& avatarId) {
     const auto found = avatarLookup.find(avatarId);
     if (found == avatarLookup.end()) return DebugLogger::Error("Avatar ID not found: " + avatarId);
     currentSelectedAvatar = found->second;
+    ShowChoice(*found->second, true, avatarId == currentAvatarId || Holds(ownedAvatars, avatarId));
     if (avatarId == currentAvatarId) {
         usedIcon->SetActive(true);
     } else if (Holds(ownedAvatars, avatarId)) {
@@ -281,6 +306,7 @@ void ProfileManager::SelectThisFrame(const std::string& frameId) {
     const auto found = frameLookup.find(frameId);
     if (found == frameLookup.end()) return DebugLogger::Error("Frane ID not found: " + frameId);
     currentSelectedFrame = found->second;
+    ShowChoice(*found->second, false, frameId == currentFrameId || Holds(ownedFrames, frameId));
     if (frameId == currentFrameId) {
         DebugLogger::Log("Show used icon");
         usedIcon->SetActive(true);

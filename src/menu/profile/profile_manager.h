@@ -70,6 +70,9 @@ public:
     Ref<Object> useButton, usedIcon;
     Ref<Label> unlockCondition;
     Ref<Object> warningPopUp;
+    // The choice's own look and how it is got, beside the use button.
+    Ref<Image> chosenAvatar, chosenFrame;
+    Ref<Label> chosenNote;
 
     std::vector<Ref<AvatarAndFrameButton>> avatarButtons, frameButtons;
     std::map<std::string, Shared<AvatarAndFrameData>> avatarLookup, frameLookup;
@@ -97,7 +100,8 @@ public:
     DESCRIBE(ProfileManager, Component,
              FIELDS(avatarDatas, frameDatas, avatarButtonPrefab, frameButtonPrefab, avatarParent, frameParent, menuTab,
                     tabButton, buttonSprites, playerid, nicknameField, changeNicknameButton, confirmNicknameButton,
-                    nicknameDelayText, useButton, usedIcon, unlockCondition, warningPopUp),
+                    nicknameDelayText, useButton, usedIcon, unlockCondition, warningPopUp, chosenAvatar, chosenFrame,
+                    chosenNote),
              STATE(ownedAvatars, ownedFrames, currentAvatarId, currentFrameId, currentSelectedTab, avatarSave,
                    frameSave, nicknameSave, nicknameDelayTime, isCounting),
              ACTIONS(SelectTab, SelectConfirmation, ChangeNickname, CancelChangeNickname, ConfirmChangeNickname,
@@ -120,6 +124,8 @@ private:
     void ClearNicknameDelay();
     void ShowWarningPopUp();
     void ShowCountdown(bool counting);
+    void ShowInUse();
+    void ShowChoice(const AvatarAndFrameData& chosen, bool avatar, bool owned);
 
     std::vector<std::shared_ptr<const Regex>> bannedWordPatterns;
 };

@@ -6,9 +6,11 @@
 #include "engine/platform/application.h"
 #include "engine/render/text.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
 #include "engine/text/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_snap.h"
 #include "menu/survey/local_data.h"
 #include "menu/survey/local_data_demography.h"
@@ -22,6 +24,7 @@ using Wildmarch::Common::LocalDataDemography;
 namespace {
 
 constexpr char kScene[] = "Demography";
+constexpr char kYearHint[] = "Scroll the wheels to your year";
 
 }  // namespace
 
@@ -57,7 +60,9 @@ void DemographyManager::OnFrame() {
     year2 = GetYearData(scollYear2);
     year3 = GetYearData(scollYear3);
     isYear = year1 + year2 + year3;
-    const bool allowed = !gender.empty() && AllowYearSelected(isYear);
+    const bool yearAllowed = AllowYearSelected(isYear);
+    if (yearText) yearText->SetText(yearAllowed ? isYear : Localization::Text(kYearHint));
+    const bool allowed = !gender.empty() && yearAllowed;
     btnComfirm->SetInteractable(allowed);
     btnComfirm->object->Get<Image>()->SetSprite(allowed ? btnGreen : btnGrey);
 }

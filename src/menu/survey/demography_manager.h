@@ -9,6 +9,7 @@
 
 class Button;
 class Image;
+class Label;
 class ScrollSnap;
 
 class DemographyManager : public Component {
@@ -21,6 +22,7 @@ public:
     Sprite btnGrey, btnGreen;        // the confirm button, off and on
     Ref<ScrollSnap> scollYear1, scollYear2, scollYear3;
     std::string termsPage, privacyPage;  // pages of the web address
+    Ref<Label> yearText;                 // the year the wheels show, or how to pick one
     std::string year1, year2, year3, isYear;
     std::string gender;  // "" until chosen
     bool submited = false;
@@ -35,7 +37,7 @@ public:
     DESCRIBE(DemographyManager, Component,
              FIELDS(bntClosePanel, btnComfirm, bntSelectMale, bntSelectFemale, bntSelectUndefined, btnToS, bntPrivPol,
                     imgMale, imgFemale, imgUndefined, frameGreen, frameOrange, btnGrey, btnGreen, scollYear1,
-                    scollYear2, scollYear3, termsPage, privacyPage),
+                    scollYear2, scollYear3, termsPage, privacyPage, yearText),
              STATE(year1, year2, year3, isYear, gender, submited, demographyData), ACTIONS(SelectGender, SubmitData))
 
 private:

@@ -189,8 +189,19 @@ void MainMenuEventBannerManager::CreateAndSetupBanner(Shared<BannerEventData> da
             banner->imageAnimator->animations = costume->costumeAnimator;
         }
     }
+    if (const Ref<Object> contents = banner->object->FindChild("Contents")) ShowContents(*data, contents);
     activeBanners.push_back(banner);
     activeBannerDatas.push_back(std::move(data));
+}
+
+// What the bundle holds, beside its costume, which the banner's figure wears.
+void MainMenuEventBannerManager::ShowContents(const BannerEventData& bundle, const Ref<Object>& contents) const {
+    for (const RewardItems& item : bundle.rewardItems) {
+        Instantiate(rewardBoxPrefab, contents)->SetRewardBox(item.Icon(), rewardFrame, ToText(item.rewardValue));
+    }
+    for (const Shared<EquipmentPlayer>& item : bundle.rewardEquipments) {
+        Instantiate(equipmentCard, contents)->SetCardDataDisplay(std::make_shared<EquipmentPlayer>(*item));
+    }
 }
 
 void MainMenuEventBannerManager::SetInitialBannerPosition() {

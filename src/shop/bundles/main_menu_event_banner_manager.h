@@ -103,6 +103,7 @@ private:
     Routine EventBannerController();
     void SetupEventBanner();
     void CreateAndSetupBanner(Shared<BannerEventData> data);
+    void ShowContents(const BannerEventData& bundle, const Ref<Object>& contents) const;
     void SetInitialBannerPosition();
     void UpdateArrowsVisibility();
     void RefreshBanners();

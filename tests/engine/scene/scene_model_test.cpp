@@ -139,7 +139,7 @@ TEST_F(SceneModel, ReparentingKeepsThePlaceAndChangesTheScene) {
     EXPECT_FALSE(moved);
 }
 
-// A moved object marks only its active descendants; hidden ones must still follow, and be right when shown.
+// Hidden children must follow a moved parent, and be right when shown.
 TEST_F(SceneModel, HiddenChildrenFollowTheirParentWhileHiddenAndWhenShown) {
     LoadScene(
         "[{name: Crab, children: [{name: Corpse, active: false, at: [1, 0], children: [{name: Spot, at: [0, 2]}]}]}]");
