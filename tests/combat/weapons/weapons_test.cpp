@@ -2,11 +2,13 @@
 #include "combat/enemies/enemy.h"
 #include "combat/weapons/damage_over_time.h"
 #include "combat/weapons/player_harming_object.h"
+#include "combat/weapons/projectiles.h"
 #include "combat/weapons/weapon_base.h"
 #include "combat/weapons/weapon_manager.h"
 #include "core/actions.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/data/assets.h"
+#include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
 #include "equipment/items/equipment_info.h"
 #include "run/hero/player_detail.h"
@@ -164,6 +166,27 @@ TEST_F(WeaponTest, ARingOfBallsComesBackToTheWalkingHero) {
     HoldStick({1, 0});
     Play(2);
     EXPECT_TRUE(FindAll<PlayerHarmingObject>().empty());
+}
+
+// The ring leaves from the hero's middle, and would hide the hero for as long as it takes to spread.
+TEST_F(WeaponTest, TheEvolvedFlameRingSpreadsUnderTheHero) {
+    StartWith("flamethrower");
+    Dummy({3, 0});
+    Evolve();
+    Fire();
+    const int hero = Hero().playerMovement->playerSprite->Get<SpriteRenderer>()->order;
+    int drawn = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        Play(1.f / 60);
+        for (const auto& ball : FindAll<FlamethrowerFireballProjectile>()) {
+            for (const auto& picture : ball->object->GetAllInChildren<SpriteRenderer>()) {
+                EXPECT_LT(picture->order, hero);
+                ++drawn;
+            }
+            for (const auto& trail : ball->object->GetAllInChildren<Particles>()) EXPECT_LT(trail->order, hero);
+        }
+    }
+    EXPECT_GT(drawn, 0);
 }
 
 TEST_F(WeaponTest, ABurnTicksSeventeenTimesAndASecondHitDoesNotLengthenIt) {
