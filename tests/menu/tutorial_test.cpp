@@ -6,6 +6,7 @@
 #include "menu/tutorial/tutorial_steps.h"
 #include "missions/expedition/expedition_system.h"
 #include "shop/piggy_bank/piggy_bank_manager.h"
+#include "stages/courage/courage_test_manager.h"
 
 namespace {
 
@@ -79,6 +80,18 @@ TEST_F(TutorialTest, OfflineTheCourageStepWaitsWithItsSkipOffered) {
     Tap("Button - Skip Tutorial");
     Play(2);
     EXPECT_EQ(Player().tutorial, TutorialStep::kExpedition);
+}
+
+// The courage card shown in the hint is a copy of the screen's first card; its buttons used to reach no screen.
+TEST_F(TutorialTest, TheCourageCardInTheHintWorksAsTheScreensOwn) {
+    BootAt(TutorialStep::kCourage);
+    Tap("Button - Courage - Mm Tutor");
+    WaitFor([] { return PanelShows(30) && !Menu().panelLoading->IsActive(); }, "the courage screen's hint");
+    Tap("Panel - Tutorial 30/Bubble/Next");
+    WaitFor([] { return PanelShows(31); }, "the card's hint");
+    Tap("Panel - Tutorial 31/Stage Place/Stage 1(Clone)/Panel/Rewards");
+    PlayFrames(2);
+    EXPECT_TRUE(Find<CourageTestManager>()->rewardPanel->IsActive());
 }
 
 // Started again after the day's quick claims were used, offline where no video can play, the guided claim is still
