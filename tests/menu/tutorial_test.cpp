@@ -1,6 +1,7 @@
 #include "engine/net/network.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
+#include "equipment/tutorial_cues.h"
 #include "menu/menu_test.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "menu/tutorial/tutorial_steps.h"
@@ -137,6 +138,23 @@ TEST_F(TutorialTest, AStepBegunRightAfterASkipHearsItsScreens) {
     Tap("Panel - Tutorial 12/Bubble/Next");
     WaitFor([] { return PanelShows(13); }, "the chest's hint");
     EXPECT_EQ(Player().tutorial, TutorialStep::kGacha);
+}
+
+// The equipment screen shows its first hero hint half a second after it opens; one that came while a skip was running
+// used to stay up over the screen after the step was over, and nothing under the overlay could be reached.
+TEST_F(TutorialTest, AHintThatComesDuringASkipStaysAway) {
+    BootAt(TutorialStep::kCharacter);
+    Tap("Equip - Button - Mm Tutor");
+    WaitForScene("Equipment");
+    Tutorial().SkipTutorial();
+    PlayFrames(1);
+    Tutorial().TutorialCharacter(CharacterCue::kPointAtScreen);
+    Play(1);
+    EXPECT_EQ(Player().tutorial, TutorialStep::kGacha);
+    EXPECT_FALSE(Tutorial().blackOverlay->IsActive());
+    EXPECT_FALSE(IsLifted("Switch Character Button - ChUp"));
+    Tap("Equipment/Back");
+    WaitFor([] { return IsLifted("Shop - Button - Mm Tutor"); }, "the shop's button");
 }
 
 // The shop's list used to leave its flag up, so that a later skip advanced the step on a closed shop.
