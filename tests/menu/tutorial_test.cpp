@@ -1,11 +1,13 @@
 #include "engine/net/network.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
+#include "equipment/tutorial_cues.h"
 #include "menu/menu_test.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "menu/tutorial/tutorial_steps.h"
 #include "missions/expedition/expedition_system.h"
 #include "shop/piggy_bank/piggy_bank_manager.h"
+#include "stages/courage/courage_test_manager.h"
 
 namespace {
 
@@ -81,6 +83,18 @@ TEST_F(TutorialTest, OfflineTheCourageStepWaitsWithItsSkipOffered) {
     EXPECT_EQ(Player().tutorial, TutorialStep::kExpedition);
 }
 
+// The courage card shown in the hint is a copy of the screen's first card; its buttons used to reach no screen.
+TEST_F(TutorialTest, TheCourageCardInTheHintWorksAsTheScreensOwn) {
+    BootAt(TutorialStep::kCourage);
+    Tap("Button - Courage - Mm Tutor");
+    WaitFor([] { return PanelShows(30) && !Menu().panelLoading->IsActive(); }, "the courage screen's hint");
+    Tap("Panel - Tutorial 30/Bubble/Next");
+    WaitFor([] { return PanelShows(31); }, "the card's hint");
+    Tap("Panel - Tutorial 31/Stage Place/Stage 1(Clone)/Panel/Rewards");
+    PlayFrames(2);
+    EXPECT_TRUE(Find<CourageTestManager>()->rewardPanel->IsActive());
+}
+
 // Started again after the day's quick claims were used, offline where no video can play, the guided claim is still
 // free: the expedition starts afresh at this step, so the step needs no skip while it points at the claim.
 TEST_F(TutorialTest, TheGuidedQuickClaimIsFreeWithNoSkip) {
@@ -124,6 +138,23 @@ TEST_F(TutorialTest, AStepBegunRightAfterASkipHearsItsScreens) {
     Tap("Panel - Tutorial 12/Bubble/Next");
     WaitFor([] { return PanelShows(13); }, "the chest's hint");
     EXPECT_EQ(Player().tutorial, TutorialStep::kGacha);
+}
+
+// The equipment screen shows its first hero hint half a second after it opens; one that came while a skip was running
+// used to stay up over the screen after the step was over, and nothing under the overlay could be reached.
+TEST_F(TutorialTest, AHintThatComesDuringASkipStaysAway) {
+    BootAt(TutorialStep::kCharacter);
+    Tap("Equip - Button - Mm Tutor");
+    WaitForScene("Equipment");
+    Tutorial().SkipTutorial();
+    PlayFrames(1);
+    Tutorial().TutorialCharacter(CharacterCue::kPointAtScreen);
+    Play(1);
+    EXPECT_EQ(Player().tutorial, TutorialStep::kGacha);
+    EXPECT_FALSE(Tutorial().blackOverlay->IsActive());
+    EXPECT_FALSE(IsLifted("Switch Character Button - ChUp"));
+    Tap("Equipment/Back");
+    WaitFor([] { return IsLifted("Shop - Button - Mm Tutor"); }, "the shop's button");
 }
 
 // The shop's list used to leave its flag up, so that a later skip advanced the step on a closed shop.

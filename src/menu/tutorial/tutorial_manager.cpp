@@ -293,6 +293,9 @@ void TutorialManager::SkipTutorial() {
             record.mainObject->SetScale(1);
         }
     }
+    // The skipped step's screens keep calling while the skip runs; a hint that they showed now would stay up over
+    // them once the step is over. The gacha list's first press only moves the step on, and stays heard.
+    if (!onGacha) onSkip = true;
     StartTask(RunSkip());
 }
 

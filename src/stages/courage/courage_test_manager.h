@@ -102,7 +102,9 @@ public:
              FIELDS(stageNumberText, stageNameText, stageModeText, stageTagText, iconParent, stageBackground,
                     stageBackgroundInfo, compassIcon, stagePanel, stageLocked, rewardBox, rewardNotification, tagObject,
                     difficultyButtons, arrowList),
-             STATE(courageStatus, stageIndex), ACTIONS(ClickDifficulty, ClickReward, SetArrow))
+             // Described so that a copy of the card, as the tutorial shows one, works as the card does.
+             STATE(courageTestManager, worldModeData, courageStatus, stageIndex),
+             ACTIONS(ClickDifficulty, ClickReward, SetArrow))
 };
 
 class CTDifficultyButton : public Component {
