@@ -119,6 +119,21 @@ TEST_F(TutorialTest, TheGuidedQuickClaimIsFreeWithNoSkip) {
     EXPECT_EQ(expedition.QuickClaimCount(), 1);
 }
 
+// Leaving the expedition while the quick claim waits to be shown used to raise the overlay over nothing, for good.
+TEST_F(TutorialTest, LeavingTheExpeditionBeforeItsClaimShowsLeadsBackToIt) {
+    Boot(Account::Free, [](AccountSetup& account) { account.record.tutorial = TutorialStep::kExpedition; });
+    SkipTheDialogue();
+    WaitFor([] { return IsLifted("Button - Expedition"); }, "the expedition's button");
+    Tap("Button - Expedition");
+    WaitForScene("Expedition");
+    SkipTheDialogue();
+    Tap("Expedition/Back");
+    WaitFor([] { return !Scenes::IsLoaded("Expedition"); }, "the expedition to close");
+    WaitFor([] { return IsLifted("Button - Expedition"); }, "the expedition's button again");
+    Tap("Button - Expedition");
+    WaitForScene("Expedition");
+}
+
 // A skip used to raise its flag half a second late: a step begun meanwhile, from a screen closed at once, then lost
 // its own hooks, and the gacha step skipped itself.
 TEST_F(TutorialTest, AStepBegunRightAfterASkipHearsItsScreens) {

@@ -223,6 +223,11 @@ Routine TutorialManager::HighlightQuickClaim(bool value) {
         // The screen starts the expedition afresh at this step, so the claim is always free and needs no way round.
         ShowSkip(false);
         co_await Seconds(kQuickClaimDelay);
+        if (!button || !Find<ExpeditionManager>()) {
+            // The player left the screen meanwhile: lead them back into it.
+            Start(HighlightExpedition(true));
+            co_return;
+        }
         MoveUnder(button, blackOverlay, home);
         ShowPointer(arrow, Vec3::All(1));
         ShowOverlay(true);
