@@ -52,6 +52,16 @@ protected:
         daily = Find<DailyShopManager>();
         WaitFor([this] { return !daily->dsProductList.empty(); }, "the daily shop");
     }
+    // A veteran whose premium subscription came by mail.
+    Ref<MonthlySubManager> BootSubscriber() {
+        Boot(Account::Veteran);
+        const Ref<MonthlySubManager> subscription = MonthlySubManager::instance;
+        subscription->SubsFromMailbox("sub_premium");
+        WaitForServer();
+        Play(2);
+        EXPECT_TRUE(subscription->onSubscribe);
+        return subscription;
+    }
 
     Ref<ShopManager> shop;
     Ref<DailyShopManager> daily;
@@ -144,11 +154,7 @@ TEST_F(ShopOffersTest, ThePiggyBanksLastPackAloneScrollsWithoutDividingByZero) {
 }
 
 TEST_F(ShopOffersTest, TheDaysGemsWaitWhileTheTutorialRuns) {
-    Boot(Account::Veteran);
-    const Ref<MonthlySubManager> subscription = MonthlySubManager::instance;
-    subscription->SubsFromMailbox("sub_premium");
-    WaitForServer();
-    Play(2);
+    const Ref<MonthlySubManager> subscription = BootSubscriber();
     ASSERT_TRUE(subscription->onSubscribe);
     const int gems = Player().playerGems;
 
@@ -174,11 +180,7 @@ namespace {
 // A day's claim that the server refuses is not recorded there: paid anyway, it would pay again at every opening of the
 // menu. Only a claim that the server took pays its gems.
 TEST_F(ShopOffersTest, ARefusedDaysClaimPaysNoGems) {
-    Boot(Account::Veteran);
-    const Ref<MonthlySubManager> subscription = MonthlySubManager::instance;
-    subscription->SubsFromMailbox("sub_premium");
-    WaitForServer();
-    Play(2);
+    const Ref<MonthlySubManager> subscription = BootSubscriber();
     ASSERT_TRUE(subscription->onSubscribe);
     const int gems = Player().playerGems;
 

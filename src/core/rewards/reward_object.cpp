@@ -13,6 +13,22 @@
 
 REGISTER(RewardObject)
 
+std::optional<GlobalEnum::RewardTypes> CurrencyKindOf(RewardType type) {
+    using GlobalEnum::RewardTypes;
+    switch (type) {
+        case RewardType::Coins: return RewardTypes::COIN;
+        case RewardType::Gems: return RewardTypes::DIAMOND;
+        case RewardType::SilverKey: return RewardTypes::SILVERKEY;
+        case RewardType::GoldKey: return RewardTypes::GOLDKEY;
+        case RewardType::Energy: return RewardTypes::ENERGY;
+        case RewardType::Essense: return RewardTypes::ESSENCE;
+        case RewardType::WeaponScroll: return RewardTypes::WEAPONSCROLL;
+        case RewardType::ArmorScroll: return RewardTypes::ARMORSCROLL;
+        case RewardType::AccScroll: return RewardTypes::ACCESSORIESSCROLL;
+        default: return std::nullopt;
+    }
+}
+
 namespace {
 
 void GiveTutorialWeapon() {

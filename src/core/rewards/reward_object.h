@@ -1,8 +1,10 @@
 // A reward card of the result panel, which credits itself. Its template is core/rewards/reward_object.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "core/global_enum.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
@@ -12,6 +14,10 @@ class Label;
 ENUM(RewardType, Coins, Gems, SilverKey, GoldKey, Energy, Essense, WeaponScroll, ArmorScroll, AccScroll, Equipment, Exp,
      Subs, SkillGem, Costume)
 ENUM(RarityReward, Common, Epic, Elit, Legendary, Master)
+
+// The reward service's kind for the currencies and scrolls, Coins to AccScroll. The other kinds are for each screen to
+// name, since each credits them in its own way.
+std::optional<GlobalEnum::RewardTypes> CurrencyKindOf(RewardType type);
 
 class RewardObject : public Component {
 public:

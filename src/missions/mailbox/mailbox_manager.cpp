@@ -88,18 +88,10 @@ std::string MailboxRewardItem::SetNumber(int number) { return RewardAmountText(n
 RewardTypes MailboxRewardItem::GetReward() const {
     DebugLogger::Log(fmt::format("Get Reward: {} = {}", NameOf(rewardType), rewardAmount));
     switch (rewardType) {
-        case RewardType::Gems: return RewardTypes::DIAMOND;
-        case RewardType::SilverKey: return RewardTypes::SILVERKEY;
-        case RewardType::GoldKey: return RewardTypes::GOLDKEY;
-        case RewardType::Energy: return RewardTypes::ENERGY;
-        case RewardType::Essense: return RewardTypes::ESSENCE;
-        case RewardType::WeaponScroll: return RewardTypes::WEAPONSCROLL;
-        case RewardType::ArmorScroll: return RewardTypes::ARMORSCROLL;
-        case RewardType::AccScroll: return RewardTypes::ACCESSORIESSCROLL;
         case RewardType::Equipment: return RewardTypes::EQUIPMENT;
         case RewardType::Subs: return RewardTypes::SUBSCRIBE;
         case RewardType::Costume: return RewardTypes::COSTUMES;
-        default: return RewardTypes::COIN;
+        default: return CurrencyKindOf(rewardType).value_or(RewardTypes::COIN);
     }
 }
 

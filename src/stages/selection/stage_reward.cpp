@@ -25,19 +25,10 @@ namespace {
 
 constexpr float kPinFadeTime = 0.3f;  // seconds
 
+// Any kind that a box cannot pay is paid as coins.
 RewardTypes CreditedAs(RewardType type) {
-    switch (type) {
-        case RewardType::Gems: return RewardTypes::DIAMOND;
-        case RewardType::SilverKey: return RewardTypes::SILVERKEY;
-        case RewardType::GoldKey: return RewardTypes::GOLDKEY;
-        case RewardType::Energy: return RewardTypes::ENERGY;
-        case RewardType::Essense: return RewardTypes::ESSENCE;
-        case RewardType::WeaponScroll: return RewardTypes::WEAPONSCROLL;
-        case RewardType::ArmorScroll: return RewardTypes::ARMORSCROLL;
-        case RewardType::AccScroll: return RewardTypes::ACCESSORIESSCROLL;
-        case RewardType::SkillGem: return RewardTypes::SKILLGEM;
-        default: return RewardTypes::COIN;
-    }
+    if (type == RewardType::SkillGem) return RewardTypes::SKILLGEM;
+    return CurrencyKindOf(type).value_or(RewardTypes::COIN);
 }
 
 }  // namespace
