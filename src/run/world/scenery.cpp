@@ -1,5 +1,7 @@
 #include "run/world/scenery.h"
 
+#include <algorithm>
+
 #include "combat/contact_names.h"
 #include "combat/depth.h"
 #include "engine/physics/collider.h"
@@ -10,6 +12,7 @@
 #include "run/world/world_manager.h"
 
 REGISTER(LandArt)
+REGISTER(FenceLine)
 REGISTER(EnvirontmentPositionZ)
 REGISTER(ChangeObstacleOrder)
 REGISTER(BoundariesFollowPlayer)
@@ -23,15 +26,85 @@ bool CanBeHidden(const Collider& other) {
     return tag == ContactName::kPlayerTag || tag == ContactName::kEnemyTag || tag == ContactName::kPickableTag;
 }
 
+Rect WorldBounds(const SpriteRenderer& sprite) {
+    const Rect local = sprite.LocalBounds();
+    const Affine& toWorld = sprite.object->LocalToWorld();
+    Rect bounds{toWorld.Point(local.min), toWorld.Point(local.min)};
+    for (const Vec2 corner : {local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
+        const Vec2 point = toWorld.Point(corner);
+        bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)};
+        bounds.max = {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)};
+    }
+    return bounds;
+}
+
 }  // namespace
 
 void LandArt::OnCreate() { object->Get<SpriteRenderer>()->sprite = Find<WorldManager>()->mode->LandPicture(picture); }
 
+void FenceLine::Measure() const {
+    const Vec2 at = object->Position().XY();
+    bool first = true;
+    for (const Ref<SpriteRenderer> piece : object->GetAllInChildren<SpriteRenderer>()) {
+        const Rect bounds = WorldBounds(*piece);
+        const float pieceFoot = piece->object->Position().y - at.y;
+        reach = first ? bounds
+                      : Rect{{std::min(reach.min.x, bounds.min.x), std::min(reach.min.y, bounds.min.y)},
+                             {std::max(reach.max.x, bounds.max.x), std::max(reach.max.y, bounds.max.y)}};
+        foot = first ? pieceFoot : std::max(foot, pieceFoot);
+        order = first ? piece->order : std::max(order, piece->order);
+        first = false;
+    }
+    reach = {reach.min - at, reach.max - at};
+    measured = true;
+}
+
+Rect FenceLine::Bounds() const {
+    if (!measured) Measure();
+    const Vec2 at = object->Position().XY();
+    return {reach.min + at, reach.max + at};
+}
+
+float FenceLine::Foot() const {
+    if (!measured) Measure();
+    return object->Position().y + foot;
+}
+
+int FenceLine::Order() const {
+    if (!measured) Measure();
+    return order;
+}
+
+void EnvirontmentPositionZ::OnCreate() {
+    sprite = object->Get<SpriteRenderer>();
+    ownOrder = restingOrder = sprite->order;
+}
+
 void EnvirontmentPositionZ::OnEnable() { SetDepthByHeight(*object); }
+
+int EnvirontmentPositionZ::OrderBeforeFences() const {
+    int order = ownOrder;
+    const float foot = object->Position().y;
+    const Rect bounds = WorldBounds(*sprite);
+    for (const Component* each : ComponentIndex::Of<FenceLine>().All()) {
+        const auto& fence = static_cast<const FenceLine&>(*each);
+        if (foot < fence.Foot() && bounds.Overlaps(fence.Bounds())) order = std::max(order, fence.Order() + 1);
+    }
+    return order;
+}
+
+// Fences come and go with boss fights, and tiles and strips of scenery move under them, so it looks every frame.
+void EnvirontmentPositionZ::OnLateFrame() {
+    const int order = OrderBeforeFences();
+    if (order == restingOrder) return;
+    if (sprite->order == restingOrder) sprite->order = order;  // else something hides behind it for now
+    restingOrder = order;
+}
 
 void ChangeObstacleOrder::OnStart() {
     spRender = object->GetInParents<SpriteRenderer>();
     orderNum = spRender->order;
+    standing = object->GetInParents<EnvirontmentPositionZ>();
 }
 
 void ChangeObstacleOrder::OnTriggerStay(Collider& other) {
@@ -43,7 +116,7 @@ void ChangeObstacleOrder::OnTriggerStay(Collider& other) {
 
 void ChangeObstacleOrder::OnTriggerExit(Collider& other) {
     if (!CanBeHidden(other)) return;
-    spRender->order = orderNum;
+    spRender->order = standing ? standing->RestingOrder() : orderNum;
     spRender->SetAlpha(1);
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/base/math.h"
 #include "engine/scene/object.h"
 
 class SpriteRenderer;
@@ -18,12 +19,43 @@ private:
     void OnCreate() override;
 };
 
-// Draws its object in front of those higher up the screen.
+// A fence, or a column of its posts. What stands lower down the screen than its highest piece, and overlaps it, is
+// drawn over it.
+class FenceLine : public Component {
+public:
+    Rect Bounds() const;  // of its pictures, in the world
+    float Foot() const;   // the highest foot of its pieces
+    int Order() const;    // the highest of its pictures'
+
+    DESCRIBE(FenceLine, Component)
+
+private:
+    void Measure() const;
+
+    // Measured once, from the object's place, for the strips of scenery move their fences as a whole.
+    mutable bool measured = false;
+    mutable Rect reach;
+    mutable float foot = 0;
+    mutable int order = 0;
+};
+
+// Draws its object in front of those higher up the screen, and in front of a fence that
+// it stands below.
 class EnvirontmentPositionZ : public Component {
+public:
+    // Its sprite's order while nothing hides behind it.
+    int RestingOrder() const { return restingOrder; }
+
     DESCRIBE(EnvirontmentPositionZ, Component)
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
+    void OnLateFrame() override;
+    int OrderBeforeFences() const;
+
+    Ref<SpriteRenderer> sprite;
+    int ownOrder = 0, restingOrder = 0;
 };
 
 // Turns an obstacle translucent, and draws it in front, while something is in its trigger.
@@ -36,6 +68,7 @@ private:
     void OnTriggerExit(Collider& other) override;
 
     Ref<SpriteRenderer> spRender;
+    Ref<EnvirontmentPositionZ> standing;
     int orderNum = 0;
 };
 
