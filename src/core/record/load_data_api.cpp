@@ -87,7 +87,7 @@ void LoadDataAPI::ReConnectCheck() {
         return;
     }
     record->player_id = login.player_id;
-    PlayerInfo::NoteServerCopy(login);
+    PlayerInfo::NoteLoginCopy(login);
     record->isLoaded = true;
     record->Save();
 }
@@ -118,7 +118,9 @@ Routine LoadDataAPI::CheckDataConflict() {
     Prefs::SetInt(RecordPrefs::kNewFlag, onlyDeviceHasCurrency ? 1 : 0);
 
     // With nothing to show, the device's changes that never reached the server outrank the copy they were made over.
-    keepDeviceUnasked = differences == 0 && PlayerInfo::HasUnsentChangesOver(login);
+    // A save that could not be read holds no such changes: the defaults in its place must not win.
+    keepDeviceUnasked =
+        differences == 0 && PlayerInfo::CheckLocalDataExist() && PlayerInfo::HasUnsentChangesOver(login);
     if (keepDeviceUnasked) DebugLogger::Log("The device holds changes the server has not received, keeping them.");
 
     if (differences == 0 && !onlyDeviceHasCurrency && !keepDeviceUnasked && !PlayerInfo::instance->onOffline) {

@@ -19,6 +19,7 @@
 
 class Label;
 class StageFeedbackManager;
+struct FileChange;
 struct AvatarAndFrameData;
 struct CharacterInfo;
 struct EquipmentInfo;
@@ -163,8 +164,11 @@ public:
     EquipmentList GetUsedPlayerEquipment() const;
     void AddnewEquipment(Shared<EquipmentPlayer> equipment);
     void SaveNewEquipmentOrder(EquipmentList newEquipmentOrder);
-    // Writes the file at once, and uploads at most every two minutes.
+    // Writes the file at the end of the frame, together with the record's change that paid for it, and uploads at
+    // most every two minutes.
     void SaveInventory();
+    // What SaveInventory left for the end of the frame, now.
+    void WriteInventory();
     void LoadEquipmentLocal();
     // The inventory is empty until the server has answered.
     bool IsLoadingEquipment() const { return loadingEquipment; }
@@ -191,8 +195,10 @@ public:
     bool HasRecord() const { return hasRecord; }
     // Remembers that copy as the server's, against which the device's unsent changes were made.
     static void NoteServerCopy(const PlayerData& serverCopy);
+    // The same for the copy of a login, from which the device goes on: the copies sent before are forgotten.
+    static void NoteLoginCopy(const PlayerData& serverCopy);
     // True when the device's file holds changes the server has not confirmed, and the server still holds the copy
-    // they were made over: no save from elsewhere has reached it since.
+    // they were made over, or one that this device sent: no save from elsewhere has reached it since.
     static bool HasUnsentChangesOver(const PlayerData& serverCopy);
 
     static std::string GetMd5Hash(std::string_view input);
@@ -248,7 +254,10 @@ private:
     void DefaultPlayerData();
     void DefaultPlayerDataTemp();
     void FlushPendingSave();
+    // The save file as playerData would fill it.
+    FileChange RecordFile();
     Routine UploadRecord(PlayerData record, int changesSent);
+    static void RememberSentCopy(const PlayerData& record);
     // Sets one field of the record, and saves.
     template <class T>
     void Store(T& field, T value) {
@@ -266,6 +275,8 @@ private:
     Routine LoadEquipmentServerTime();
     Routine LoadEquipment(std::int64_t serverTime);
     void TakeDeviceEquipment(bool save);
+    // The equipment's file and its save time, with the record when a change of it waits: all of them or none.
+    bool WriteEquipmentFile(const EquipmentList& items, std::optional<std::int64_t> saveTime, bool unsent);
     void FinishEquipmentLoad(EquipmentList loaded, bool save);
     Routine OfferInventoryToServer();
 
@@ -275,4 +286,5 @@ private:
     bool loadingEquipment = false;
     RoutineHandle equipmentLoad;
     int inventorySaves = 0;
+    bool inventoryUnwritten = false;  // SaveInventory's file waits for the end of the frame
 };

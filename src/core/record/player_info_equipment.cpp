@@ -8,6 +8,7 @@
 #include "core/record/record_prefs.h"
 #include "engine/base/clock.h"
 #include "engine/net/http.h"
+#include "engine/scene/engine.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/records.h"
 
@@ -36,6 +37,33 @@ void NoteSave(std::int64_t time, bool unsent) {
     Prefs::SetInt(kUnsentKey, unsent ? 1 : 0);
     Prefs::Save();
 }
+
+// The two preferences that say how the file stands against the server's copy.
+struct SaveTimeNote {
+    std::optional<std::string> time;
+    int unsent = 0;
+
+    static SaveTimeNote Now() {
+        return {Prefs::HasKey(equipmentKeyLocalTime) ? std::optional(Prefs::GetString(equipmentKeyLocalTime))
+                                                     : std::nullopt,
+                Prefs::GetInt(kUnsentKey)};
+    }
+    void Keep() const {
+        if (time) {
+            Prefs::SetString(equipmentKeyLocalTime, *time);
+        } else {
+            Prefs::DeleteKey(equipmentKeyLocalTime);
+        }
+        Prefs::SetInt(kUnsentKey, unsent);
+    }
+};
+
+void WriteInventoryAtFrameEnd() {
+    if (PlayerInfo::instance.IsAlive()) PlayerInfo::instance->WriteInventory();
+}
+
+// Before the preferences' own write at the end of the frame, which this one takes along.
+const PhaseHook writeInventory(Phase::FrameEnd, WriteInventoryAtFrameEnd, -1);
 
 bool DeviceCopyIsNewer(std::int64_t serverTime) {
     const std::optional<std::int64_t> localTime = LocalSaveTime();
@@ -105,14 +133,31 @@ void PlayerInfo::SaveNewEquipmentOrder(EquipmentList newEquipmentOrder) {
 void PlayerInfo::SaveInventory() {
     // The list holds only what was gained meanwhile. The end of the load saves that together with the rest.
     if (loadingEquipment) return;
-    // What was paid for the change is written first, so that no kill can leave the change without its price.
-    if (savePending) SavePlayerDataToLocal();
-    // A file that could not be written must not outrank the server's copy.
-    if (Records::TrySave(FilePath(), InventoryEquipment{equipmentInventory})) {
-        NoteSave(static_cast<std::int64_t>(Time::UnixNow()), true);
-    }
+    // So that all the items of one draw land together, and with what was paid for them in the same frame.
+    inventoryUnwritten = true;
     ++inventorySaves;
     Start(OfferInventoryToServer());
+}
+
+void PlayerInfo::WriteInventory() {
+    if (loadingEquipment || !std::exchange(inventoryUnwritten, false)) return;
+    WriteEquipmentFile(equipmentInventory, static_cast<std::int64_t>(Time::UnixNow()), true);
+}
+
+bool PlayerInfo::WriteEquipmentFile(const EquipmentList& items, std::optional<std::int64_t> saveTime, bool unsent) {
+    std::vector<FileChange> files{{FilePath(), Records::ToBinary(InventoryEquipment{items})}};
+    // No kill can then leave the change without its price, or the price without the change.
+    const bool withRecord = savePending && hasRecord;
+    if (withRecord) files.push_back(RecordFile());
+    const SaveTimeNote before = SaveTimeNote::Now();
+    SaveTimeNote{saveTime ? std::optional(ToText(*saveTime)) : std::nullopt, unsent ? 1 : 0}.Keep();
+    if (!Prefs::SaveTogetherWith(std::move(files))) {
+        // A file that could not be written must not outrank the server's copy.
+        before.Keep();
+        return false;
+    }
+    if (withRecord) savePending = false;
+    return true;
 }
 
 Routine PlayerInfo::OfferInventoryToServer() {
@@ -150,6 +195,7 @@ void PlayerInfo::CreateEquipmentFile() {
 }
 
 void PlayerInfo::StartEquipmentLoad() {
+    WriteInventory();
     if (Prefs::GetInt(RecordPrefs::kOnUsingLocal) == 1) {
         LoadEquipmentLocal();
         return;
@@ -197,7 +243,7 @@ Routine PlayerInfo::LoadEquipment(std::int64_t serverTime) {
     }
     DebugLogger::Log("Load equipment from API success: " + reply.text);
     // The next start may be offline, and then has only the file.
-    if (Records::TrySave(FilePath(), *loaded)) NoteSave(serverTime, false);
+    WriteEquipmentFile(loaded->inventoryEquipments, serverTime, false);
     FinishEquipmentLoad(loaded->inventoryEquipments, false);
     DebugLogger::Log("Equipment loaded from API");
 }
@@ -210,8 +256,7 @@ void PlayerInfo::TakeDeviceEquipment(bool save) {
     }
     // Unless the device's copy was asked for, the starter item only stands in for one that could not be fetched: it
     // gets no save time, and so cannot outrank the server's.
-    Records::TrySave(FilePath(), InventoryEquipment::Starter());
-    ForgetEquipmentSaveTime();
+    WriteEquipmentFile(InventoryEquipment::Starter().inventoryEquipments, std::nullopt, false);
     FinishEquipmentLoad(InventoryEquipment::Starter().inventoryEquipments, save);
 }
 

@@ -1,6 +1,8 @@
 // The save file, and the record's upload.
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/common/generators.h"
 #include "core/debug_logger.h"
 #include "core/net/config.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr float kSaveDelay = 0.1f;  // seconds
 constexpr int kFileNameLength = 10;
 constexpr std::size_t kFewestPityCounts = 7;
+// Copies sent and never confirmed, kept to recognise on the server: one per change while the answers are lost.
+constexpr int kSentCopiesKept = 32;
 
 std::string SaveFilePath() { return Files::DataPath(Prefs::GetString(RecordPrefs::kSaveDataPath) + ".save"); }
 
@@ -76,8 +80,11 @@ Routine PlayerInfo::SyncAndSavePlayerData() {
 }
 
 void PlayerInfo::FlushPendingSave() {
-    if (!savePending) return;
-    SavePlayerDataToLocal();
+    const bool recordWaits = savePending;
+    // It takes the record along.
+    WriteInventory();
+    if (!recordWaits) return;
+    if (savePending) SavePlayerDataToLocal();
     if (!onOffline) SavePlayerDataToAPI();
 }
 
@@ -92,13 +99,17 @@ void PlayerInfo::OnQuit() {
 }
 
 void PlayerInfo::SavePlayerDataToLocal() {
+    // Else the next save, or the quit, tries again.
+    if (Prefs::SaveTogetherWith({RecordFile()})) savePending = false;
+}
+
+FileChange PlayerInfo::RecordFile() {
     DebugLogger::Log("Save Data Local");
+    // The name lands with the file, which cannot then be lost by a name that is not kept.
     if (!Prefs::HasKey(RecordPrefs::kSaveDataPath)) {
         Prefs::SetString(RecordPrefs::kSaveDataPath, CreateRandomString(kFileNameLength));
-        Prefs::Save();
     }
-    // Else the next save, or the quit, tries again.
-    if (Records::TrySave(SaveFilePath(), playerData)) savePending = false;
+    return {SaveFilePath(), Records::ToBinary(playerData)};
 }
 
 void PlayerInfo::SavePlayerDataToAPI() {
@@ -107,6 +118,7 @@ void PlayerInfo::SavePlayerDataToAPI() {
 }
 
 Routine PlayerInfo::UploadRecord(PlayerData record, int changesSent) {
+    RememberSentCopy(record);
     const WebReply reply = co_await Http::Post(RecordWire::SaveRequest(record));
     if (!reply.Ok()) {
         LogFailedUpload(record, reply.error);
@@ -123,9 +135,29 @@ void PlayerInfo::NoteServerCopy(const PlayerData& serverCopy) {
     Prefs::SetString(RecordPrefs::kRecordServerCopy, RecordWire::Fingerprint(serverCopy));
 }
 
+void PlayerInfo::NoteLoginCopy(const PlayerData& serverCopy) {
+    NoteServerCopy(serverCopy);
+    // What was sent before is older than what the device goes on from.
+    Prefs::DeleteKey(RecordPrefs::kRecordSentCopies);
+}
+
+void PlayerInfo::RememberSentCopy(const PlayerData& record) {
+    std::vector<std::string> sent = SplitNonEmpty(Prefs::GetString(RecordPrefs::kRecordSentCopies));
+    const std::string fingerprint = RecordWire::Fingerprint(record);
+    std::erase(sent, fingerprint);
+    sent.push_back(fingerprint);
+    if (std::ssize(sent) > kSentCopiesKept) sent.erase(sent.begin(), sent.end() - kSentCopiesKept);
+    Prefs::SetString(RecordPrefs::kRecordSentCopies, Join(sent));
+    // Before the request leaves: once the server may hold this copy, a kill must not make it a stranger's.
+    Prefs::Save();
+}
+
 bool PlayerInfo::HasUnsentChangesOver(const PlayerData& serverCopy) {
-    return Prefs::GetInt(RecordPrefs::kRecordUnsent) == 1 &&
-           Prefs::GetString(RecordPrefs::kRecordServerCopy) == RecordWire::Fingerprint(serverCopy);
+    if (Prefs::GetInt(RecordPrefs::kRecordUnsent) != 1) return false;
+    // A copy that the device sent itself, whose answer never came, is as much its own as the one it was made over.
+    const std::string fingerprint = RecordWire::Fingerprint(serverCopy);
+    const std::vector<std::string> sent = SplitNonEmpty(Prefs::GetString(RecordPrefs::kRecordSentCopies));
+    return Prefs::GetString(RecordPrefs::kRecordServerCopy) == fingerprint || std::ranges::count(sent, fingerprint) > 0;
 }
 
 bool PlayerInfo::CheckLocalDataExist() {
@@ -173,7 +205,7 @@ void PlayerInfo::LoadPlayerDataToPlayerInfo() {
 
     // Whichever copy was kept, the login's is the one that the server holds until this record reaches it.
     if (LoadDataAPI::instance && !onOffline && !LoadDataAPI::instance->login.player_id.empty()) {
-        NoteServerCopy(LoadDataAPI::instance->login);
+        NoteLoginCopy(LoadDataAPI::instance->login);
     }
 
     isLoaded = true;

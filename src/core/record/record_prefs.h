@@ -9,5 +9,7 @@ inline constexpr char kNewFlag[] = "NEW_FLAG";            // 1 when only the dev
 inline constexpr char kFirstLoading[] = "FirstLoading";   // 0 from the start until the menu's first reconnect
 inline constexpr char kRecordUnsent[] = "record_unsent";  // 1 while the file holds changes the server has not confirmed
 inline constexpr char kRecordServerCopy[] = "record_server_copy";  // fingerprint of the record the server last held
+// Fingerprints of the copies sent since the last login whose answers never came, comma-separated, oldest first.
+inline constexpr char kRecordSentCopies[] = "record_sent_copies";
 
 }  // namespace RecordPrefs

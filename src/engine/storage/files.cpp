@@ -14,11 +14,15 @@
 #include "engine/data/assets.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/descriptor.h"
+#include "engine/text/md5.h"
 #include "engine/text/strings.h"
 
 namespace {
 
 constexpr off_t kLargestFile = 64 << 20;
+constexpr std::string_view kDraft = ".new";
+// Names the drafts of a WriteTogether once every one of them is whole, one "<md5> <name>" line each.
+constexpr std::string_view kPendingWrites = "writes.pending";
 
 [[noreturn]] void ThrowCannot(std::string_view action, const std::string& path) {
     throw FileError(fmt::format("Cannot {} {}: {}", action, path, std::strerror(errno)));
@@ -37,6 +41,52 @@ void SyncFolderOf(const std::string& path) {
 
 GameStatic<bool> diskFull(false);
 GameStatic<std::function<void(const std::string&)>> beforeWrite;
+GameStatic<bool> interruptedWritesSettled(false);
+
+void NoteBeforeWrite(const std::string& path) {
+    if (*beforeWrite) (*beforeWrite)(path);
+}
+
+std::string DataFolderPath() { return Engine::Options().dataFolder; }
+
+// The name below the data folder of a path inside it.
+std::string NameInDataFolder(const std::string& path) {
+    const std::string folder = DataFolderPath() + "/";
+    const std::string name = path.starts_with(folder) ? path.substr(folder.size()) : "";
+    if (!StaysInside(name)) throw FileError(fmt::format("{} is not a file of the data folder", path));
+    return name;
+}
+
+// Completes the renames of a WriteTogether whose marker is still there, and drops every draft that has none: such a
+// draft was never whole, or was never meant to land alone.
+void SettleInterruptedWrites() {
+    if (*interruptedWritesSettled || !Files::HasDataFolder()) return;
+    interruptedWritesSettled = true;
+    const std::string folder = DataFolderPath();
+    const std::string marker = fmt::format("{}/{}", folder, kPendingWrites);
+    if (const std::optional<std::string> pending = Files::Read(marker)) {
+        for (const std::string& line : Split(*pending, '\n')) {
+            const size_t blank = line.find(' ');
+            if (blank == line.npos || !StaysInside(line.substr(blank + 1))) continue;
+            const std::string path = fmt::format("{}/{}", folder, line.substr(blank + 1));
+            const std::string draft = path + std::string(kDraft);
+            // A draft of other bytes comes from a later write, which never got as far as its own rename.
+            const std::optional<std::string> bytes = Files::Read(draft);
+            if (bytes && Md5Hex(*bytes) == line.substr(0, blank)) rename(draft.c_str(), path.c_str());
+        }
+        SyncFolderOf(marker);
+        unlink(marker.c_str());
+        Log::Info("Finished the writes that an earlier run left halfway");
+    }
+    bool dropped = false;
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, unreadable)) {
+        if (entry.is_regular_file(unreadable) && entry.path().string().ends_with(kDraft)) {
+            dropped |= unlink(entry.path().c_str()) == 0;
+        }
+    }
+    if (dropped) SyncFolderOf(marker);
+}
 
 bool WriteToDisk(const std::string& path, std::string_view bytes) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
@@ -65,9 +115,13 @@ std::string Files::DataPath(std::string_view name) {
 
 bool Files::HasDataFolder() { return !Engine::Options().dataFolder.empty(); }
 
-bool Files::Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+bool Files::Exists(const std::string& path) {
+    SettleInterruptedWrites();
+    return access(path.c_str(), F_OK) == 0;
+}
 
 std::optional<std::string> Files::Read(const std::string& path) {
+    SettleInterruptedWrites();
     const Descriptor file(path, O_RDONLY);
     struct stat status{};
     if (!file || fstat(file.Number(), &status) != 0) return std::nullopt;
@@ -84,11 +138,11 @@ std::optional<std::string> Files::Read(const std::string& path) {
 
 void Files::Write(const std::string& path, std::string_view bytes) {
     if (Read(path) == bytes) return;
-    if (*beforeWrite) (*beforeWrite)(path);
+    NoteBeforeWrite(path);
     std::error_code showsInTheWrite;
     std::filesystem::create_directories(FolderOf(path), showsInTheWrite);
 
-    const std::string draft = path + ".new";
+    const std::string draft = path + std::string(kDraft);
     if (!WriteToDisk(draft, bytes) || rename(draft.c_str(), path.c_str()) != 0) {
         const int cause = errno;
         unlink(draft.c_str());
@@ -96,6 +150,42 @@ void Files::Write(const std::string& path, std::string_view bytes) {
         ThrowCannot("write", path);
     }
     SyncFolderOf(path);
+}
+
+void Files::WriteTogether(std::vector<FileChange> files) {
+    std::erase_if(files, [](const FileChange& file) { return Read(file.path) == file.bytes; });
+    if (files.size() <= 1) {
+        for (const FileChange& file : files) Write(file.path, file.bytes);
+        return;
+    }
+
+    std::string pending;
+    for (const FileChange& file : files)
+        pending += fmt::format("{} {}\n", Md5Hex(file.bytes), NameInDataFolder(file.path));
+    const std::string marker = DataPath(kPendingWrites);
+    try {
+        for (const FileChange& file : files) {
+            NoteBeforeWrite(file.path);
+            std::error_code showsInTheWrite;
+            std::filesystem::create_directories(FolderOf(file.path), showsInTheWrite);
+            if (!WriteToDisk(file.path + std::string(kDraft), file.bytes)) ThrowCannot("write", file.path);
+        }
+        for (const FileChange& file : files) SyncFolderOf(file.path);
+        // From here on the change is made, and a crash is mended by the next start.
+        Write(marker, pending);
+    } catch (const FileError&) {
+        const int cause = errno;
+        for (const FileChange& file : files) unlink((file.path + std::string(kDraft)).c_str());
+        errno = cause;
+        throw;
+    }
+    for (const FileChange& file : files) {
+        NoteBeforeWrite(file.path);
+        // The marker stays, for the next start to finish the rest.
+        if (rename((file.path + std::string(kDraft)).c_str(), file.path.c_str()) != 0) ThrowCannot("write", file.path);
+    }
+    SyncFolderOf(marker);
+    Delete(marker);
 }
 
 bool Files::TryWrite(const std::string& path, std::string_view bytes) {
@@ -109,11 +199,13 @@ bool Files::TryWrite(const std::string& path, std::string_view bytes) {
 }
 
 void Files::Delete(const std::string& path) {
+    SettleInterruptedWrites();
     if (unlink(path.c_str()) == 0) return SyncFolderOf(path);
     if (errno != ENOENT) ThrowCannot("delete", path);
 }
 
 void Files::SetAside(const std::string& path, std::string_view reason) {
+    SettleInterruptedWrites();
     std::string aside = path + ".unreadable";
     for (int copy = 2; Exists(aside); ++copy) aside = fmt::format("{}.unreadable{}", path, copy);
     if (rename(path.c_str(), aside.c_str()) != 0) ThrowCannot("set aside", path);

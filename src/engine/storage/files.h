@@ -5,9 +5,16 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct FileError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+// One file's new bytes, for Files::WriteTogether.
+struct FileChange {
+    std::string path;
+    std::string bytes;
 };
 
 // Whole files, by full path. To keep a record in one, see engine/storage/records.h.
@@ -24,6 +31,11 @@ public:
     static std::optional<std::string> Read(const std::string& path);
     // Replaces the file so that a crash at any moment leaves either the old bytes or the new. Throws FileError.
     static void Write(const std::string& path, std::string_view bytes);
+    // Replaces several files of the data folder so that a crash at any moment leaves either all the old ones or all the
+    // new: a change interrupted after its last new file was whole is finished by the next start, and one
+    // interrupted before is dropped. Files whose bytes are unchanged are left alone. Throws FileError, leaving the old
+    // files.
+    static void WriteTogether(std::vector<FileChange> files);
     // The same for a file that the game can do without for a while, as when the disk is full: it logs a failure, and
     // gives false.
     static bool TryWrite(const std::string& path, std::string_view bytes);
@@ -35,7 +47,8 @@ public:
 
     // For tests and the driver: until the engine stops, every write runs out of space halfway through.
     static void SetDiskFull(bool full);
-    // For the driver: called with the path before each file is written, until the engine stops.
+    // For tests and the driver: called with the path before each file is written, and before each file of
+    // WriteTogether takes its new bytes' place, until the engine stops.
     static void SetBeforeWrite(std::function<void(const std::string& path)> watcher);
 
     // A file below assets/, such as "text/banned_words.txt". Nothing when it is missing or the name leads elsewhere.

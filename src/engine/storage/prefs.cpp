@@ -123,6 +123,19 @@ void Prefs::Save() {
     if (Files::TryWrite(Files::DataPath(kFileName), ToJson(Loaded()).ToPrettyText())) store->unsaved = false;
 }
 
+bool Prefs::SaveTogetherWith(std::vector<FileChange> files) {
+    const bool withPrefs = store->unsaved && Files::HasDataFolder();
+    if (withPrefs) files.push_back({Files::DataPath(kFileName), ToJson(Loaded()).ToPrettyText()});
+    try {
+        Files::WriteTogether(std::move(files));
+    } catch (const FileError& error) {
+        Log::Error(error.what());
+        return false;
+    }
+    if (withPrefs) store->unsaved = false;
+    return true;
+}
+
 std::vector<std::string> Prefs::Keys() {
     std::vector<std::string> keys;
     for (const auto& [key, value] : Loaded()) keys.push_back(key);

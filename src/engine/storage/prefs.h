@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/files.h"
+
 // Small values that outlast the application, kept in prefs.json of the data folder. A key holds one type: reading it
 // as another gives the fallback. Changes are written at the end of the frame that made them, and at quit.
 class Prefs {
@@ -22,6 +24,9 @@ public:
 
     // Writes the changes now. Call it before writing a file whose name is kept here. A failure is logged.
     static void Save();
+    // Writes the changes and those files as one (see Files::WriteTogether), for files that must agree with what is
+    // kept here. A failure is logged, and gives false.
+    static bool SaveTogetherWith(std::vector<FileChange> files);
 
     // For tools: every key in alphabetical order, and a value of any type as text.
     static std::vector<std::string> Keys();

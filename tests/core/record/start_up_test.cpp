@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+#include <map>
+
 #include "core/record/load_data_api.h"
 #include "core/record/record_prefs.h"
 #include "core/record/record_wire.h"
@@ -54,6 +58,29 @@ protected:
     static std::string EquipmentPath() { return Files::DataPath("usedEquipmentData.dat"); }
     static int ItemCount() { return static_cast<int>(Player().equipmentInventory.size()); }
     static const PlayerData& ServerCopy() { return LoadDataAPI::instance->login; }
+
+    // The game's files by name, read and written past Files, as a kill would leave them for the next start. The
+    // server's database, which shares the folder, is left alone.
+    using GameFiles = std::map<std::string, std::string>;
+    static bool IsTheServers(const std::filesystem::path& path) {
+        return path.filename().string().starts_with("server");
+    }
+    GameFiles GameFilesNow() const {
+        GameFiles files;
+        for (const auto& entry : std::filesystem::directory_iterator(options.dataFolder)) {
+            if (!entry.is_regular_file() || IsTheServers(entry.path())) continue;
+            std::ifstream file(entry.path(), std::ios::binary);
+            files[entry.path().filename()] = std::string(std::istreambuf_iterator<char>(file), {});
+        }
+        return files;
+    }
+    void PutBack(const GameFiles& files) const {
+        for (const auto& entry : std::filesystem::directory_iterator(options.dataFolder)) {
+            if (entry.is_regular_file() && !IsTheServers(entry.path())) std::filesystem::remove(entry.path());
+        }
+        for (const auto& [name, bytes] : files)
+            std::ofstream(options.dataFolder + "/" + name, std::ios::binary) << bytes;
+    }
 };
 
 constexpr int kFreeItems = 2, kVeteranItems = 8;
@@ -78,6 +105,34 @@ TEST_F(StartUp, CoinsWhoseUploadFailedOutlastTheNextStartAndAreSent) {
     Reload();
     EXPECT_EQ(ServerCopy().playerCoins, 9250);
     EXPECT_EQ(Player().playerCoins, 9250);
+}
+
+TEST_F(StartUp, AnUploadWhoseAnswerWasLostCountsAsTheDevicesOwnCopy) {
+    // The conflict screen still compares what it always did, and opens where that differs.
+    for (const bool gemsDiffer : {false, true}) {
+        Prepare(Account::Free);
+        LoadRecord();
+        const int coins = Player().playerCoins;
+        Network::SetLatency(5);
+        Player().SetCurrencyAdd(CurrencyType::Coin, 250);
+        Play(0.5f);
+        // The server took it; its answer is still on the way.
+        Reload(NetworkFault::Down);
+        Player().SetCurrencyAdd(CurrencyType::Coin, 100);
+        if (gemsDiffer) Player().SetCurrencyAdd(CurrencyType::Gems, 1);
+
+        Restart();
+        Launch();
+        if (gemsDiffer) {
+            Choose("Keep Device");
+        } else {
+            WaitForRecord();
+        }
+        EXPECT_EQ(ServerCopy().playerCoins, coins + 250) << gemsDiffer;
+        EXPECT_EQ(Player().playerCoins, coins + 350) << gemsDiffer;
+        Reload();
+        EXPECT_EQ(ServerCopy().playerCoins, coins + 350) << gemsDiffer;
+    }
 }
 
 TEST_F(StartUp, ALaterSaveFromElsewhereStillMeetsTheUsualConflictRules) {
@@ -200,14 +255,31 @@ TEST_F(StartUp, AFullDiskIsLoggedAndLeavesTheLastSaveWhole) {
     EXPECT_EQ(ItemCount(), kFreeItems + 1);
 }
 
-TEST_F(StartUp, APriceReachesTheFileNoLaterThanWhatItBought) {
+TEST_F(StartUp, APurchaseStoppedAtAnyStepOfItsSaveKeepsThePriceAndTheItemsOrNeither) {
     Prepare(Account::Free);
     LoadRecord();
+    // As at the moment of a kill, the server has none of it yet.
+    Network::SetFault(NetworkFault::Down);
+    std::vector<GameFiles> stops;
+    Files::SetBeforeWrite([&](const std::string&) { stops.push_back(GameFilesNow()); });
     Player().SetCurrencyUsed(CurrencyType::Coin, 100);
     GainItem();
-    // Without a frame in between: a kill may come at any moment.
-    EXPECT_EQ(Records::Load<PlayerData>(SavePath())->playerCoins, 8900);
-    EXPECT_EQ(Records::Load<InventoryEquipment>(EquipmentPath())->inventoryEquipments.size(), kFreeItems + 1);
+    GainItem();
+    Play(0.5f);
+    Files::SetBeforeWrite({});
+    stops.push_back(GameFilesNow());
+
+    ASSERT_GT(stops.size(), 4u);
+    for (size_t stop = 0; stop < stops.size(); ++stop) {
+        Restart();
+        PutBack(stops[stop]);
+        Launch();
+        WaitForRecord();
+        const bool paid = Player().playerCoins == 8900;
+        EXPECT_EQ(Player().playerCoins, paid ? 8900 : 9000) << stop;
+        EXPECT_EQ(ItemCount(), paid ? kFreeItems + 2 : kFreeItems) << stop;
+        if (stop + 1 == stops.size()) EXPECT_TRUE(paid);
+    }
 }
 
 TEST_F(StartUp, CoinsEarnedOfflineOutlastAnEmptyServerAccount) {

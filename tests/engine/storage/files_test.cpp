@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+
 #include "engine/base/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/device_id.h"
@@ -18,6 +22,23 @@ struct stat StatusOf(const std::string& path) {
     struct stat status{};
     stat(path.c_str(), &status);
     return status;
+}
+
+// The files of the data folder by name, read and written past Files, as a kill would leave them for the next start.
+using Disk = std::map<std::string, std::string>;
+
+Disk DiskNow(const std::string& folder) {
+    Disk disk;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        disk[entry.path().filename()] = std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    return disk;
+}
+
+void PutBack(const std::string& folder, const Disk& disk) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove(entry.path());
+    for (const auto& [name, bytes] : disk) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
 }
 
 TEST_F(Storage, AFileIsReplacedWholeAndOnlyWhenItChanges) {
@@ -55,6 +76,42 @@ TEST_F(Storage, AFullDiskFailsTheWriteAndLeavesTheOldFile) {
     Files::SetDiskFull(false);
     Files::Write(path, "the new text");
     EXPECT_EQ(Files::Read(path), "the new text");
+}
+
+TEST_F(Storage, FilesWrittenTogetherAreAllOldOrAllNewWhereverTheGameStops) {
+    const std::string a = Files::DataPath("a.save"), b = Files::DataPath("b.dat"), c = Files::DataPath("c.json");
+    Files::Write(a, "old a");
+    Files::Write(b, "old b");
+    Files::Write(Files::DataPath("same"), "kept");
+    const ino_t same = StatusOf(Files::DataPath("same")).st_ino;
+    std::vector<Disk> stops;
+    Files::SetBeforeWrite([&](const std::string&) { stops.push_back(DiskNow(options.dataFolder)); });
+    Files::WriteTogether({{a, "new a"}, {b, "new b"}, {c, "new c"}, {Files::DataPath("same"), "kept"}});
+    Files::SetBeforeWrite({});
+    stops.push_back(DiskNow(options.dataFolder));
+
+    EXPECT_EQ(StatusOf(Files::DataPath("same")).st_ino, same) << "a file whose bytes are the same is left alone";
+
+    // Before each of the three drafts and the marker, then before each of the three renames, and after.
+    ASSERT_EQ(stops.size(), 8u);
+    for (size_t stop = 0; stop < stops.size(); ++stop) {
+        Restart();
+        PutBack(options.dataFolder, stops[stop]);
+        const bool landed = stop >= 4;
+        EXPECT_EQ(Files::Read(a), landed ? "new a" : "old a") << stop;
+        EXPECT_EQ(Files::Read(b), landed ? "new b" : "old b") << stop;
+        EXPECT_EQ(Files::Read(c), landed ? std::optional<std::string>("new c") : std::nullopt) << stop;
+        EXPECT_EQ(DiskNow(options.dataFolder).size(), landed ? 4u : 3u) << "no draft or marker is left";
+    }
+}
+
+TEST_F(Storage, FilesWrittenTogetherOnAFullDiskAreAllLeftAsTheyWere) {
+    const std::string a = Files::DataPath("a.save"), b = Files::DataPath("b.dat");
+    Files::Write(a, "old a");
+    Files::SetDiskFull(true);
+    EXPECT_THROW(Files::WriteTogether({{a, "new a"}, {b, "new b"}}), FileError);
+    Files::SetDiskFull(false);
+    EXPECT_EQ(DiskNow(options.dataFolder), (Disk{{"a.save", "old a"}}));
 }
 
 TEST_F(Storage, NamesCannotLeaveTheirFolder) {
