@@ -9,10 +9,23 @@
 #include <sstream>
 
 #include "engine/data/assets.h"
+#include "engine/data/node_pack.h"
+#include "engine/scene/engine.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// What the build parsed ahead, beside the executable.
+const NodePack& BuiltPack() {
+    static std::map<std::string, NodePack, std::less<>> packs;
+    const std::string& folder = Engine::Options().builtFolder;
+    auto pack = packs.find(folder);
+    if (pack == packs.end()) {
+        pack = packs.emplace(folder, folder.empty() ? NodePack() : NodePack::Open(folder + "/" + kAssetPack)).first;
+    }
+    return pack->second;
+}
 
 // Parsed files are never changed, so they may outlast an engine.
 const Node* Parsed(const std::string& relative) {
@@ -22,7 +35,9 @@ const Node* Parsed(const std::string& relative) {
     if (entry == files.end()) {
         std::optional<Node> node;
         if (std::ifstream stream{path}) {
-            node = Node::Parse((std::ostringstream() << stream.rdbuf()).str(), "assets/" + relative);
+            const std::string text = (std::ostringstream() << stream.rdbuf()).str();
+            node = BuiltPack().Find(relative, text);
+            if (!node) node = Node::Parse(text, "assets/" + relative);
         }
         entry = files.emplace(path, std::move(node)).first;
     }

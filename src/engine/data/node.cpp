@@ -10,11 +10,6 @@
 
 namespace {
 
-std::string_view KeepName(std::string_view fileName) {
-    static std::set<std::string, std::less<>> names;
-    return *names.emplace(fileName).first;
-}
-
 Node Convert(const YAML::Node& yaml, std::string_view file) {
     Node node{.file = file, .line = yaml.Mark().line + 1};
     if (yaml.IsScalar()) {
@@ -55,10 +50,15 @@ void SubstituteInside(std::string& text, const Node& parameters) {
 
 Node Node::Parse(std::string_view yaml, std::string_view fileName) {
     try {
-        return Convert(YAML::Load(std::string(yaml)), KeepName(fileName));
+        return Convert(YAML::Load(std::string(yaml)), KeepFileName(fileName));
     } catch (const YAML::Exception& error) {
         throw AssetError(fmt::format("{}:{}: {}", fileName, error.mark.line + 1, error.msg));
     }
+}
+
+std::string_view Node::KeepFileName(std::string_view fileName) {
+    static std::set<std::string, std::less<>> names;
+    return *names.emplace(fileName).first;
 }
 
 Node Node::OfText(std::string text) { return {.kind = Kind::Text, .text = std::move(text)}; }

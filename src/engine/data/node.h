@@ -10,6 +10,8 @@ struct Node {
 
     static Node Parse(std::string_view yaml, std::string_view fileName);
     static Node OfText(std::string text);
+    // A lasting copy of a file's name, for `file`.
+    static std::string_view KeepFileName(std::string_view fileName);
 
     bool IsNull() const { return kind == Kind::Null; }
     bool IsText() const { return kind == Kind::Text; }
