@@ -21,7 +21,8 @@ struct UiRect {
     bool operator==(const UiRect&) const = default;
 };
 
-// Is told when an object's world place may have changed, and not again until somebody has asked for that place.
+// Is told when an object's world place in the plane may have changed, and not again until somebody has asked for that
+// place. A change of depth alone is not told.
 class PlaceWatcher {
 protected:
     ~PlaceWatcher() = default;
@@ -181,7 +182,8 @@ private:
         }
     }
     Vec2 AnchorPoint() const;
-    void MarkMoved();
+    // `flat` when the place in the plane may have changed too, not only the depth.
+    void MarkMoved(bool flat = true);
     void UpdatePlace() const;
 
     // What the walks of every step touch comes first, so that a visit costs one or two cache lines.
@@ -191,6 +193,7 @@ private:
     bool activeSelf = true;
     bool active = false;
     mutable bool moved = true;
+    mutable bool movedFlat = true;  // the watchers have been told of it
     mutable unsigned placeVersion = 0;
     PlaceWatcher* firstWatcher = nullptr;
     Vec2 drawOffset;  // kept here for the draw list's walks, which ask for it of every sprite

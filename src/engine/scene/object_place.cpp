@@ -1,12 +1,16 @@
 // An object's transform and rectangle. The world place is worked out when it is asked for, and kept until a move.
 #include "engine/scene/object.h"
 
-// A moved object's descendants are always marked too, so the walk can stop at one that is.
-void Object::MarkMoved() {
-    if (moved) return;
+// A moved object's descendants are always marked too, so the walk can stop at one that is. The watchers hear only of
+// moves in the plane: a depth is all that most moves of a crowd's members change before their step.
+void Object::MarkMoved(bool flat) {
+    if (moved && (movedFlat || !flat)) return;
     moved = true;
-    for (PlaceWatcher* watcher = firstWatcher; watcher; watcher = watcher->nextWatcher) watcher->OnMoved();
-    for (Object* child : children) child->MarkMoved();
+    if (flat) {
+        movedFlat = true;
+        for (PlaceWatcher* watcher = firstWatcher; watcher; watcher = watcher->nextWatcher) watcher->OnMoved();
+    }
+    for (Object* child : children) child->MarkMoved(flat);
 }
 
 void Object::Watch(PlaceWatcher& watcher) { watcher.nextWatcher = std::exchange(firstWatcher, &watcher); }
@@ -19,7 +23,7 @@ void Object::Unwatch(PlaceWatcher& watcher) {
 
 void Object::UpdatePlace() const {
     if (!moved) return;
-    moved = false;
+    moved = movedFlat = false;
     ++placeVersion;
     if (!parent) return;
     parent->UpdatePlace();
@@ -63,10 +67,11 @@ Vec3 Object::LocalPosition() const {
 }
 
 void Object::SetLocalPosition(Vec3 position) {
-    if (position == LocalPosition()) return;
+    const Vec3 before = LocalPosition();
+    if (position == before) return;
     localPosition = position;
     if (rect) rect->position = position.XY() - AnchorPoint();
-    MarkMoved();
+    MarkMoved(position.XY() != before.XY());
 }
 
 float Object::Rotation() const { return parent ? parent->Rotation() + localRotation : 0; }

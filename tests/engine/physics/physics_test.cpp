@@ -236,6 +236,29 @@ TEST_F(PhysicsTest, QueriesSeeWhereThingsAreNow) {
     EXPECT_EQ(Names(Physics::OverlapCircle({3, 3}, 1)), (Words{"Crab", "Ball"}));
 }
 
+// A change of depth alone is not told to the colliders, and must not hide a move in the plane that follows it.
+TEST_F(PhysicsTest, CollidersFollowAMoveThatComesAfterAChangeOfDepth) {
+    LoadScene(R"(
+- name: Crab
+  Body: {}
+  BoxCollider: {}
+  children: [{name: Claw, at: [0, 2], CircleCollider: {radius: 0.5, isTrigger: true}}]
+)");
+    const Ref<Object> crab = FindObject("Crab");
+    Step();
+    float depth = 0;
+    for (const Vec2 spot : {Vec2(5, 0), Vec2(5, 7)}) {
+        depth += 0.5f;
+        crab->SetPosition({crab->Position().XY(), depth});
+        crab->SetPosition({spot, crab->Position().z});
+        EXPECT_EQ(Names(Physics::OverlapCircle(spot, 0.2f)), Words{"Crab"});
+        EXPECT_EQ(Names(Physics::OverlapCircle(spot + Vec2(0, 2), 0.2f)), Words{"Claw"});
+        Step();
+        EXPECT_EQ(crab->Position(), Vec3(spot.x, spot.y, depth));
+        EXPECT_EQ(FindObject("Claw")->Position().z, depth);
+    }
+}
+
 TEST_F(PhysicsTest, ABodyIsDrawnMovingEvenlyBetweenSteps) {
     LoadScene("- {name: Shot, Body: {velocity: [6, 0]}}");
     const Ref<Object> shot = FindObject("Shot");
