@@ -23,6 +23,7 @@
 #include "shop/piggy_bank/piggy_bank_controller.h"
 #include "shop/piggy_bank/piggy_bank_manager.h"
 #include "shop/screen/shop_manager.h"
+#include "shop/subscription/monthly_sub_controller.h"
 #include "shop/subscription/monthly_sub_manager.h"
 #include "support/accounts/shop_steps.h"
 #include "support/game_test.h"
@@ -151,6 +152,16 @@ TEST_F(ShopOffersTest, ThePiggyBanksLastPackAloneScrollsWithoutDividingByZero) {
     EXPECT_EQ(screen->selectedIndex, 0);
     EXPECT_TRUE(std::isfinite(screen->scroll_pos));
     EXPECT_TRUE(std::isfinite(screen->scrollbar->NormalizedPosition().x));
+}
+
+// The tutorial points at a copy of the first offer; its button used to find no offer and throw.
+TEST_F(ShopOffersTest, ACopyOfASubscriptionOfferBuysItAsTheOfferDoes) {
+    Boot(Account::Veteran);
+    Open("MonthlySub");
+    const Ref<Object> offer = FindObject("Pre - Tutor");
+    const Ref<Object> copy = Instantiate(offer, offer->Position(), 0, offer->Parent());
+    copy->Get<MonthlyRewardPanelUI>()->CheckSub();
+    WaitForScene(Store::kScene);
 }
 
 TEST_F(ShopOffersTest, TheDaysGemsWaitWhileTheTutorialRuns) {

@@ -58,12 +58,13 @@ struct SaveTimeNote {
     }
 };
 
-void WriteInventoryAtFrameEnd() {
+void WriteWaitingInventory() {
     if (PlayerInfo::instance.IsAlive()) PlayerInfo::instance->WriteInventory();
 }
 
-// Before the preferences' own write at the end of the frame, which this one takes along.
-const PhaseHook writeInventory(Phase::FrameEnd, WriteInventoryAtFrameEnd, -1);
+// Before the preferences' own write at the end of the frame and at quit, which this one takes along.
+const PhaseHook writeInventory(Phase::FrameEnd, WriteWaitingInventory, -1);
+const PhaseHook writeInventoryAtQuit(Phase::Quit, WriteWaitingInventory, -1);
 
 bool DeviceCopyIsNewer(std::int64_t serverTime) {
     const std::optional<std::int64_t> localTime = LocalSaveTime();

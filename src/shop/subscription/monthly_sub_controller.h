@@ -48,7 +48,8 @@ public:
     DESCRIBE(MonthlyRewardPanelUI, Component,
              FIELDS(monthlySubController, rewardPrefab, rewardParent, titleText, priceText, purchaseBtn, glowObj,
                     descObj, footerObj, claimObj, dayCount, dayCountText, inactiveText, imgFrame, bgFrame),
-             ACTIONS(CheckSub))
+             // Described so that a copy of the panel, as the tutorial shows one, buys what the panel does.
+             STATE(itemSubData), ACTIONS(CheckSub))
 };
 
 class MonthlySubController : public Component {

@@ -409,6 +409,15 @@ TEST_F(StartUp, AnItemGainedDuringTheLoadJoinsTheRest) {
     EXPECT_EQ(ItemCount(), kVeteranItems + 1);
     Reload();
     EXPECT_EQ(ItemCount(), kVeteranItems + 1);
+
+    // Also when the game quits before the load has ended.
+    Restart();
+    AdvanceCalendar(3600);
+    Launch();
+    WaitFor([] { return Player().IsLoadingEquipment(); }, "the equipment's load");
+    GainItem();
+    Reload(NetworkFault::Down);
+    EXPECT_EQ(ItemCount(), kVeteranItems + 2);
 }
 
 TEST_F(StartUp, TheDailyResetWaitsForThreeInTheMorning) {
