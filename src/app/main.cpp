@@ -4,6 +4,8 @@
 
 #include "app/game_host.h"
 #include "engine/platform/application.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/culture.h"
@@ -15,15 +17,23 @@ void Play(LaunchOptions options) {
     options.engine.windowless = false;
     options.engine.seed = std::random_device()();
 
+    Window::Opening opening("Wildmarch", options.engine.width, options.engine.height);
     GameHost host(options);
     Engine& engine = host.GetEngine();
     Culture::SetDevice(Culture::SystemLocale());
-    Window window("Wildmarch", options.engine.width, options.engine.height);
 
+    // The first frame is run and rasterised while the window opens, at the size asked for. One laid out for another
+    // size is not shown.
     Scenes::Load(GameHost::kFirstScene);
-    while (!Application::IsQuitting() && window.HandleEvents(engine)) {
-        engine.RunFrame(window.WaitForFrame());
-        window.Present();
+    engine.RunFrame(1.f / static_cast<float>(Screen::TargetFrameRate()));
+    const Vec2 laidOutFor = Screen::Size();
+    const DrawList& first = Renderer::BuildFrame();
+    const std::unique_ptr<Window> window = opening.Take();
+    if (Screen::Size() == laidOutFor) window->Present(first);
+
+    while (!Application::IsQuitting() && window->HandleEvents(engine)) {
+        engine.RunFrame(window->WaitForFrame());
+        window->Present();
     }
     engine.Quit();
 }

@@ -6,12 +6,40 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/base/game_static.h"
 #include "engine/base/log.h"
+#include "engine/platform/shared_library.h"
 #include "engine/scene/engine.h"
 
 namespace {
+
+// Opened with the card rather than at launch, since its decoders bring some twenty libraries with them.
+struct MixerLibrary {
+    SharedLibrary file{"libSDL2_mixer-2.0.so.0"};
+    LIBRARY_FUNCTION(file, Mix_OpenAudio);
+    LIBRARY_FUNCTION(file, Mix_CloseAudio);
+    LIBRARY_FUNCTION(file, Mix_Quit);
+    LIBRARY_FUNCTION(file, Mix_AllocateChannels);
+    LIBRARY_FUNCTION(file, Mix_LoadWAV);
+    LIBRARY_FUNCTION(file, Mix_FreeChunk);
+    LIBRARY_FUNCTION(file, Mix_PlayChannel);
+    LIBRARY_FUNCTION(file, Mix_Volume);
+    LIBRARY_FUNCTION(file, Mix_Pause);
+    LIBRARY_FUNCTION(file, Mix_Resume);
+    LIBRARY_FUNCTION(file, Mix_HaltChannel);
+    LIBRARY_FUNCTION(file, Mix_LoadMUS);
+    LIBRARY_FUNCTION(file, Mix_FreeMusic);
+    LIBRARY_FUNCTION(file, Mix_PlayMusic);
+    LIBRARY_FUNCTION(file, Mix_VolumeMusic);
+    LIBRARY_FUNCTION(file, Mix_PauseMusic);
+    LIBRARY_FUNCTION(file, Mix_ResumeMusic);
+    LIBRARY_FUNCTION(file, Mix_HaltMusic);
+};
+
+// Null until the card is open.
+const MixerLibrary* mixer = nullptr;
 
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
@@ -19,11 +47,11 @@ constexpr int kForever = -1;
 
 struct Card {
     ~Card() {
-        Mix_HaltChannel(-1);
-        Mix_FreeMusic(stream);
-        for (const auto& [name, chunk] : chunks) Mix_FreeChunk(chunk);
-        Mix_CloseAudio();
-        Mix_Quit();
+        mixer->Mix_HaltChannel(-1);
+        mixer->Mix_FreeMusic(stream);
+        for (const auto& [name, chunk] : chunks) mixer->Mix_FreeChunk(chunk);
+        mixer->Mix_CloseAudio();
+        mixer->Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -36,12 +64,19 @@ GameStatic<bool> triedToOpen;
 
 void OpenCard() {
     if (Engine::Options().windowless || std::exchange(*triedToOpen, true)) return;
+    try {
+        static const MixerLibrary library;
+        mixer = &library;
+    } catch (const std::runtime_error& error) {
+        Log::Warning(std::string("Playing without sound: ") + error.what());
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+        mixer->Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
         Log::Warning(std::string("Playing without sound: ") + SDL_GetError());
         return;
     }
-    Mix_AllocateChannels(AudioMixer::kVoiceLimit);
+    mixer->Mix_AllocateChannels(AudioMixer::kVoiceLimit);
     card = std::make_unique<Card>();
 }
 
@@ -52,22 +87,22 @@ int LevelOf(float gain) { return static_cast<int>(std::lround(gain * MIX_MAX_VOL
 void ReportUnreadable(const AudioClip& clip) { Log::Error("Cannot play " + clip.ToText() + ": " + Mix_GetError()); }
 
 void StartStream(const AudioClip& clip, bool loop, float gain) {
-    Mix_FreeMusic(card->stream);
-    card->stream = Mix_LoadMUS(clip.FilePath().c_str());
+    mixer->Mix_FreeMusic(card->stream);
+    card->stream = mixer->Mix_LoadMUS(clip.FilePath().c_str());
     if (!card->stream) return ReportUnreadable(clip);
-    Mix_VolumeMusic(LevelOf(gain));
-    Mix_PlayMusic(card->stream, loop ? kForever : 1);
+    mixer->Mix_VolumeMusic(LevelOf(gain));
+    mixer->Mix_PlayMusic(card->stream, loop ? kForever : 1);
 }
 
 void StartChunk(int voice, const AudioClip& clip, bool loop, float gain) {
     const auto [entry, isNew] = card->chunks.try_emplace(clip.ToText());
     if (isNew) {
-        entry->second = Mix_LoadWAV(clip.FilePath().c_str());
+        entry->second = mixer->Mix_LoadWAV(clip.FilePath().c_str());
         if (!entry->second) ReportUnreadable(clip);
     }
     if (!entry->second) return;
-    Mix_Volume(voice, LevelOf(gain));
-    Mix_PlayChannel(voice, entry->second, loop ? kForever : 0);
+    mixer->Mix_Volume(voice, LevelOf(gain));
+    mixer->Mix_PlayChannel(voice, entry->second, loop ? kForever : 0);
 }
 
 }  // namespace
@@ -81,15 +116,15 @@ void Speakers::Start(int voice, const AudioClip& clip, bool loop, float gain) {
 void Speakers::Adjust(int voice, float gain, bool paused) {
     if (!card) return;
     if (voice == kStreamVoice) {
-        Mix_VolumeMusic(LevelOf(gain));
-        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        mixer->Mix_VolumeMusic(LevelOf(gain));
+        paused ? mixer->Mix_PauseMusic() : mixer->Mix_ResumeMusic();
         return;
     }
-    Mix_Volume(voice, LevelOf(gain));
-    paused ? Mix_Pause(voice) : Mix_Resume(voice);
+    mixer->Mix_Volume(voice, LevelOf(gain));
+    paused ? mixer->Mix_Pause(voice) : mixer->Mix_Resume(voice);
 }
 
 void Speakers::Stop(int voice) {
     if (!card) return;
-    voice == kStreamVoice ? Mix_HaltMusic() : Mix_HaltChannel(voice);
+    voice == kStreamVoice ? mixer->Mix_HaltMusic() : mixer->Mix_HaltChannel(voice);
 }

@@ -1,17 +1,23 @@
 #include "engine/data/node_pack.h"
 
-#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/data/assets.h"
 
+// The layout: the magic, the number of files, then for each file its name, the hash of its text, the hash of its body
+// and the body's place after the last of these; then the bodies. Only the list and the bodies asked for are read, so
+// the pack is mapped rather than read.
 namespace {
 
-// Bumped whenever the layout below or the way YAML becomes a Node changes.
-constexpr std::string_view kMagic = "WMNODES2";
+// Bumped whenever the layout or the way YAML becomes a Node changes.
+constexpr std::string_view kMagic = "WMNODES3";
 
 std::uint64_t Hash(std::string_view bytes) {
     std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
@@ -22,21 +28,27 @@ std::uint64_t Hash(std::string_view bytes) {
     return hash;
 }
 
-void Put(std::string& out, std::uint64_t value, int size) {
-    for (int i = 0; i < size; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
+// Seven bits to a byte, the lowest first; a set top bit means that more follow.
+void PutNumber(std::string& out, std::uint64_t value) {
+    for (; value >= 0x80; value >>= 7) out += static_cast<char>((value & 0x7f) | 0x80);
+    out += static_cast<char>(value);
+}
+
+void PutHash(std::string& out, std::uint64_t value) {
+    for (int i = 0; i < 8; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
 }
 
 void PutText(std::string& out, std::string_view text) {
-    Put(out, text.size(), 4);
+    PutNumber(out, text.size());
     out += text;
 }
 
 void PutNode(std::string& out, const Node& node) {
-    Put(out, static_cast<std::uint64_t>(node.kind), 1);
-    Put(out, static_cast<std::uint32_t>(node.line), 4);
+    PutNumber(out, static_cast<std::uint64_t>(node.kind));
+    PutNumber(out, static_cast<std::uint64_t>(node.line));
     PutText(out, node.key);
     PutText(out, node.text);
-    Put(out, node.items.size(), 4);
+    PutNumber(out, node.items.size());
     for (const Node& item : node.items) PutNode(out, item);
 }
 
@@ -44,35 +56,46 @@ struct Damaged : std::runtime_error {
     Damaged() : std::runtime_error("the pack is damaged") {}
 };
 
-// Reads what Put wrote, and fails rather than read past the end.
+// Reads what the above wrote, and fails rather than read past the end.
 class Reader {
 public:
     explicit Reader(std::string_view bytes) : rest(bytes) {}
 
-    std::uint64_t Number(int size) {
-        const std::string_view bytes = Take(size);
+    std::uint64_t Number() {
         std::uint64_t value = 0;
-        for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[i]);
+        for (int shift = 0; shift < 64; shift += 7) {
+            const auto byte = static_cast<unsigned char>(Take(1)[0]);
+            value |= static_cast<std::uint64_t>(byte & 0x7f) << shift;
+            if (byte < 0x80) return value;
+        }
+        throw Damaged();
+    }
+    std::uint64_t HashValue() {
+        const std::string_view bytes = Take(8);
+        std::uint64_t value = 0;
+        for (int i = 7; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[i]);
         return value;
     }
-    std::string_view Text() { return Take(Number(4)); }
-    std::string_view Take(std::size_t size) {
+    std::string_view Text() { return Take(Number()); }
+    std::string_view Take(std::uint64_t size) {
         if (size > rest.size()) throw Damaged();
         const std::string_view taken = rest.substr(0, size);
         rest.remove_prefix(size);
         return taken;
     }
-    bool AtEnd() const { return rest.empty(); }
+    std::string_view Rest() const { return rest; }
 
     Node ReadNode(std::string_view file) {
         Node node{.file = file};
-        const std::uint64_t kind = Number(1);
+        const std::uint64_t kind = Number();
         if (kind > static_cast<std::uint64_t>(Node::Kind::Map)) throw Damaged();
         node.kind = static_cast<Node::Kind>(kind);
-        node.line = static_cast<int>(Number(4));
+        const std::uint64_t line = Number();
+        if (line > std::uint64_t{INT32_MAX}) throw Damaged();
+        node.line = static_cast<int>(line);
         node.key = Text();
         node.text = Text();
-        const std::uint64_t count = Number(4);
+        const std::uint64_t count = Number();
         if (count > rest.size()) throw Damaged();  // each item takes more than a byte
         node.items.reserve(count);
         for (std::uint64_t i = 0; i < count; ++i) node.items.push_back(ReadNode(file));
@@ -85,10 +108,26 @@ private:
 
 std::string FileName(std::string_view relative) { return "assets/" + std::string(relative); }
 
+// The whole file, read-only; null when it cannot be mapped.
+std::shared_ptr<const void> Map(const std::string& path, std::size_t& size) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return nullptr;
+    struct stat status{};
+    void* start = MAP_FAILED;
+    if (fstat(file, &status) == 0 && status.st_size > 0) {
+        size = static_cast<std::size_t>(status.st_size);
+        start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
+    }
+    close(file);
+    if (start == MAP_FAILED) return nullptr;
+    return {start, [size](const void* mapped) { munmap(const_cast<void*>(mapped), size); }};
+}
+
 }  // namespace
 
 void NodePack::Write(const std::vector<File>& files, const std::string& path) {
-    std::string out(kMagic);
+    std::string list, bodies;
+    std::uint64_t count = 0;
     for (const File& file : files) {
         std::string body;
         try {
@@ -96,11 +135,18 @@ void NodePack::Write(const std::vector<File>& files, const std::string& path) {
         } catch (const AssetError&) {
             continue;
         }
-        PutText(out, file.relative);
-        Put(out, Hash(file.text), 8);
-        Put(out, Hash(body), 8);
-        PutText(out, body);
+        ++count;
+        PutText(list, file.relative);
+        PutHash(list, Hash(file.text));
+        PutHash(list, Hash(body));
+        PutNumber(list, bodies.size());
+        PutNumber(list, body.size());
+        bodies += body;
     }
+    std::string out(kMagic);
+    PutNumber(out, count);
+    out += list;
+    out += bodies;
     // Written aside and then moved into place, so that a game starting meanwhile never sees half a pack.
     const std::string aside = path + ".new";
     {
@@ -113,19 +159,31 @@ void NodePack::Write(const std::vector<File>& files, const std::string& path) {
 
 NodePack NodePack::Open(const std::string& path) {
     NodePack pack;
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) return pack;
-    pack.bytes = (std::ostringstream() << stream.rdbuf()).str();
+    std::size_t size = 0;
+    pack.mapping = Map(path, size);
+    if (!pack.mapping) return pack;
     try {
-        Reader reader(pack.bytes);
+        Reader reader(std::string_view(static_cast<const char*>(pack.mapping.get()), size));
         if (reader.Take(kMagic.size()) != kMagic) throw Damaged();
-        while (!reader.AtEnd()) {
-            const std::string_view relative = reader.Text();
-            Entry entry{.textHash = reader.Number(8), .bodyHash = reader.Number(8)};
-            const std::string_view body = reader.Text();
-            entry.start = static_cast<std::size_t>(body.data() - pack.bytes.data());
-            entry.size = body.size();
-            pack.entries.emplace(relative, entry);
+        struct Place {
+            std::string_view relative;
+            Entry entry;
+            std::uint64_t start = 0, size = 0;
+        };
+        std::vector<Place> places;
+        for (std::uint64_t count = reader.Number(); places.size() < count;) {
+            Place& place = places.emplace_back();
+            place.relative = reader.Text();
+            place.entry.textHash = reader.HashValue();
+            place.entry.bodyHash = reader.HashValue();
+            place.start = reader.Number();
+            place.size = reader.Number();
+        }
+        const std::string_view bodies = reader.Rest();
+        for (Place& place : places) {
+            if (place.start > bodies.size() || place.size > bodies.size() - place.start) throw Damaged();
+            place.entry.body = bodies.substr(place.start, place.size);
+            pack.entries.emplace(place.relative, place.entry);
         }
     } catch (const Damaged&) {
         return {};
@@ -136,12 +194,12 @@ NodePack NodePack::Open(const std::string& path) {
 std::optional<Node> NodePack::Find(std::string_view relative, std::string_view text) const {
     const auto found = entries.find(relative);
     if (found == entries.end() || found->second.textHash != Hash(text)) return std::nullopt;
-    const std::string_view body = std::string_view(bytes).substr(found->second.start, found->second.size);
-    if (Hash(body) != found->second.bodyHash) return std::nullopt;
+    const Entry& entry = found->second;
+    if (Hash(entry.body) != entry.bodyHash) return std::nullopt;
     try {
-        Reader reader(body);
+        Reader reader(entry.body);
         Node node = reader.ReadNode(Node::KeepFileName(FileName(relative)));
-        if (!reader.AtEnd()) return std::nullopt;
+        if (!reader.Rest().empty()) return std::nullopt;
         return node;
     } catch (const Damaged&) {
         return std::nullopt;

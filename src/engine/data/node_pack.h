@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,9 +36,9 @@ private:
     struct Entry {
         std::uint64_t textHash = 0;
         std::uint64_t bodyHash = 0;
-        std::size_t start = 0, size = 0;  // of the body in `bytes`
+        std::string_view body;
     };
 
-    std::string bytes;
+    std::shared_ptr<const void> mapping;  // of the file, which `entries` point into
     std::map<std::string, Entry, std::less<>> entries;
 };

@@ -5,20 +5,51 @@
 
 #include <stdexcept>
 
+#include "engine/platform/shared_library.h"
 #include "engine/text/strings.h"
 
 namespace {
+
+// Opened at the first request rather than at launch, since it brings some thirty libraries with it.
+struct CurlLibrary {
+    SharedLibrary file{"libcurl.so.4"};
+    LIBRARY_FUNCTION(file, curl_global_init);
+    LIBRARY_FUNCTION(file, curl_free);
+    LIBRARY_FUNCTION(file, curl_url);
+    LIBRARY_FUNCTION(file, curl_url_cleanup);
+    LIBRARY_FUNCTION(file, curl_url_set);
+    LIBRARY_FUNCTION(file, curl_url_get);
+    LIBRARY_FUNCTION(file, curl_easy_init);
+    LIBRARY_FUNCTION(file, curl_easy_cleanup);
+    LIBRARY_FUNCTION(file, curl_easy_setopt);
+    LIBRARY_FUNCTION(file, curl_easy_getinfo);
+    LIBRARY_FUNCTION(file, curl_easy_strerror);
+    LIBRARY_FUNCTION(file, curl_slist_append);
+    LIBRARY_FUNCTION(file, curl_slist_free_all);
+    LIBRARY_FUNCTION(file, curl_multi_init);
+    LIBRARY_FUNCTION(file, curl_multi_cleanup);
+    LIBRARY_FUNCTION(file, curl_multi_add_handle);
+    LIBRARY_FUNCTION(file, curl_multi_remove_handle);
+    LIBRARY_FUNCTION(file, curl_multi_poll);
+    LIBRARY_FUNCTION(file, curl_multi_perform);
+    LIBRARY_FUNCTION(file, curl_multi_info_read);
+};
+
+const CurlLibrary& Curl() {
+    static const CurlLibrary library;
+    return library;
+}
 
 constexpr size_t kMaxBodySize = 16 << 20;
 constexpr long kMaxRedirects = 5;
 
 std::string HostOf(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(Curl().curl_url(), Curl().curl_url_cleanup);
     char* host = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return "";
-    if (curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return "";
+    if (Curl().curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return "";
+    if (Curl().curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return "";
     const std::string name = ToLower(host);
-    curl_free(host);
+    Curl().curl_free(host);
     return name;
 }
 
@@ -39,7 +70,7 @@ WebReply FailureOf(CURLcode code) {
     switch (code) {
         case CURLE_COULDNT_CONNECT: return WebReply::Unreachable();
         case CURLE_UNSUPPORTED_PROTOCOL: return WebReply::Unreachable("Insecure connection not allowed");
-        default: return WebReply::Unreachable(curl_easy_strerror(code));
+        default: return WebReply::Unreachable(Curl().curl_easy_strerror(code));
     }
 }
 
@@ -49,76 +80,81 @@ struct Transport::Transfer {
     explicit Transfer(CURLM* multi) : multi(multi) {}
     Transfer(const Transfer&) = delete;
     ~Transfer() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
+        Curl().curl_multi_remove_handle(multi, easy);
+        Curl().curl_easy_cleanup(easy);
+        Curl().curl_slist_free_all(headers);
     }
 
     void Address(const std::string& url) {
         const bool isLoopback = IsLoopback(HostOf(url));
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
+        Curl().curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        Curl().curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
         // Requests carry the device id, so they leave this machine only encrypted.
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, isLoopback ? "http,https" : "https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-        if (isLoopback) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        Curl().curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, isLoopback ? "http,https" : "https");
+        Curl().curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+        Curl().curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        Curl().curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        if (isLoopback) Curl().curl_easy_setopt(easy, CURLOPT_PROXY, "");
     }
 
     void Finish(CURLcode code) {
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        Curl().curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         reply = code == CURLE_OK ? WebReply::WithStatus(static_cast<int>(status), std::move(body)) : FailureOf(code);
     }
 
     CURLM* multi;
-    CURL* easy = curl_easy_init();
+    CURL* easy = Curl().curl_easy_init();
     // Without this, a large post first waits for the server's go-ahead.
-    curl_slist* headers = curl_slist_append(nullptr, "Expect:");
+    curl_slist* headers = Curl().curl_slist_append(nullptr, "Expect:");
     std::string body;
     std::optional<WebReply> reply;
 };
 
 Transport::Transport() {
-    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi = started == CURLE_OK ? curl_multi_init() : nullptr;
+    try {
+        Curl();
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(std::string("The network library could not be started: ") + error.what());
+    }
+    static const CURLcode started = Curl().curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi = started == CURLE_OK ? Curl().curl_multi_init() : nullptr;
     if (!multi) throw std::runtime_error("The network library could not be started");
 }
 
 Transport::~Transport() {
     transfers.clear();
-    curl_multi_cleanup(multi);
+    Curl().curl_multi_cleanup(multi);
 }
 
 Transport::Id Transport::Send(const std::string& url, const std::optional<std::string>& body) {
     auto transfer = std::make_unique<Transfer>(multi);
     CURL* easy = transfer->easy;
     transfer->Address(url);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // cancelling must not wait for a slow name lookup
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
-    if (body) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body->c_str());
-    if (curl_multi_add_handle(multi, easy) != CURLM_OK) transfer->Finish(CURLE_FAILED_INIT);
+    Curl().curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    Curl().curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Curl().curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // cancelling must not wait for a slow name lookup
+    Curl().curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    Curl().curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
+    Curl().curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
+    if (body) Curl().curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body->c_str());
+    if (Curl().curl_multi_add_handle(multi, easy) != CURLM_OK) transfer->Finish(CURLE_FAILED_INIT);
     transfers[++lastId] = std::move(transfer);
     return lastId;
 }
 
 void Transport::Pump(double wait) {
-    if (wait > 0) curl_multi_poll(multi, nullptr, 0, static_cast<int>(wait * 1000), nullptr);
+    if (wait > 0) Curl().curl_multi_poll(multi, nullptr, 0, static_cast<int>(wait * 1000), nullptr);
     int running = 0;
-    curl_multi_perform(multi, &running);
+    Curl().curl_multi_perform(multi, &running);
     CollectFinished();
 }
 
 void Transport::CollectFinished() {
     int queued = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+    while (const CURLMsg* message = Curl().curl_multi_info_read(multi, &queued)) {
         Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        Curl().curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         if (message->msg == CURLMSG_DONE) transfer->Finish(message->data.result);
     }
 }

@@ -131,12 +131,29 @@ struct Window::State {
     WindowHandle window;
     Presenter presenter;
     Rect area;  // in the window's pixels from its top left
-    bool closed = false, focused = true, minimized = false, pointerDown = false;
+    bool closed = false, focused = true, minimized = false, pointerDown = false, presented = false;
     Clock::time_point lastFrame = Clock::now(), due = lastFrame;
 };
 
-Window::Window(const std::string& title, int width, int height) : state(std::make_unique<State>(title, width, height)) {
+Window::Window(const std::string& title, int width, int height) : Window(Unfitted{}, title, width, height) {
     state->FitScreen();
+}
+
+Window::Window(Unfitted, const std::string& title, int width, int height)
+    : state(std::make_unique<State>(title, width, height)) {}
+
+Window::Opening::Opening(const std::string& title, int width, int height)
+    : opened(std::async(std::launch::async, [=] {
+          std::unique_ptr<Window> window(new Window(Unfitted{}, title, width, height));
+          // The drawing context is made current again on the thread that draws, at its first use there.
+          if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(window->state->window.get(), nullptr);
+          return window;
+      })) {}
+
+std::unique_ptr<Window> Window::Opening::Take() {
+    std::unique_ptr<Window> window = opened.get();
+    window->state->FitScreen();
+    return window;
 }
 
 Window::~Window() = default;
@@ -156,6 +173,10 @@ float Window::WaitForFrame() {
     return std::min(elapsed.count(), Time::kLongestFrame);
 }
 
-void Window::Present() {
-    if (!state->minimized) state->presenter.Present(Renderer::BuildFrame(), state->area);
+void Window::Present() { Present(Renderer::BuildFrame()); }
+
+void Window::Present(const DrawList& list) {
+    if (!state->minimized) state->presenter.Present(list, state->area);
+    // The frames are paced from the first one shown, however long the window took to open.
+    if (!std::exchange(state->presented, true)) state->lastFrame = state->due = Clock::now();
 }

@@ -5,11 +5,16 @@
 //         engine.RunFrame(window.WaitForFrame());
 //         window.Present();
 //     }
+//
+// Opening one takes long, since the graphics driver is loaded then; Window::Opening does it on a thread of its own
+// while the engine starts and builds its first frame, which need nothing of the window.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
+class DrawList;
 class Engine;
 
 class Window {
@@ -19,13 +24,29 @@ public:
     ~Window();
     Window(const Window&) = delete;
 
+    class Opening {
+    public:
+        // Touches nothing of the engine.
+        Opening(const std::string& title, int width, int height);
+        // Waits for the window and fits the Screen to it; throws what opening it threw.
+        std::unique_ptr<Window> Take();
+
+    private:
+        std::future<std::unique_ptr<Window>> opened;
+    };
+
     // Feeds Input, resizes the Screen and reports focus and pause. False once the player has closed the window.
     bool HandleEvents(Engine& engine);
     // Sleeps until the next frame is due at the Screen's target rate, and returns the seconds since the last one.
     float WaitForFrame();
     void Present();
+    // One built already, from the frame as it now stands.
+    void Present(const DrawList& list);
 
 private:
     struct State;
+    struct Unfitted {};
+    Window(Unfitted, const std::string& title, int width, int height);
+
     std::unique_ptr<State> state;
 };
