@@ -62,8 +62,16 @@ Figure::Role Figure::ReadRole(Ref<Body> body) const {
 
 Figure::Build Figure::ReadBuild() const { return {collider.GetOutline(), collider.offset, collider.bounciness}; }
 
+// Every step, for every collider: ReadRole's comparison, with the body looked up once.
 void Figure::CheckSettings() {
-    if (!stale && (ReadRole(role.body) != role || ReadBuild() != build)) MarkStale();
+    if (stale) return;
+    const Body* body = role.body.Get();
+    const bool lostBody = body && !body->IsRunning();
+    const bool simulated = !body || lostBody || body->simulated;
+    if (lostBody || simulated != role.simulated || collider.isTrigger != role.isTrigger ||
+        std::clamp(collider.object->layer, 0, kLayerCount - 1) != role.layer || ReadBuild() != build) {
+        MarkStale();
+    }
 }
 
 Ref<Body> Figure::FindBody() const {
@@ -152,6 +160,16 @@ void Figure::Follow() {
     if (role.isTrigger) return World::Get().MoveTrigger(*this, proxy);
     if (mover) return mover->PlaceAt(shape.anchor);
     ownBody->SetTransform(ToBox2d(shape.anchor), 0);
+}
+
+void Figure::BeginCarry() { carried = onOwnBody && visit != 0 && !stale; }
+
+void Figure::EndCarry(Vec2 anchor) {
+    if (!std::exchange(carried, false)) return;
+    if (!IsFinite(anchor)) return MarkStale();
+    if (anchor == shape.anchor) return;
+    shape.anchor = anchor;
+    World::Get().NoteStirred(*this);
 }
 
 void Figure::Leave() {

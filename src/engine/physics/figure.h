@@ -28,6 +28,10 @@ public:
     void Refresh(bool settled = false);
     // Out of the world, until the next Refresh.
     void Leave();
+    // Around the physics' own move of its body's object after a step: one on that object takes the new place at once,
+    // rather than in the refresh after the step, as nothing else about it can have changed since the step began.
+    void BeginCarry();
+    void EndCarry(Vec2 anchor);
 
     // New each time that it enters the world, so that its contacts then begin afresh; 0 while it is out.
     std::uint64_t Visit() const { return visit; }
@@ -63,7 +67,9 @@ private:
     };
 
     static void Trace(const Collider& collider, Affine place, Shape& shape);
-    void OnMoved() override { MarkStale(); }
+    void OnMoved() override {
+        if (!carried) MarkStale();
+    }
     Role ReadRole(Ref<Body> body) const;
     Build ReadBuild() const;
     Ref<Body> FindBody() const;
@@ -80,6 +86,7 @@ private:
     bool stale = false;
     bool reshaped = true;
     bool onOwnBody = false;  // the collider sits on its body's own object, and so shares its place
+    bool carried = false;    // between BeginCarry and EndCarry
     std::uint64_t visit = 0;
     LayerMask meets, reports;
 

@@ -88,7 +88,11 @@ void Mover::EndStep() {
     }
     // What stops a steered body answers the steering, and would throw it backwards if it were kept.
     if (!steered) body.velocity = FromBox2d(solid->GetLinearVelocity());
-    if (const Vec2 position = FromBox2d(solid->GetPosition()); position != placed) MoveObjectTo(position);
+    if (const Vec2 position = FromBox2d(solid->GetPosition()); position != placed) {
+        for (Figure* figure : figures) figure->BeginCarry();
+        MoveObjectTo(position);
+        for (Figure* figure : figures) figure->EndCarry(placed);
+    }
 }
 
 void Mover::MoveObjectTo(Vec2 position) {

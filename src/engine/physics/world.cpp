@@ -80,7 +80,7 @@ void World::NoteStirred(Figure& figure) {
 
 void World::RefreshStale(bool settled) {
     for (const Ref<Collider> collider : stale) {
-        if (collider) Figure::Of(*collider).Refresh(settled);
+        if (const Collider* found = collider.Get()) Figure::Of(*found).Refresh(settled);
     }
     stale.clear();
 }
@@ -153,10 +153,13 @@ void World::RemoveTrigger(const Figure& figure, int proxy) {
 }
 
 void World::FindTriggerContacts() {
-    std::erase_if(stirred, [](Ref<Collider> collider) { return !collider; });
-    for (const Ref<Collider> collider : stirred) FindTriggerContactsOf(Figure::Of(*collider));
-    for (const Ref<Collider> collider : stirred) Figure::Of(*collider).stirred = false;
+    searched.clear();
+    for (const Ref<Collider> collider : stirred) {
+        if (const Collider* found = collider.Get()) searched.push_back(&Figure::Of(*found));
+    }
     stirred.clear();
+    for (const Figure* figure : searched) FindTriggerContactsOf(*figure);
+    for (Figure* figure : searched) figure->stirred = false;
 }
 
 void World::FindTriggerContactsOf(const Figure& figure) {

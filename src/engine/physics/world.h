@@ -73,6 +73,7 @@ private:
     std::array<TriggerLayer, kLayerCount> triggers;
     LayerMask layersWithTriggers{0};
     std::vector<Ref<Collider>> stale, stirred;
+    std::vector<Figure*> searched;     // the stirred that are still there, during the trigger search
     std::vector<b2Contact*> reported;  // the touching solid contacts that somebody may hear of
     Contacts contacts;
     std::uint64_t visits = 0;

@@ -259,6 +259,24 @@ TEST_F(PhysicsTest, CollidersFollowAMoveThatComesAfterAChangeOfDepth) {
     }
 }
 
+// The collider on a body's own object takes the step's move at once, for queries and for the trigger search.
+TEST_F(PhysicsTest, WhatTheStepMovesIsFoundWhereItStopped) {
+    LoadScene(R"(
+- {name: Crab, Body: {velocity: [10, 0]}, CircleCollider: {radius: 0.25}, ContactDiary: {}}
+- {name: Net, at: [2, 0], BoxCollider: {size: [0.5, 0.5], isTrigger: true}}
+)");
+    const Ref<Object> crab = FindObject("Crab");
+    for (int step = 1; step <= 8; ++step) {
+        Step();
+        const float x = crab->Position().x;
+        ASSERT_NEAR(x, 0.2f * static_cast<float>(step), 0.001f);
+        EXPECT_EQ(Names(Physics::OverlapCircle({x, 0}, 0.05f)), Words{"Crab"});
+        EXPECT_EQ(Names(Physics::OverlapCircle({x - 0.3f, 0}, 0.01f)), Words{});
+        // The two first overlap once the crab is past 1.5.
+        EXPECT_EQ(std::exchange(Diary("Crab").heard, {}), x > 1.5f && x < 1.7f ? Words{"enter:Net"} : Words{});
+    }
+}
+
 TEST_F(PhysicsTest, ABodyIsDrawnMovingEvenlyBetweenSteps) {
     LoadScene("- {name: Shot, Body: {velocity: [6, 0]}}");
     const Ref<Object> shot = FindObject("Shot");
