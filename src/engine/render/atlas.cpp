@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "engine/base/game_static.h"
+#include "engine/render/raster_jobs.h"
 
 namespace {
 
@@ -85,8 +86,17 @@ struct Entry {
     std::int64_t lastFrame = 0;
 };
 
+// A picture that the workers are rasterising.
+struct Queued {
+    std::shared_ptr<RasterJobs::Job> job;
+    std::shared_ptr<Bitmap> bitmap;  // once the job is done
+};
+
 struct Store {
     std::unordered_map<AtlasKey, Entry, KeyHash> entries;
+    std::unordered_map<AtlasKey, Queued, KeyHash> queued;
+    bool gathering = false, gathered = false;
+    int settledFrames = 0;
     std::size_t bytes = 0;
     std::vector<SharedPage> pages;
     std::size_t pagesNeeded = 1;  // by the frame that followed the last emptying
@@ -110,6 +120,38 @@ struct Store {
         emptiedFrame = frame;
         for (auto& [key, entry] : entries) {
             if (!entry.padded.pixels.empty()) entry.region = {};
+        }
+    }
+
+    // A shared page takes it when it is first drawn.
+    void Keep(const AtlasKey& key, const Bitmap& bitmap) {
+        Entry& entry = entries[key];
+        Bitmap padded = Padded(bitmap);
+        entry.bytes = padded.pixels.size() * sizeof(Pixel) + sizeof(Entry);
+        entry.lastFrame = frame;
+        bytes += entry.bytes;
+        if (padded.pixels.size() > kLargestShared) {
+            const AtlasPage::Area all{0, 0, padded.width, padded.height};
+            entry.region = RegionOf(std::make_shared<AtlasPage>(AtlasPage{std::move(padded), {all}}), all);
+        } else {
+            entry.padded = std::move(padded);
+        }
+    }
+
+    // What was prepared ahead is kept once it is done, out of sight until it is drawn.
+    void KeepPrepared() {
+        for (auto queued = this->queued.begin(); queued != this->queued.end();) {
+            if (!RasterJobs::IsDone(*queued->second.job)) {
+                ++queued;
+                continue;
+            }
+            try {
+                RasterJobs::Finish(*queued->second.job);
+                if (!entries.contains(queued->first)) Keep(queued->first, *queued->second.bitmap);
+            } catch (...) {
+                // Rasterised again when it is drawn, where what went wrong is heard of.
+            }
+            queued = this->queued.erase(queued);
         }
     }
 
@@ -137,6 +179,7 @@ void Atlas::BeginFrame(bool still) {
     store->still = still;
     store->sizesBefore.swap(store->sizesNow);
     store->sizesNow.clear();
+    store->KeepPrepared();
     store->ForgetOldestOverBudget();
     store->EmptyPagesIfSpilled();
 }
@@ -150,17 +193,49 @@ const AtlasRegion* Atlas::Find(const AtlasKey& key) {
     return &entry.region;
 }
 
-const AtlasRegion& Atlas::Add(const AtlasKey& key, const Bitmap& bitmap) {
-    Entry& entry = store->entries[key];
-    Bitmap padded = Padded(bitmap);
-    entry.bytes = padded.pixels.size() * sizeof(Pixel) + sizeof(Entry);
-    store->bytes += entry.bytes;
-    if (padded.pixels.size() > kLargestShared) {
-        const AtlasPage::Area all{0, 0, padded.width, padded.height};
-        entry.region = RegionOf(std::make_shared<AtlasPage>(AtlasPage{std::move(padded), {all}}), all);
-    } else {
-        entry.padded = std::move(padded);
+const AtlasRegion& Atlas::Missing(const AtlasKey& key, std::function<Bitmap()> rasterise) {
+    if (store->gathering) {
+        Queue(key, std::move(rasterise), true);
+        store->gathered = true;
+        static const AtlasRegion nothing;
+        return nothing;
     }
+    if (auto queued = store->queued.extract(key)) {
+        RasterJobs::Finish(*queued.mapped().job);
+        return Add(key, *queued.mapped().bitmap);
+    }
+    return Add(key, rasterise());
+}
+
+void Atlas::Queue(const AtlasKey& key, std::function<Bitmap()> rasterise, bool soon) {
+    if (const auto queued = store->queued.find(key); queued != store->queued.end()) {
+        if (soon) RasterJobs::Hurry(queued->second.job);
+        return;
+    }
+    auto bitmap = std::make_shared<Bitmap>();
+    auto job = RasterJobs::Start([bitmap, rasterise = std::move(rasterise)] { *bitmap = rasterise(); }, soon);
+    store->queued.emplace(key, Queued{std::move(job), std::move(bitmap)});
+}
+
+void Atlas::Prepare(const AtlasKey& key, std::function<Bitmap()> rasterise) {
+    if (!store->entries.contains(key)) Queue(key, std::move(rasterise), false);
+}
+
+void Atlas::BeginGathering() {
+    store->gathering = true;
+    store->gathered = false;
+}
+
+bool Atlas::EndGathering() {
+    store->gathering = false;
+    store->settledFrames = store->gathered ? 0 : store->settledFrames + 1;
+    return store->gathered;
+}
+
+int Atlas::SettledFrames() { return store->settledFrames; }
+
+const AtlasRegion& Atlas::Add(const AtlasKey& key, const Bitmap& bitmap) {
+    store->Keep(key, bitmap);
     return *Find(key);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,12 +38,25 @@ public:
     // Regions are valid until this is next called. In a `still` frame everything counts as at rest.
     static void BeginFrame(bool still);
 
-    // `rasterise` returns the Bitmap, and is only called when it is not kept.
-    static const AtlasRegion& Get(const AtlasKey& key, const auto& rasterise) {
+    // `rasterise` returns the Bitmap, and is only called when it is not kept. It may run on another thread, so it
+    // owns what it captures and reads only what nothing changes meanwhile.
+    template <class Rasterise>
+    static const AtlasRegion& Get(const AtlasKey& key, const Rasterise& rasterise) {
         const AtlasRegion* kept = Find(key);
-        return kept ? *kept : Add(key, rasterise());
+        return kept ? *kept : Missing(key, rasterise);
     }
     static const AtlasRegion& White();
+
+    // Until the end, what is missing is queued to be rasterised on other threads, all at once, and given as a
+    // region of no page. True at the end when something was: the frame is then drawn again, and each picture waited
+    // for where it is met.
+    static void BeginGathering();
+    static bool EndGathering();
+    // Rasterises a picture that is not needed yet on the workers, while no frame waits for them. It is kept from the
+    // first frame after it is done, within the budget.
+    static void Prepare(const AtlasKey& key, std::function<Bitmap()> rasterise);
+    // How many frames in a row were drawn with every picture kept: a screen that has settled.
+    static int SettledFrames();
 
     // False while a source is drawn at another size each frame, when its exact size is not worth rasterising.
     static bool IsAtRest(int source, Vec2 pixels);
@@ -53,5 +67,7 @@ public:
 
 private:
     static const AtlasRegion* Find(const AtlasKey& key);
+    static const AtlasRegion& Missing(const AtlasKey& key, std::function<Bitmap()> rasterise);
+    static void Queue(const AtlasKey& key, std::function<Bitmap()> rasterise, bool soon);
     static const AtlasRegion& Add(const AtlasKey& key, const Bitmap& bitmap);
 };

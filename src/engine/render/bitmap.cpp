@@ -58,13 +58,14 @@ Pixel ClearLikeNeighbours(const Bitmap& bitmap, int x, int y) {
     return strongest;
 }
 
-}  // namespace
-
-Bitmap Bitmap::Decode(std::string_view bytes) {
-    const SurfaceHandle loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+Bitmap FromSurface(const SurfaceHandle& loaded) {
     if (!loaded || loaded->w > kLargestSide || loaded->h > kLargestSide) return {};
-    const SurfaceHandle surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface || surface->w == 0) return {};
+    // The SVG loader gives this format already, and a copy of two megabytes is worth saving.
+    const SurfaceHandle converted(loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                                      ? nullptr
+                                      : SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const SDL_Surface* surface = converted ? converted.get() : loaded.get();
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32 || surface->w == 0) return {};
 
     Bitmap bitmap(surface->w, surface->h);
     for (int y = 0; y < bitmap.height; ++y) {
@@ -72,6 +73,21 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
         std::memcpy(&bitmap.At(0, y), row, bitmap.width * sizeof(Pixel));
     }
     return bitmap;
+}
+
+}  // namespace
+
+Bitmap Bitmap::Decode(std::string_view bytes) {
+    return FromSurface(SurfaceHandle(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)));
+}
+
+// Straight to the SVG loader: finding the kind by trying each loader in turn touches the library's shared state.
+Bitmap Bitmap::DecodeSvg(std::string_view bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) return {};
+    SurfaceHandle loaded(IMG_LoadSVG_RW(source));
+    SDL_RWclose(source);
+    return FromSurface(loaded);
 }
 
 Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {

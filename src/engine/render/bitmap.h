@@ -25,6 +25,8 @@ struct Bitmap {
     Bitmap(int width, int height, Pixel fill = {}) : width(width), height(height), pixels(width * height, fill) {}
     // From the bytes of a PNG, JPEG or SVG file; empty when they are none.
     static Bitmap Decode(std::string_view bytes);
+    // The same for an SVG, which is parsed and rasterised within the call, so that several threads may at once.
+    static Bitmap DecodeSvg(std::string_view bytes);
 
     Pixel& At(int x, int y) { return pixels[y * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[y * width + x]; }

@@ -35,6 +35,8 @@ class DrawList {
 public:
     // `box` is in the plane that `toScreen` takes to the screen. With no sprite it is filled with the colour.
     void AddSprite(Sprite sprite, const Affine& toScreen, const Rect& box, Color color, const SpriteStyle& style = {});
+    // Has the picture rasterised on the workers, as AddSprite would draw it at rest, for a later frame to find.
+    static void PrepareSprite(Sprite sprite, const Affine& toScreen, const Rect& box, const SpriteStyle& style = {});
 
     // Until the matching pop, nothing shows outside this part of the screen and those pushed before it.
     void PushClip(const Rect& screenRect);

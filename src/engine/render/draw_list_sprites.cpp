@@ -36,7 +36,9 @@ Polygon Cut(const Polygon& polygon, Vec2 onLine, Vec2 inward) {
 // Works in a plane whose units are pixels, with the box from the origin to `size`.
 class SpritePainter {
 public:
-    SpritePainter(DrawList& list, Sprite sprite, const Affine& boxToScreen, const Rect& box, const SpriteStyle& style)
+    // `ahead` takes it as at rest, and leaves the sizes seen this frame alone.
+    SpritePainter(DrawList& list, Sprite sprite, const Affine& boxToScreen, const Rect& box, const SpriteStyle& style,
+                  bool ahead = false)
         : list(list), sprite(sprite), picture(Picture::Of(sprite)), style(style) {
         const Vec2 scale(boxToScreen.xAxis.Length(), boxToScreen.yAxis.Length());
         size = box.Size() * scale;
@@ -44,7 +46,7 @@ public:
         toScreen = {boxToScreen.xAxis / scale.x, boxToScreen.yAxis / scale.y, boxToScreen.Point(box.min)};
         if (sprite) ChoosePictureSize();
         const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
-        snapped = style.snap && upright && (!sprite || Atlas::IsAtRest(sprite.Id(), pictureSize));
+        snapped = style.snap && upright && (!sprite || ahead || Atlas::IsAtRest(sprite.Id(), pictureSize));
         if (snapped) Snap();
     }
 
@@ -55,6 +57,11 @@ public:
         if (IsSliced()) return AddSlices();
         const Vec2 shown = sprite ? Divided(size, pictureSize) : Vec2(1, 1);
         AddPiece({{}, size}, Rect::Around({0.5f, 0.5f}, shown));
+    }
+
+    void Prepare() const {
+        const AtlasKey key = KeyOf(false);
+        Atlas::Prepare(key, [picture = &picture, key] { return Rasterise(*picture, key); });
     }
 
 private:
@@ -116,15 +123,24 @@ private:
         return WholePixels(picture.size * (std::min<float>(step, Atlas::kLargestSide) / longSide));
     }
 
-    const AtlasRegion& Rasterised(bool white) const {
-        const int width = static_cast<int>(RasterSize().x), height = static_cast<int>(RasterSize().y);
+    // Its variant is how whole it is, negated when white.
+    AtlasKey KeyOf(bool white) const {
         const int wholeness = CeilToInt(Clamp01(style.dissolve) * kDissolveSteps);
-        return Atlas::Get({sprite.Id(), width, height, white ? -wholeness : wholeness}, [&] {
-            Bitmap bitmap = picture.Rasterise(width, height);
-            if (wholeness < kDissolveSteps) Dissolve(bitmap, (wholeness - 0.5f) / kDissolveSteps);
-            if (white) Whiten(bitmap);
-            return bitmap;
-        });
+        const Vec2 raster = RasterSize();
+        return {sprite.Id(), static_cast<int>(raster.x), static_cast<int>(raster.y), white ? -wholeness : wholeness};
+    }
+
+    static Bitmap Rasterise(const Picture& picture, const AtlasKey& key) {
+        const int wholeness = std::abs(key.variant);
+        Bitmap bitmap = picture.Rasterise(key.width, key.height);
+        if (wholeness < kDissolveSteps) Dissolve(bitmap, (wholeness - 0.5f) / kDissolveSteps);
+        if (key.variant < 0) Whiten(bitmap);
+        return bitmap;
+    }
+
+    const AtlasRegion& Rasterised(bool white) const {
+        const AtlasKey key = KeyOf(white);
+        return Atlas::Get(key, [picture = &picture, key] { return Rasterise(*picture, key); });
     }
 
     void AddSlices() {
@@ -220,4 +236,10 @@ void DrawList::AddSprite(Sprite sprite, const Affine& toScreen, const Rect& box,
     SpritePainter painter(*this, sprite, toScreen, box, style);
     painter.Paint(color, false);
     if (style.flash > 0) painter.Paint(Palette::white.WithAlpha(color.a * Clamp01(style.flash)), true);
+}
+
+void DrawList::PrepareSprite(Sprite sprite, const Affine& toScreen, const Rect& box, const SpriteStyle& style) {
+    if (!sprite || box.Size().x <= 0 || box.Size().y <= 0 || style.dissolve <= 0 || toScreen.Determinant() == 0) return;
+    DrawList unused;
+    SpritePainter(unused, sprite, toScreen, box, style, true).Prepare();
 }

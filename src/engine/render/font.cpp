@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 #include <fmt/core.h>
 
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -23,18 +25,31 @@ constexpr float kSpaceWidth = 0.26f;  // wider than the face's own, which two ou
 
 using FaceHandle = SdlHandle<TTF_Font, TTF_CloseFont>;
 
+// Drawn once, by the first thread that needs it.
+struct Master {
+    std::once_flag drawn;
+    std::optional<DistanceField> field;
+    Vec2 penInField;
+};
+
 struct Character {
     TTF_Font* face = nullptr;
     char32_t code = 0;  // '?' for one that no face has
     float advance = 0;
     Rect ink;  // master pixels from the pen
-    std::optional<DistanceField> field;
-    Vec2 penInField;
+    std::shared_ptr<Master> master = std::make_shared<Master>();
 };
+
+// The faces keep caches, so one thread at a time uses them.
+std::mutex& FaceLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 class Typeface {
 public:
     Typeface() {
+        const std::scoped_lock lock(FaceLock());
         TTF_Init();
         main = Open(kMainFace);
         fallback = Open(kFallbackFace);
@@ -65,19 +80,23 @@ private:
     }
 
     int WidthOf(const std::string& text) const {
+        const std::scoped_lock lock(FaceLock());
         int width = 0;
         TTF_SizeUTF8(main.get(), (" " + text + " ").c_str(), &width, nullptr);
         return width;
     }
 
     Character Measure(char32_t code) const {
+        std::unique_lock lock(FaceLock());
         for (TTF_Font* face : {main.get(), fallback.get()}) {
             int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
             if (!face || !TTF_GlyphIsProvided32(face, code)) continue;
             if (TTF_GlyphMetrics32(face, code, &left, &right, &bottom, &top, &advance) != 0) continue;
             return {face, code, static_cast<float>(advance) / kMasterEm, {Vec2(left, bottom), Vec2(right, top)}};
         }
-        return code == '?' ? Character{} : Measure('?');
+        if (code == '?') return {};
+        lock.unlock();
+        return Measure('?');
     }
 
     FaceHandle main, fallback;
@@ -85,13 +104,17 @@ private:
     std::unordered_map<char32_t, float> pairs;
 };
 
+// Never ended, since the workers may still be drawing with it while the program ends.
 Typeface& TheTypeface() {
-    static Typeface typeface;
+    static Typeface& typeface = *new Typeface;
     return typeface;
 }
 
-void DrawMaster(Character& character) {
+void DrawMaster(const Character& character, Master& drawn) {
+    std::unique_lock lock(FaceLock());
     const SurfaceHandle surface(TTF_RenderGlyph32_Blended(character.face, character.code, {255, 255, 255, 255}));
+    const float ascent = TTF_FontAscent(character.face);
+    lock.unlock();
     const int width = surface ? surface->w : 0, height = surface ? surface->h : 0;
     Bitmap master(width + 2 * kMasterMargin, height + 2 * kMasterMargin);
     for (int y = 0; y < height; ++y) {
@@ -99,18 +122,19 @@ void DrawMaster(Character& character) {
         for (int x = 0; x < width; ++x) master.At(x + kMasterMargin, y + kMasterMargin).a = row[x] >> 24;
     }
     // The surface grows to hold ink that lies left of the pen or above the ascent.
-    character.penInField = {kMasterMargin + std::max(0.f, -character.ink.min.x),
-                            kMasterMargin + std::max<float>(TTF_FontAscent(character.face), character.ink.max.y)};
-    character.field.emplace(master);
+    drawn.penInField = {kMasterMargin + std::max(0.f, -character.ink.min.x),
+                        kMasterMargin + std::max(ascent, character.ink.max.y)};
+    drawn.field.emplace(master);
 }
 
-Bitmap DrawGlyph(Character& character, const Rect& box, float scale, float outlinePixels, float shift) {
-    if (!character.field) DrawMaster(character);
+Bitmap DrawGlyph(const Character& character, const Rect& box, float scale, float outlinePixels, float shift) {
+    Master& master = *character.master;
+    std::call_once(master.drawn, [&] { DrawMaster(character, master); });
     Bitmap bitmap(static_cast<int>(box.Size().x), static_cast<int>(box.Size().y));
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
             const Vec2 fromPen(box.min.x + x + 0.5f - shift, y + 0.5f - box.max.y);
-            const float outside = character.field->At(character.penInField + fromPen / scale) * scale;
+            const float outside = master.field->At(master.penInField + fromPen / scale) * scale;
             float coverage = Clamp01(0.5f + outlinePixels - outside);
             // Hollow, so that it does not darken a fading letter; it only reaches under the letter's soft edge.
             if (outlinePixels > 0) coverage *= Clamp01(1.75f + outside);
@@ -131,7 +155,7 @@ float Font::Kerning(char32_t left, char32_t right) { return TheTypeface().Kernin
 
 Font::Glyph Font::Rasterised(char32_t code, float emPixels, float outline, float shift) {
     if (code <= ' ') return {};
-    Character& character = TheTypeface().Of(code);
+    const Character& character = TheTypeface().Of(code);
     if (character.ink.Size().x <= 0) return {};
 
     const float em = std::min(emPixels, kLargestEm);
@@ -143,8 +167,9 @@ Font::Glyph Font::Rasterised(char32_t code, float emPixels, float outline, float
     const float margin = outlinePixels + scale + 1;
     const Rect box{{std::floor(low.x - margin), std::floor(low.y - margin)},
                    {std::ceil(high.x + margin + 1), std::ceil(high.y + margin)}};
-    const AtlasRegion& region = Atlas::Get({-static_cast<int>(code), emSteps, outlineSteps, shiftSteps}, [&] {
-        return DrawGlyph(character, box, scale, outlinePixels, shiftSteps / kSteps);
-    });
+    const AtlasRegion& region = Atlas::Get({-static_cast<int>(code), emSteps, outlineSteps, shiftSteps},
+                                           [character, box, scale, outlinePixels, shift = shiftSteps / kSteps] {
+                                               return DrawGlyph(character, box, scale, outlinePixels, shift);
+                                           });
     return {&region, {box.min * (emPixels / em), box.max * (emPixels / em)}};
 }

@@ -72,7 +72,7 @@ std::optional<Picture> Picture::Parse(std::string bytes) {
 
 Bitmap Picture::Rasterise(int width, int height) const {
     Bitmap bitmap = svg.empty() ? image.Shrunk(std::min(width, image.width), std::min(height, image.height))
-                                : Bitmap::Decode(StretchedTo(svg, size, width, height));
+                                : Bitmap::DecodeSvg(StretchedTo(svg, size, width, height));
     if (bitmap.pixels.empty()) return Bitmap(1, 1);
     bitmap.BleedEdges();
     return bitmap;

@@ -84,12 +84,24 @@ void DrawWorld(const Camera& camera) {
     for (const WorldItem& item : *items) item.draw(*item.component, *frame, item.view);
 }
 
-const DrawList& Build(bool still) {
+void Draw() {
     const Ref<Camera> camera = Camera::Main();
     frame->Begin(Screen::Bounds(), camera ? camera->background : Palette::ink);
-    Atlas::BeginFrame(still);
     if (camera) DrawWorld(*camera);
     for (const auto& [order, draw] : Overlays()) draw(*frame);
+}
+
+// The pictures that the frame lacks are rasterised side by side, and the frame is then drawn with them.
+const DrawList& Build(bool still) {
+    Atlas::BeginFrame(still);
+    Atlas::BeginGathering();
+    try {
+        Draw();
+    } catch (...) {
+        Atlas::EndGathering();
+        throw;
+    }
+    if (Atlas::EndGathering()) Draw();
     return frame;
 }
 

@@ -12,7 +12,8 @@
 
 namespace {
 
-// It only grows and outlasts the engine, so a Sprite is valid wherever it is kept.
+// It only grows and outlasts the engine, so a Sprite is valid wherever it is kept, and the workers that rasterise
+// its pictures may read them to the program's very end.
 struct Gallery {
     std::deque<Picture> pictures{1};  // by id; 0 is no picture
     std::map<std::string, int, std::less<>> ids;
@@ -32,7 +33,7 @@ struct Gallery {
 };
 
 Gallery& TheGallery() {
-    static Gallery gallery;
+    static Gallery& gallery = *new Gallery;
     return gallery;
 }
 

@@ -1,0 +1,140 @@
+#include <fmt/core.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/render/atlas.h"
+#include "engine/render/camera.h"
+#include "engine/render/picture.h"
+#include "engine/render/raster_jobs.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text.h"
+#include "engine/ui/pictures_ahead.h"
+#include "support/engine_test.h"
+
+namespace {
+
+Sprite Coloured(int i) {
+    return Sprite::FromBytes(fmt::format(
+        R"(<svg viewBox="0 0 64 64"><rect width="64" height="64" fill="#{:02x}{:02x}ff"/></svg>)", i * 8, 255 - i * 8));
+}
+
+// Keeps drawing frames until what was prepared has been kept, or a few seconds have gone.
+bool KeptWithin(std::size_t bytesBefore) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < end) {
+        Atlas::BeginFrame(false);
+        if (Atlas::BytesKept() > bytesBefore) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+// The screen is 100 x 200 and shows the world from (-5, -10) to (5, 10).
+class RasterisingTest : public EngineTest {
+protected:
+    RasterisingTest() {
+        Screen::Resize(100, 200);
+        LoadScene(R"([{name: Camera, Camera: {size: 10, background: black}, CameraRig: {}}])");
+    }
+};
+
+TEST_F(RasterisingTest, PicturesRasterisedOnSeveralThreadsAtOnceAreThoseOfOne) {
+    const std::vector<std::pair<std::string, int>> pictures{
+        {"backdrops/pattern", 180}, {"fx/shockwave", 130}, {"heroes/pavo", 96}, {"ui/panel", 150}};
+    std::vector<Bitmap> alone;
+    for (const auto& [name, side] : pictures)
+        alone.push_back(Picture::Of(Sprite::FromText(name)).Rasterise(side, side));
+
+    constexpr int kCopies = 6;
+    std::vector<Bitmap> together(pictures.size() * kCopies);
+    std::vector<std::shared_ptr<RasterJobs::Job>> jobs;
+    for (size_t i = 0; i < together.size(); ++i) {
+        const auto& [name, side] = pictures[i % pictures.size()];
+        const Picture* picture = &Picture::Of(Sprite::FromText(name));
+        jobs.push_back(RasterJobs::Start([&out = together[i], picture, side] { out = picture->Rasterise(side, side); },
+                                         i % 2 == 0));
+    }
+    for (const auto& job : jobs) RasterJobs::Finish(*job);
+    for (size_t i = 0; i < together.size(); ++i) {
+        EXPECT_TRUE(together[i].pixels == alone[i % pictures.size()].pixels) << pictures[i % pictures.size()].first;
+    }
+
+    const auto failing = RasterJobs::Start([] { throw std::runtime_error("no such drawing"); }, true);
+    EXPECT_THROW(RasterJobs::Finish(*failing), std::runtime_error);
+    EXPECT_GE(RasterJobs::Workers(), 1);
+}
+
+TEST_F(RasterisingTest, AFrameOfNewPicturesAndLettersIsDrawnWhole) {
+    for (int i = 0; i < 24; ++i) {
+        const auto renderer = Object::Create("Tile")->Add<SpriteRenderer>();
+        renderer->sprite = Coloured(i);
+        renderer->size = {1, 1};
+        renderer->object->SetPosition({-4.5f + i % 6 * 1.5f, -8.f + i / 6 * 1.5f});
+    }
+    Object::Create("Words")->Add<WorldText>()->SetText("Quixotic 2048");
+
+    const DrawList& list = Renderer::BuildFrame();
+    EXPECT_EQ(Atlas::SettledFrames(), 0);
+    for (const DrawList::Batch& batch : list.batches) EXPECT_TRUE(batch.page);
+    const size_t vertices = list.vertices.size();
+    EXPECT_GT(vertices, 24u * 4);
+
+    const Bitmap picture = Renderer::TakePicture();
+    EXPECT_EQ(Atlas::SettledFrames(), 1);
+    EXPECT_EQ(Renderer::BuildFrame().vertices.size(), vertices);
+    for (int i = 0; i < 24; ++i) {
+        const Vec2 at = Camera::Main()->WorldToScreen({-4.5f + i % 6 * 1.5f, -8.f + i / 6 * 1.5f});
+        const Pixel seen = picture.At(FloorToInt(at.x), picture.height - 1 - FloorToInt(at.y));
+        EXPECT_EQ(seen, (Pixel{static_cast<std::uint8_t>(i * 8), static_cast<std::uint8_t>(255 - i * 8), 255, 255}));
+    }
+}
+
+TEST_F(RasterisingTest, PicturesPreparedAheadAreKeptAndFoundWhenDrawn) {
+    const AtlasKey key{Coloured(1).Id(), 30, 30, 16};
+    const size_t before = Atlas::BytesKept();
+    Atlas::Prepare(key, [] { return Bitmap(30, 30, {1, 2, 3, 255}); });
+    ASSERT_TRUE(KeptWithin(before));
+    const AtlasRegion& region = Atlas::Get(key, [] {
+        ADD_FAILURE() << "rasterised again";
+        return Bitmap(1, 1);
+    });
+    EXPECT_TRUE(region.page);
+
+    // As an Image of a screen would draw it: the same picture, so that drawing it adds nothing.
+    const Sprite backdrop = Coloured(2);
+    const Affine toScreen{.xAxis = {2, 0}, .yAxis = {0, 2}};
+    const Rect box{{}, {50, 100}};
+    const size_t withOne = Atlas::BytesKept();
+    DrawList::PrepareSprite(backdrop, toScreen, box, {.mode = SpriteMode::Cover});
+    ASSERT_TRUE(KeptWithin(withOne));
+    const size_t withBoth = Atlas::BytesKept();
+    DrawList list;
+    list.Begin(Screen::Bounds(), {});
+    list.AddSprite(backdrop, toScreen, box, {}, {.mode = SpriteMode::Cover});
+    EXPECT_EQ(Atlas::BytesKept(), withBoth);
+}
+
+TEST_F(RasterisingTest, AScreenAsksForItsNextPicturesOnceItHasSettled) {
+    LoadScene(R"(
+- name: Canvas
+  rect: {anchor: fill}
+  Canvas: {}
+  children:
+    - {name: Ahead, rect: {anchor: fill}, PicturesAhead: {sprites: [backdrops/coast, backdrops/deep]}})");
+    const size_t before = Atlas::BytesKept();
+    PlayFrames(30);
+    EXPECT_FALSE(Find<PicturesAhead>()->asked) << "nothing was drawn, so nothing has settled";
+    for (int i = 0; i < 12; ++i) {
+        PlayFrames();
+        Renderer::BuildFrame();
+    }
+    PlayFrames();
+    EXPECT_TRUE(Find<PicturesAhead>()->asked);
+    ASSERT_TRUE(KeptWithin(before));
+}
+
+}  // namespace
