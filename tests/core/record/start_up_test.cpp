@@ -232,6 +232,22 @@ TEST_F(StartUp, ADamagedSaveIsReplacedUnaskedWhenNothingDiffers) {
     EXPECT_EQ(Player().nickname, "Quill");
 }
 
+// The changes that the server lacks were in the file that was lost: the new account's defaults in its place must not
+// be kept over the server's copy.
+TEST_F(StartUp, ADamagedSaveDoesNotPassForChangesTheServerLacks) {
+    LoadRecord();
+    Player().SetCurrencyAdd(CurrencyType::Coin, 500);
+    WaitForServer();
+    Network::SetFault(NetworkFault::Down);
+    Player().SetEnergy(50);
+    WaitForServer();
+    Restart();
+    Files::Write(SavePath(), "not a save");
+    LoadRecord();
+    EXPECT_EQ(Player().playerCoins, 500);
+    EXPECT_EQ(Player().playerEnergy, 100);
+}
+
 TEST_F(StartUp, AFullDiskIsLoggedAndLeavesTheLastSaveWhole) {
     Prepare(Account::Free);
     Network::SetFault(NetworkFault::Down);
