@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "engine/data/assets.h"
@@ -27,6 +28,21 @@ const NodePack& BuiltPack() {
     return pack->second;
 }
 
+// Whether a file exists, from one listing of its top folder: most of the names that a lookup tries do not, and asking
+// the disk for each of them cost more than the listing. Like the parsed files, it may outlast an engine.
+bool IsListed(std::string_view relative) {
+    static std::map<std::string, std::set<std::string, std::less<>>, std::less<>> listings;  // by the folder's path
+    const std::string_view top = relative.substr(0, relative.find('/'));
+    const std::string root = Assets::PathOf(top);
+    auto listing = listings.find(root);
+    if (listing == listings.end()) {
+        std::set<std::string, std::less<>> files;
+        for (const std::string& name : AssetFiles::Names(top)) files.insert(fmt::format("{}/{}.yaml", top, name));
+        listing = listings.emplace(root, std::move(files)).first;
+    }
+    return listing->second.contains(relative);
+}
+
 // Parsed files are never changed, so they may outlast an engine.
 const Node* Parsed(const std::string& relative) {
     static std::map<std::string, std::optional<Node>> files;
@@ -34,7 +50,9 @@ const Node* Parsed(const std::string& relative) {
     auto entry = files.find(path);
     if (entry == files.end()) {
         std::optional<Node> node;
-        if (std::ifstream stream{path}) {
+        std::ifstream stream;
+        if (IsListed(relative)) stream.open(path);
+        if (stream.is_open()) {
             const std::string text = (std::ostringstream() << stream.rdbuf()).str();
             node = BuiltPack().Find(relative, text);
             if (!node) node = Node::Parse(text, "assets/" + relative);
