@@ -1,6 +1,7 @@
 #include "run/world/scenery.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "combat/contact_names.h"
 #include "combat/depth.h"
@@ -47,7 +48,9 @@ void FenceLine::Measure() const {
     bool first = true;
     for (const Ref<SpriteRenderer> piece : object->GetAllInChildren<SpriteRenderer>()) {
         const Rect bounds = WorldBounds(*piece);
-        const float pieceFoot = piece->object->Position().y - at.y;
+        // A rail turned to run up the screen stands on the whole of its length, as a column of posts does.
+        const bool upright = std::abs(piece->object->LocalToWorld().xAxis.y) < 0.001f;
+        const float pieceFoot = (upright ? piece->object->Position().y : bounds.max.y) - at.y;
         reach = first ? bounds
                       : Rect{{std::min(reach.min.x, bounds.min.x), std::min(reach.min.y, bounds.min.y)},
                              {std::max(reach.max.x, bounds.max.x), std::max(reach.max.y, bounds.max.y)}};

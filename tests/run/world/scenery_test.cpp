@@ -49,6 +49,31 @@ TEST_F(SceneryTest, WhatStandsBelowAFenceIsDrawnOverItAndWhatStandsAboveUnder) {
     for (const Ref<Object> obstacle : obstacles) EXPECT_EQ(RestingOrderOf(obstacle), 0);
 }
 
+// Posts every two thirds of a unit, and the spiked rail that a square arena turns upright.
+TEST_F(SceneryTest, AFenceThatRunsUpTheScreenIsDrawnUnderWhatStandsBesideIt) {
+    StartQuietRun(kOpenStage);
+    Place("run/fences/posts", {30, 20});  // down to y = -20
+    Instantiate(Assets::Template("run/fences/rail"), Vec3{-30, -20, 0}, 90);
+    struct Case {
+        Vec2 at;
+        bool overFence;
+    };
+    const Case cases[] = {
+        {{31.2, 0}, true},     // beside the posts, beyond them
+        {{29, -12}, true},     // beside the posts, inside
+        {{31.2, 21}, false},   // above the top post
+        {{34, 0}, false},      // clear of the posts
+        {{-30.5, 0}, true},    // beside the upright rail
+        {{-30.5, 21}, false},  // above its end
+    };
+    std::vector<Ref<Object>> obstacles;
+    for (const Case& each : cases) obstacles.push_back(Place("run/scenery/obstacle", each.at));
+    PlayFrames();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(RestingOrderOf(obstacles[i]) > 1, cases[i].overFence) << cases[i].at.x << ", " << cases[i].at.y;
+    }
+}
+
 TEST_F(SceneryTest, AnObstacleThatHidSomethingGoesBackInFrontOfTheFence) {
     StartQuietRun(kOpenStage);
     Place("run/fences/rail", {-20, 3});
