@@ -135,16 +135,12 @@ struct Window::State {
     Clock::time_point lastFrame = Clock::now(), due = lastFrame;
 };
 
-Window::Window(const std::string& title, int width, int height) : Window(Unfitted{}, title, width, height) {
-    state->FitScreen();
-}
-
-Window::Window(Unfitted, const std::string& title, int width, int height)
+Window::Window(const std::string& title, int width, int height)
     : state(std::make_unique<State>(title, width, height)) {}
 
 Window::Opening::Opening(const std::string& title, int width, int height)
     : opened(std::async(std::launch::async, [=] {
-          std::unique_ptr<Window> window(new Window(Unfitted{}, title, width, height));
+          std::unique_ptr<Window> window(new Window(title, width, height));
           // The drawing context is made current again on the thread that draws, at its first use there.
           if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(window->state->window.get(), nullptr);
           return window;

@@ -1,13 +1,14 @@
-// The game's window. Make it after the engine:
+// The game's window. Opening one takes long, since the graphics driver is loaded then, so it opens on a thread of its
+// own while the engine starts and builds its first frame, which need nothing of the window:
 //
-//     Window window("Wildmarch", 540, 960);
-//     while (window.HandleEvents(engine)) {
-//         engine.RunFrame(window.WaitForFrame());
-//         window.Present();
+//     Window::Opening opening("Wildmarch", 540, 960);
+//     ...  // make the engine, run its first frame and build it
+//     const std::unique_ptr<Window> window = opening.Take();
+//     window->Present(first);
+//     while (window->HandleEvents(engine)) {
+//         engine.RunFrame(window->WaitForFrame());
+//         window->Present();
 //     }
-//
-// Opening one takes long, since the graphics driver is loaded then; Window::Opening does it on a thread of its own
-// while the engine starts and builds its first frame, which need nothing of the window.
 #pragma once
 
 #include <future>
@@ -19,8 +20,6 @@ class Engine;
 
 class Window {
 public:
-    // Throws a std::runtime_error of one line when there is no display.
-    Window(const std::string& title, int width, int height);
     ~Window();
     Window(const Window&) = delete;
 
@@ -28,7 +27,8 @@ public:
     public:
         // Touches nothing of the engine.
         Opening(const std::string& title, int width, int height);
-        // Waits for the window and fits the Screen to it; throws what opening it threw.
+        // Waits for the window and fits the Screen to it. Throws a std::runtime_error of one line when there is no
+        // display.
         std::unique_ptr<Window> Take();
 
     private:
@@ -45,8 +45,7 @@ public:
 
 private:
     struct State;
-    struct Unfitted {};
-    Window(Unfitted, const std::string& title, int width, int height);
+    Window(const std::string& title, int width, int height);
 
     std::unique_ptr<State> state;
 };
