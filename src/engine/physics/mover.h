@@ -42,6 +42,9 @@ private:
     Vec2 placed;                   // the object's position when it and the Box2D body last agreed
     Vec2 stepVelocity, lastMove, drawOffset;
     bool steered = false;  // by MovePosition, in this step
+    // What the Box2D body was last given, while `driven`.
+    bool driven = false, drivenKinematic = false;
+    float drivenMass = 0;
 };
 
 }  // namespace physics
