@@ -26,6 +26,11 @@ public:
 
     void BeginStep();
     void EndStep();
+    // Asks the memory for the body and the Box2D body, ahead of a visit.
+    void Prefetch() const {
+        __builtin_prefetch(&body);
+        __builtin_prefetch(solid);
+    }
     // Has the object drawn that share of its last step short of where it is.
     void DrawBehind(float share);
 
