@@ -105,14 +105,17 @@ void Enemy::OnPhysicsStep() {
     CountDown();
 }
 
+// Every step, for every walker of a crowd: each place is read once.
 void Enemy::Move() {
     if (!isWalk) return;
-    const Vec3 gap = targetDestination->Position() - object->Position();
+    const Vec3 place = object->Position();
+    const Vec3 target = targetDestination->Position();
+    const Vec3 gap = target - place;
     const bool isFar = gap.XY().Length() >= kCatchUpDistance;
     direction = gap.Normalized();
     rgbd2d->velocity = direction.XY() * enemyStats.speed * (isFar ? kCatchUpFactor : 1);
-    TurnDirection();
-    SetDepthByHeight(*object);
+    Face(place.x > target.x);
+    object->SetPosition({place.XY(), DepthAt(place.y)});
 }
 
 void Enemy::CountDown() {
@@ -127,8 +130,9 @@ void Enemy::CountDown() {
     SetEnemyObjectFalse();
 }
 
-void Enemy::TurnDirection() {
-    const bool left = Position().x > TargetPosition().x;
+void Enemy::TurnDirection() { Face(Position().x > TargetPosition().x); }
+
+void Enemy::Face(bool left) {
     if (left == facesLeft) return;
     facesLeft = left;
     ScaleBody();

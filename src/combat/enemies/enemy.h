@@ -107,6 +107,7 @@ private:
 
     void EnemyRespawn();
     void CountDown();
+    void Face(bool left);
     void ScaleBody();
     void PassThrough(const Object& other);
     Routine Blink();

@@ -181,13 +181,15 @@ void Figure::Leave() {
     if (ownBody) World::Get().solids.DestroyBody(std::exchange(ownBody, nullptr));
 }
 
+// These two run for every pair that Box2D or the trigger search finds, so they compare ids rather than look them up.
 bool Figure::Ignores(const Figure& other) const {
-    return std::ranges::any_of(collider.ignored, [&](Ref<Collider> ignored) { return ignored == &other.collider; });
+    const EntityId id = other.collider.Id();
+    return std::ranges::any_of(collider.ignored, [&](Ref<Collider> ignored) { return ignored.Id() == id; });
 }
 
 bool Figure::Meets(const Figure& other) const {
     if (!meets.Has(other.role.layer) || collider.object == other.collider.object) return false;
-    if (role.body && role.body == other.role.body) return false;
+    if (role.body.Id() == other.role.body.Id() && role.body) return false;
     return !Ignores(other) && !other.Ignores(*this);
 }
 

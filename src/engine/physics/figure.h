@@ -24,6 +24,8 @@ public:
     void MarkStale();
     void MarkReshaped();
     void CheckSettings();
+    // Asks the memory for the collider, ahead of a visit.
+    void Prefetch() const { __builtin_prefetch(&collider); }
     // `settled` when nothing but the physics has run since its settings were last read, as right after a step.
     void Refresh(bool settled = false);
     // Out of the world, until the next Refresh.

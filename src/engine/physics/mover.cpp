@@ -41,11 +41,13 @@ b2Body& Mover::Attach(Figure& figure) {
         solid = World::Get().solids.CreateBody(&definition);
     }
     figures.push_back(&figure);
+    driven = false;
     return *solid;
 }
 
 void Mover::Detach(Figure& figure) {
     std::erase(figures, &figure);
+    driven = false;  // Box2D works the mass out afresh
     if (figures.empty()) World::Get().solids.DestroyBody(std::exchange(solid, nullptr));
 }
 
@@ -72,11 +74,18 @@ void Mover::ApplyDrag() {
 }
 
 void Mover::Drive() {
-    const b2BodyType type = body.kinematic ? b2_kinematicBody : b2_dynamicBody;
-    if (solid->GetType() != type) solid->SetType(type);
-    if (!body.kinematic && solid->GetMass() != body.mass) {
-        const b2MassData mass{body.mass, b2Vec2_zero, 0};
-        solid->SetMassData(&mass);
+    // The Box2D body is asked again only after a change, as its type and mass lie apart from its velocity.
+    if (!driven || body.kinematic != drivenKinematic || body.mass != drivenMass) {
+        const b2BodyType type = body.kinematic ? b2_kinematicBody : b2_dynamicBody;
+        if (solid->GetType() != type) solid->SetType(type);
+        if (!body.kinematic && solid->GetMass() != body.mass) {
+            const b2MassData mass{body.mass, b2Vec2_zero, 0};
+            solid->SetMassData(&mass);
+        }
+        // Box2D keeps a mass of 1 for one set at 0 or less, so only a mass that it took may be trusted.
+        driven = body.kinematic || solid->GetMass() == body.mass;
+        drivenKinematic = body.kinematic;
+        drivenMass = body.mass;
     }
     solid->SetLinearVelocity(ToBox2d(stepVelocity));
 }

@@ -26,6 +26,11 @@ public:
 
     void BeginStep();
     void EndStep();
+    // Asks the memory for the body and the Box2D body, ahead of a visit.
+    void Prefetch() const {
+        __builtin_prefetch(&body);
+        __builtin_prefetch(solid);
+    }
     // Has the object drawn that share of its last step short of where it is.
     void DrawBehind(float share);
 
@@ -42,6 +47,9 @@ private:
     Vec2 placed;                   // the object's position when it and the Box2D body last agreed
     Vec2 stepVelocity, lastMove, drawOffset;
     bool steered = false;  // by MovePosition, in this step
+    // What the Box2D body was last given, while `driven`.
+    bool driven = false, drivenKinematic = false;
+    float drivenMass = 0;
 };
 
 }  // namespace physics

@@ -48,6 +48,18 @@ struct TreeQuery {
     Visit& visit;
 };
 
+// Each visit of a crowd's members waits on memory: the member, then what it points to. Asking for both some way ahead
+// lets the waits overlap.
+template <class Member, class Visit>
+void VisitAhead(const std::vector<Member*>& all, Visit visit) {
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i + 2 * kAhead < all.size()) __builtin_prefetch(all[i + 2 * kAhead]);
+        if (i + kAhead < all.size()) all[i + kAhead]->Prefetch();
+        visit(*all[i]);
+    }
+}
+
 }  // namespace
 
 World::World() {
@@ -59,11 +71,11 @@ World::World() {
 World& World::Get() { return *world; }
 
 void World::Step() {
-    for (Figure* figure : figures.members) figure->CheckSettings();
+    VisitAhead(figures.members, [](Figure& figure) { figure.CheckSettings(); });
     RefreshStale();
-    for (Mover* mover : movers.members) mover->BeginStep();
+    VisitAhead(movers.members, [](Mover& mover) { mover.BeginStep(); });
     solids.Step(Time::kPhysicsStep, kVelocityIterations, kPositionIterations);
-    for (Mover* mover : movers.members) mover->EndStep();
+    VisitAhead(movers.members, [](Mover& mover) { mover.EndStep(); });
     RefreshStale(true);
 
     contacts.KeepResting();

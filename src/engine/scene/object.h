@@ -185,6 +185,8 @@ private:
     // `flat` when the place in the plane may have changed too, not only the depth.
     void MarkMoved(bool flat = true);
     void UpdatePlace() const;
+    // After a watcher joined it or it joined a new parent.
+    void NoteWatchedBelow() const;
 
     // What the walks of every step touch comes first, so that a visit costs one or two cache lines.
     Object* parent = nullptr;  // the top objects of a scene hang from a hidden root
@@ -193,7 +195,9 @@ private:
     bool activeSelf = true;
     bool active = false;
     mutable bool moved = true;
-    mutable bool movedFlat = true;  // the watchers have been told of it
+    mutable bool movedFlat = true;       // the watchers have been told of it
+    mutable bool childrenMoved = false;  // every descendant is marked as moved
+    bool watchedBelow = false;           // a descendant has had a watcher; never unset
     mutable unsigned placeVersion = 0;
     PlaceWatcher* firstWatcher = nullptr;
     Vec2 drawOffset;  // kept here for the draw list's walks, which ask for it of every sprite

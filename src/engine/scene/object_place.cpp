@@ -10,10 +10,20 @@ void Object::MarkMoved(bool flat) {
         movedFlat = true;
         for (PlaceWatcher* watcher = firstWatcher; watcher; watcher = watcher->nextWatcher) watcher->OnMoved();
     }
+    // A walk that has nothing to tell need not visit descendants that are all marked already.
+    if (childrenMoved && (!flat || !watchedBelow)) return;
     for (Object* child : children) child->MarkMoved(flat);
+    childrenMoved = true;
 }
 
-void Object::Watch(PlaceWatcher& watcher) { watcher.nextWatcher = std::exchange(firstWatcher, &watcher); }
+void Object::Watch(PlaceWatcher& watcher) {
+    watcher.nextWatcher = std::exchange(firstWatcher, &watcher);
+    NoteWatchedBelow();
+}
+
+void Object::NoteWatchedBelow() const {
+    for (Object* above = parent; above && !above->watchedBelow; above = above->parent) above->watchedBelow = true;
+}
 
 void Object::Unwatch(PlaceWatcher& watcher) {
     PlaceWatcher** link = &firstWatcher;
@@ -26,6 +36,7 @@ void Object::UpdatePlace() const {
     moved = movedFlat = false;
     ++placeVersion;
     if (!parent) return;
+    parent->childrenMoved = false;
     parent->UpdatePlace();
     if (rect) size = parent->size * (rect->anchorMax - rect->anchorMin) + rect->size;
     const Vec2 right = localRotation == 0 ? Vec2(1, 0) : Vec2::FromAngle(localRotation);

@@ -243,6 +243,8 @@ TEST_F(PhysicsTest, CollidersFollowAMoveThatComesAfterAChangeOfDepth) {
   Body: {}
   BoxCollider: {}
   children: [{name: Claw, at: [0, 2], CircleCollider: {radius: 0.5, isTrigger: true}}]
+- {name: Mole, at: [-5, 0], children: [{name: Fur}]}
+- {name: Pin, at: [-5, 0], CircleCollider: {radius: 0.5, isTrigger: true}}
 )");
     const Ref<Object> crab = FindObject("Crab");
     Step();
@@ -257,6 +259,15 @@ TEST_F(PhysicsTest, CollidersFollowAMoveThatComesAfterAChangeOfDepth) {
         EXPECT_EQ(crab->Position(), Vec3(spot.x, spot.y, depth));
         EXPECT_EQ(FindObject("Claw")->Position().z, depth);
     }
+
+    // One that joins a parent whose children had nothing to hear must hear of the parent's moves from then on.
+    const Ref<Object> mole = FindObject("Mole");
+    mole->SetPosition({-5, 0, 1});
+    FindObject("Pin")->SetParent(mole);
+    EXPECT_EQ(Names(Physics::OverlapCircle({-5, 0}, 0.2f)), Words{"Pin"});
+    mole->SetPosition({-5, 0, 2});
+    mole->SetPosition({-9, 0, 2});
+    EXPECT_EQ(Names(Physics::OverlapCircle({-9, 0}, 0.2f)), Words{"Pin"});
 }
 
 // The collider on a body's own object takes the step's move at once, for queries and for the trigger search.

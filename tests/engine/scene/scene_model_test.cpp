@@ -167,6 +167,22 @@ TEST_F(SceneModel, HiddenChildrenFollowTheirParentWhileHiddenAndWhenShown) {
     EXPECT_EQ(spot->Position(), Vec3(42, 4, 0));
 }
 
+// A move may skip descendants that are marked already: whichever of them was asked for in between must still follow.
+TEST_F(SceneModel, AMoveReachesEveryDescendantWhicheverWasAskedForBetween) {
+    LoadScene("[{name: Crab, children: [{name: Body, at: [0, 1], children: [{name: Hat, at: [0, 1]}]}]}]");
+    const Ref<Object> crab = FindObject("Crab");
+    const Ref<Object> body = crab->FindChild("Body"), hat = crab->FindChild("Body/Hat");
+    const std::vector<std::vector<Ref<Object>>> asked{{hat}, {body}, {crab}, {}, {body, hat}, {crab, hat}, {body}};
+    Vec3 place;
+    for (const std::vector<Ref<Object>>& between : asked) {
+        for (const Ref<Object> object : between) object->Position();
+        place += (place.x < 3 ? Vec3(1, 0, 0) : Vec3(0, 0, 0.5f));  // moves in the plane, then of depth alone
+        crab->SetPosition(place);
+        EXPECT_EQ(hat->Position(), place + Vec3(0, 2, 0));
+        EXPECT_EQ(body->Position(), place + Vec3(0, 1, 0));
+    }
+}
+
 TEST_F(SceneModel, ACopyRemapsInnerReferencesAndKeepsOuterOnes) {
     LoadScene(R"(
       - {name: Outside, StepProbe: }
