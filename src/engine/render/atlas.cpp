@@ -102,6 +102,7 @@ struct Store {
     std::size_t pagesNeeded = 1;  // by the frame that followed the last emptying
     std::int64_t frame = 0, emptiedFrame = 0;
     std::unordered_set<AtlasKey, KeyHash> sizesNow, sizesBefore;
+    std::unordered_map<int, float> largestNow, largestBefore;  // pixels, by source
     bool still = false;
 
     AtlasRegion Place(const Bitmap& padded) {
@@ -179,6 +180,8 @@ void Atlas::BeginFrame(bool still) {
     store->still = still;
     store->sizesBefore.swap(store->sizesNow);
     store->sizesNow.clear();
+    store->largestBefore.swap(store->largestNow);
+    store->largestNow.clear();
     store->KeepPrepared();
     store->ForgetOldestOverBudget();
     store->EmptyPagesIfSpilled();
@@ -258,6 +261,15 @@ float Atlas::SizeStep(float pixels) {
     const float power = std::bit_floor(static_cast<unsigned>(least));
     if (least == power) return power;
     return least <= power * 1.5f ? power * 1.5f : power * 2;
+}
+
+float Atlas::StepAbove(float step) { return SizeStep((step + 1) * kUnseenStretch); }
+
+bool Atlas::IsGrowing(int source, float longestPixels) {
+    float& largest = store->largestNow[source];
+    largest = std::max(largest, longestPixels);
+    const auto before = store->largestBefore.find(source);
+    return before != store->largestBefore.end() && longestPixels > before->second;
 }
 
 std::size_t Atlas::BytesKept() { return store->bytes + store->pages.size() * kPageSide * kPageSide * sizeof(Pixel); }

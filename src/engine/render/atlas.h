@@ -62,6 +62,10 @@ public:
     static bool IsAtRest(int source, Vec2 pixels);
     // The size to use then: one of two for each doubling.
     static float SizeStep(float pixels);
+    // The next of those sizes above one of them.
+    static float StepAbove(float step);
+    // True when a source is drawn larger than anything of it was in the frame before.
+    static bool IsGrowing(int source, float longestPixels);
 
     static std::size_t BytesKept();
 

@@ -47,17 +47,6 @@ Pixel AverageOf(const Bitmap& bitmap, float left, float top, float right, float 
     return average.Result();
 }
 
-Pixel ClearLikeNeighbours(const Bitmap& bitmap, int x, int y) {
-    Pixel strongest;
-    for (int row = std::max(y - 1, 0); row <= std::min(y + 1, bitmap.height - 1); ++row) {
-        for (int column = std::max(x - 1, 0); column <= std::min(x + 1, bitmap.width - 1); ++column) {
-            if (bitmap.At(column, row).a > strongest.a) strongest = bitmap.At(column, row);
-        }
-    }
-    strongest.a = 0;
-    return strongest;
-}
-
 Bitmap FromSurface(const SurfaceHandle& loaded) {
     if (!loaded || loaded->w > kLargestSide || loaded->h > kLargestSide) return {};
     // The SVG loader gives this format already, and a copy of two megabytes is worth saving.
@@ -103,9 +92,22 @@ Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
 }
 
 void Bitmap::BleedEdges() {
+    // What it writes is clear, and a clear neighbour is never the strongest, so the rows can change as it goes.
     for (int y = 0; y < height; ++y) {
+        Pixel* row = &At(0, y);
+        const Pixel* above = &At(0, std::max(y - 1, 0));
+        const Pixel* below = &At(0, std::min(y + 1, height - 1));
         for (int x = 0; x < width; ++x) {
-            if (At(x, y).a == 0) At(x, y) = ClearLikeNeighbours(*this, x, y);
+            if (row[x].a != 0) continue;
+            const int left = std::max(x - 1, 0), right = std::min(x + 1, width - 1);
+            Pixel strongest;
+            for (const Pixel* line : {above, static_cast<const Pixel*>(row), below}) {
+                for (const int column : {left, x, right}) {
+                    if (line[column].a > strongest.a) strongest = line[column];
+                }
+            }
+            strongest.a = 0;
+            row[x] = strongest;
         }
     }
 }

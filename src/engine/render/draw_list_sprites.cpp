@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kDissolveSteps = 16;
 constexpr float kSmallestTile = 4;  // pixels
+constexpr float kLargeStep = 256;   // pixels
 
 using Polygon = std::vector<DrawList::Corner>;
 
@@ -112,15 +113,35 @@ private:
     }
 
     // Always in the picture's own shape, since strokes cannot be rasterised stretched.
-    Vec2 RasterSize() const {
+    Vec2 RasterSize() const { return IsExact() ? pictureSize : StepSize(Step()); }
+
+    bool IsExact() const {
+        const Vec2 stretch = Divided(pictureSize, picture.size);
+        const bool ownShape = std::max(stretch.x, stretch.y) < std::min(stretch.x, stretch.y) * 1.1f;
+        return snapped && ownShape && std::max(pictureSize.x, pictureSize.y) <= Atlas::kLargestSide;
+    }
+
+    // Of the longest side. Filtering copes with shrinking to a half, and no further.
+    float Step() const {
         const Vec2 stretch = Divided(pictureSize, picture.size);
         const float most = std::max(stretch.x, stretch.y), least = std::min(stretch.x, stretch.y);
+        return Atlas::SizeStep(std::max(picture.size.x, picture.size.y) * std::min(most, least * 1.5f));
+    }
+
+    Vec2 StepSize(float step) const {
         const float longSide = std::max(picture.size.x, picture.size.y);
-        const bool ownShape = most < least * 1.1f;
-        if (snapped && ownShape && std::max(pictureSize.x, pictureSize.y) <= Atlas::kLargestSide) return pictureSize;
-        // Filtering copes with shrinking to a half, and no further.
-        const float step = Atlas::SizeStep(longSide * std::min(most, least * 1.5f));
         return WholePixels(picture.size * (std::min<float>(step, Atlas::kLargestSide) / longSide));
+    }
+
+    // A large picture that grows, such as a shockwave, has its next size rasterised ahead, so that the frame that
+    // reaches that size finds it, or waits for less. Small ones are quick enough, and a crowd is spared the check.
+    void PrepareGrowth(const AtlasKey& key) const {
+        if (IsExact()) return;
+        const float step = Step();
+        if (step < kLargeStep || !Atlas::IsGrowing(sprite.Id(), std::max(pictureSize.x, pictureSize.y))) return;
+        const Vec2 larger = StepSize(Atlas::StepAbove(step));
+        const AtlasKey next{key.source, static_cast<int>(larger.x), static_cast<int>(larger.y), key.variant};
+        if (next != key) Atlas::Prepare(next, [picture = &picture, next] { return Rasterise(*picture, next); });
     }
 
     // Its variant is how whole it is, negated when white.
@@ -140,6 +161,7 @@ private:
 
     const AtlasRegion& Rasterised(bool white) const {
         const AtlasKey key = KeyOf(white);
+        PrepareGrowth(key);
         return Atlas::Get(key, [picture = &picture, key] { return Rasterise(*picture, key); });
     }
 

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -11,6 +15,17 @@
 #include <vector>
 
 namespace {
+
+#if defined(__GLIBC__)
+// Rasterising frees buffers of megabytes. The allocator keeps what is freed in an arena for that arena's use, and
+// each thread would have one: some 60 MB more in a late stage. One arena for all, set before any thread starts.
+const int oneArena = mallopt(M_ARENA_MAX, 1);
+
+// Once a burst of work is over, by the last worker to finish it.
+void GiveBackFreedMemory() { malloc_trim(0); }
+#else
+void GiveBackFreedMemory() {}
+#endif
 
 // A phone has four fast cores or more; the game's own thread is one of them.
 constexpr unsigned kMostWorkers = 4;
@@ -33,6 +48,7 @@ public:
         // Surfaces share one description of each pixel format, made with the first and freed with the last. Holding
         // those that rasterising uses keeps the workers from making and freeing them at once.
         for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888}) SDL_AllocFormat(format);
+
         for (int i = 0; i < count; ++i) threads.emplace_back([this] { Serve(); });
     }
 
@@ -103,13 +119,21 @@ private:
             auto job = Next(urgent);
             const bool forLater = !job && workingForLater + 1 < std::max(count, 2);
             if (forLater) job = Next(later);
-            if (!job) {
+            if (job) {
+                ++working;
+                workingForLater += forLater;
+                Run(*job, lock);
+                workingForLater -= forLater;
+                --working;
+                ranSinceTrim = true;
+            } else if (ranSinceTrim && working == 0) {
+                ranSinceTrim = false;
+                lock.unlock();
+                GiveBackFreedMemory();
+                lock.lock();
+            } else {
                 wake.wait(lock);
-                continue;
             }
-            workingForLater += forLater;
-            Run(*job, lock);
-            workingForLater -= forLater;
         }
     }
 
@@ -135,7 +159,8 @@ private:
     std::condition_variable wake, finished;
     std::deque<std::shared_ptr<RasterJobs::Job>> urgent, later;
     bool stopping = false;
-    int workingForLater = 0;
+    int working = 0, workingForLater = 0;
+    bool ranSinceTrim = false;
     std::vector<std::thread> threads;  // last, so that they start once the rest is ready
 };
 

@@ -118,6 +118,24 @@ TEST_F(RasterisingTest, PicturesPreparedAheadAreKeptAndFoundWhenDrawn) {
     EXPECT_EQ(Atlas::BytesKept(), withBoth);
 }
 
+TEST_F(RasterisingTest, ALargePictureThatGrowsHasItsNextSizeReadyBeforeItIsReached) {
+    const Sprite ring = Coloured(3);
+    const auto drawAt = [&](float side) {
+        Atlas::BeginFrame(false);
+        DrawList list;
+        list.Begin(Screen::Bounds(), {});
+        list.AddSprite(ring, {}, {{}, {side, side}}, {}, {.snap = false});
+    };
+    drawAt(300);
+    drawAt(300);
+    const size_t steady = Atlas::BytesKept();
+    drawAt(310);
+    ASSERT_TRUE(KeptWithin(steady));
+    const size_t withNext = Atlas::BytesKept();
+    drawAt(420);
+    EXPECT_EQ(Atlas::BytesKept(), withNext);
+}
+
 TEST_F(RasterisingTest, AScreenAsksForItsNextPicturesOnceItHasSettled) {
     LoadScene(R"(
 - name: Canvas
