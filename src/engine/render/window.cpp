@@ -48,6 +48,13 @@ WindowHandle OpenWindow(const std::string& title, int width, int height) {
     return window;
 }
 
+// What SDL keeps for a thread, such as its last error, it frees by itself only on the threads that it made.
+struct ThreadCleanUp {
+    ThreadCleanUp() = default;
+    ThreadCleanUp(const ThreadCleanUp&) = delete;
+    ~ThreadCleanUp() { SDL_TLSCleanup(); }
+};
+
 void FeedClipboard() {
     char* text = SDL_GetClipboardText();
     Input::FeedText(text);
@@ -140,6 +147,7 @@ Window::Window(const std::string& title, int width, int height)
 
 Window::Opening::Opening(const std::string& title, int width, int height)
     : opened(std::async(std::launch::async, [=] {
+          const ThreadCleanUp cleanUp;
           std::unique_ptr<Window> window(new Window(title, width, height));
           // The drawing context is made current again on the thread that draws, at its first use there.
           if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(window->state->window.get(), nullptr);

@@ -13,7 +13,7 @@ namespace {
 // SDL's window that shows nothing, which needs no display.
 class OpeningWindow : public EngineTest {
 protected:
-    OpeningWindow() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+    OpeningWindow() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
     ~OpeningWindow() override { unsetenv("SDL_VIDEODRIVER"); }
 };
 
