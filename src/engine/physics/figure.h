@@ -48,8 +48,9 @@ public:
     void SetIgnored(Figure& other, bool ignore);
 
     Collider& collider;
-    int slot = -1;         // in the world's list, while it is switched on
-    bool stirred = false;  // it has moved or changed since trigger contacts were last looked for
+    Object* owner = nullptr;  // the collider's object, looked up once as it is switched on
+    int slot = -1;            // in the world's list, while it is switched on
+    bool stirred = false;     // it has moved or changed since trigger contacts were last looked for
 
 private:
     // A change of these takes it out of the world and puts it back.
