@@ -34,6 +34,7 @@ void Figure::Trace(const Collider& collider, Affine place, Shape& shape) {
 
 void Figure::SwitchOn() {
     World::Get().figures.Add(*this);
+    self = &collider;
     owner = collider.object.Get();
     owner->Watch(*this);
     MarkReshaped();

@@ -48,7 +48,8 @@ public:
     void SetIgnored(Figure& other, bool ignore);
 
     Collider& collider;
-    Object* owner = nullptr;  // the collider's object, looked up once as it is switched on
+    Ref<Collider> self;       // these two are looked up once, as it is switched on
+    Object* owner = nullptr;  // the collider's object
     int slot = -1;            // in the world's list, while it is switched on
     bool stirred = false;     // it has moved or changed since trigger contacts were last looked for
 
