@@ -34,7 +34,9 @@ void Figure::Trace(const Collider& collider, Affine place, Shape& shape) {
 
 void Figure::SwitchOn() {
     World::Get().figures.Add(*this);
-    collider.object->Watch(*this);
+    self = &collider;
+    owner = collider.object.Get();
+    owner->Watch(*this);
     MarkReshaped();
 }
 
@@ -69,7 +71,7 @@ void Figure::CheckSettings() {
     const bool lostBody = body && !body->IsRunning();
     const bool simulated = !body || lostBody || body->simulated;
     if (lostBody || simulated != role.simulated || collider.isTrigger != role.isTrigger ||
-        std::clamp(collider.object->layer, 0, kLayerCount - 1) != role.layer || ReadBuild() != build) {
+        std::clamp(owner->layer, 0, kLayerCount - 1) != role.layer || ReadBuild() != build) {
         MarkStale();
     }
 }
@@ -90,7 +92,7 @@ void Figure::Refresh(bool settled) {
         }
     }
 
-    Affine place = collider.object->LocalToWorld();
+    Affine place = owner->LocalToWorld();
     const Vec2 anchor = !role.body || role.isTrigger ? place.origin : onOwnBody ? place.origin : role.body->Position();
     place.origin -= anchor;
     const Build wanted = settled ? build : ReadBuild();
@@ -188,7 +190,7 @@ bool Figure::Ignores(const Figure& other) const {
 }
 
 bool Figure::Meets(const Figure& other) const {
-    if (!meets.Has(other.role.layer) || collider.object == other.collider.object) return false;
+    if (!meets.Has(other.role.layer) || owner == other.owner) return false;
     if (role.body.Id() == other.role.body.Id() && role.body) return false;
     return !Ignores(other) && !other.Ignores(*this);
 }

@@ -48,8 +48,10 @@ public:
     void SetIgnored(Figure& other, bool ignore);
 
     Collider& collider;
-    int slot = -1;         // in the world's list, while it is switched on
-    bool stirred = false;  // it has moved or changed since trigger contacts were last looked for
+    Ref<Collider> self;       // these two are looked up once, as it is switched on
+    Object* owner = nullptr;  // the collider's object
+    int slot = -1;            // in the world's list, while it is switched on
+    bool stirred = false;     // it has moved or changed since trigger contacts were last looked for
 
 private:
     // A change of these takes it out of the world and puts it back.

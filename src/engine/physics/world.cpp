@@ -84,15 +84,15 @@ void World::Step() {
     contacts.Deliver();
 }
 
-void World::NoteStale(Figure& figure) { stale.emplace_back(&figure.collider); }
+void World::NoteStale(Figure& figure) { stale.push_back({figure.self, &figure}); }
 
 void World::NoteStirred(Figure& figure) {
-    if (!std::exchange(figure.stirred, true)) stirred.emplace_back(&figure.collider);
+    if (!std::exchange(figure.stirred, true)) stirred.push_back({figure.self, &figure});
 }
 
 void World::RefreshStale(bool settled) {
-    for (const Ref<Collider> collider : stale) {
-        if (const Collider* found = collider.Get()) Figure::Of(*found).Refresh(settled);
+    for (const Noted& noted : stale) {
+        if (noted.collider) noted.figure->Refresh(settled);
     }
     stale.clear();
 }
@@ -166,8 +166,8 @@ void World::RemoveTrigger(const Figure& figure, int proxy) {
 
 void World::FindTriggerContacts() {
     searched.clear();
-    for (const Ref<Collider> collider : stirred) {
-        if (const Collider* found = collider.Get()) searched.push_back(&Figure::Of(*found));
+    for (const Noted& noted : stirred) {
+        if (noted.collider) searched.push_back(noted.figure);
     }
     stirred.clear();
     for (const Figure* figure : searched) FindTriggerContactsOf(*figure);

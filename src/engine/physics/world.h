@@ -72,7 +72,12 @@ private:
 
     std::array<TriggerLayer, kLayerCount> triggers;
     LayerMask layersWithTriggers{0};
-    std::vector<Ref<Collider>> stale, stirred;
+    // The figure is there for as long as its collider is.
+    struct Noted {
+        Ref<Collider> collider;
+        Figure* figure;
+    };
+    std::vector<Noted> stale, stirred;
     std::vector<Figure*> searched;     // the stirred that are still there, during the trigger search
     std::vector<b2Contact*> reported;  // the touching solid contacts that somebody may hear of
     Contacts contacts;
