@@ -265,11 +265,11 @@ float Atlas::SizeStep(float pixels) {
 
 float Atlas::StepAbove(float step) { return SizeStep((step + 1) * kUnseenStretch); }
 
-bool Atlas::IsGrowing(int source, float longestPixels) {
+float Atlas::Growth(int source, float longestPixels) {
     float& largest = store->largestNow[source];
     largest = std::max(largest, longestPixels);
     const auto before = store->largestBefore.find(source);
-    return before != store->largestBefore.end() && longestPixels > before->second;
+    return before == store->largestBefore.end() ? 0 : longestPixels / before->second;
 }
 
 std::size_t Atlas::BytesKept() { return store->bytes + store->pages.size() * kPageSide * kPageSide * sizeof(Pixel); }

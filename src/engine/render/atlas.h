@@ -64,8 +64,8 @@ public:
     static float SizeStep(float pixels);
     // The next of those sizes above one of them.
     static float StepAbove(float step);
-    // True when a source is drawn larger than anything of it was in the frame before.
-    static bool IsGrowing(int source, float longestPixels);
+    // How many times larger than anything of it in the frame before a source is drawn; 0 when it was not drawn.
+    static float Growth(int source, float longestPixels);
 
     static std::size_t BytesKept();
 

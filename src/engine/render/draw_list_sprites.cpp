@@ -12,6 +12,7 @@ namespace {
 constexpr int kDissolveSteps = 16;
 constexpr float kSmallestTile = 4;  // pixels
 constexpr float kLargeStep = 256;   // pixels
+constexpr float kFramesAhead = 4;   // about as long as a large picture takes to rasterise
 
 using Polygon = std::vector<DrawList::Corner>;
 
@@ -122,10 +123,12 @@ private:
     }
 
     // Of the longest side. Filtering copes with shrinking to a half, and no further.
-    float Step() const {
+    float Step() const { return Atlas::SizeStep(StepPixels()); }
+
+    float StepPixels() const {
         const Vec2 stretch = Divided(pictureSize, picture.size);
         const float most = std::max(stretch.x, stretch.y), least = std::min(stretch.x, stretch.y);
-        return Atlas::SizeStep(std::max(picture.size.x, picture.size.y) * std::min(most, least * 1.5f));
+        return std::max(picture.size.x, picture.size.y) * std::min(most, least * 1.5f);
     }
 
     Vec2 StepSize(float step) const {
@@ -133,15 +136,26 @@ private:
         return WholePixels(picture.size * (std::min<float>(step, Atlas::kLargestSide) / longSide));
     }
 
-    // A large picture that grows, such as a shockwave, has its next size rasterised ahead, so that the frame that
-    // reaches that size finds it, or waits for less. Small ones are quick enough, and a crowd is spared the check.
+    // A large picture that grows, such as a shockwave, has the sizes that it is about to reach rasterised ahead, the
+    // largest first since it takes longest, so that the frame that reaches one finds it, or waits for less. Small
+    // ones are quick enough, and a crowd is spared the check.
     void PrepareGrowth(const AtlasKey& key) const {
         if (IsExact()) return;
         const float step = Step();
-        if (step < kLargeStep || !Atlas::IsGrowing(sprite.Id(), std::max(pictureSize.x, pictureSize.y))) return;
-        const Vec2 larger = StepSize(Atlas::StepAbove(step));
-        const AtlasKey next{key.source, static_cast<int>(larger.x), static_cast<int>(larger.y), key.variant};
-        if (next != key) Atlas::Prepare(next, [picture = &picture, next] { return Rasterise(*picture, next); });
+        if (step < kLargeStep) return;
+        const float growth = Atlas::Growth(sprite.Id(), std::max(pictureSize.x, pictureSize.y));
+        if (growth <= 1) return;
+        const float reach = Atlas::SizeStep(StepPixels() * std::pow(std::min(growth, 2.f), kFramesAhead));
+        std::vector<float> steps;
+        for (float next = Atlas::StepAbove(step); next > step && next <= reach; next = Atlas::StepAbove(next)) {
+            steps.push_back(next);
+            if (next >= Atlas::kLargestSide) break;
+        }
+        for (auto next = steps.rbegin(); next != steps.rend(); ++next) {
+            const Vec2 larger = StepSize(*next);
+            const AtlasKey ahead{key.source, static_cast<int>(larger.x), static_cast<int>(larger.y), key.variant};
+            if (ahead != key) Atlas::Prepare(ahead, [picture = &picture, ahead] { return Rasterise(*picture, ahead); });
+        }
     }
 
     // Its variant is how whole it is, negated when white.
@@ -161,6 +175,7 @@ private:
 
     const AtlasRegion& Rasterised(bool white) const {
         const AtlasKey key = KeyOf(white);
+        if (picture.plainWhite && std::abs(key.variant) == kDissolveSteps) return Atlas::White();
         PrepareGrowth(key);
         return Atlas::Get(key, [picture = &picture, key] { return Rasterise(*picture, key); });
     }

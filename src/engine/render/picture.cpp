@@ -54,6 +54,20 @@ std::string StretchedTo(std::string svg, Vec2 ownSize, int width, int height) {
     return svg.insert(end, attributes);
 }
 
+// Only a short drawing can be, and two sizes of it tell.
+bool IsPlainWhite(const Picture& picture) {
+    constexpr size_t kLongest = 1024;
+    if (picture.svg.empty() || picture.svg.size() > kLongest) return false;
+    for (const int side : {16, 49}) {
+        const Bitmap bitmap = picture.Rasterise(side, side);
+        if (bitmap.width != side) return false;
+        for (const Pixel pixel : bitmap.pixels) {
+            if (pixel != Pixel{255, 255, 255, 255}) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<Picture> Picture::Parse(std::string bytes) {
@@ -67,6 +81,7 @@ std::optional<Picture> Picture::Parse(std::string bytes) {
         picture.borders = BordersOf(RootTag(picture.svg));
     }
     if (picture.size.x < 1 || picture.size.y < 1) return std::nullopt;
+    picture.plainWhite = IsPlainWhite(picture);
     return picture;
 }
 

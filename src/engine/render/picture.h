@@ -24,4 +24,6 @@ struct Picture {
     std::optional<Borders> borders;
     std::string svg;
     Bitmap image;  // when it is no SVG
+    // Opaque white all over at any size, such as a square to be tinted: it is drawn without rasterising.
+    bool plainWhite = false;
 };

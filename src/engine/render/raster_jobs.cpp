@@ -7,6 +7,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -21,11 +22,16 @@ namespace {
 // each thread would have one: some 60 MB more in a late stage. One arena for all, set before any thread starts.
 const int oneArena = mallopt(M_ARENA_MAX, 1);
 
-// Once a burst of work is over, by the last worker to finish it.
+// Once a burst of work is over, by the last worker to finish it, at most every few seconds.
 void GiveBackFreedMemory() { malloc_trim(0); }
 #else
 void GiveBackFreedMemory() {}
 #endif
+
+using Clock = std::chrono::steady_clock;
+
+// Trimming makes the game's next allocations fault their pages in again, so not after every burst.
+constexpr auto kBetweenTrims = std::chrono::seconds(10);
 
 // A phone has four fast cores or more; the game's own thread is one of them.
 constexpr unsigned kMostWorkers = 4;
@@ -125,12 +131,15 @@ private:
                 Run(*job, lock);
                 workingForLater -= forLater;
                 --working;
-                ranSinceTrim = true;
-            } else if (ranSinceTrim && working == 0) {
-                ranSinceTrim = false;
+                freedSinceTrim = true;
+            } else if (freedSinceTrim && working == 0 && Clock::now() >= nextTrim) {
+                freedSinceTrim = false;
+                nextTrim = Clock::now() + kBetweenTrims;
                 lock.unlock();
                 GiveBackFreedMemory();
                 lock.lock();
+            } else if (freedSinceTrim && working == 0) {
+                wake.wait_until(lock, nextTrim);
             } else {
                 wake.wait(lock);
             }
@@ -160,7 +169,8 @@ private:
     std::deque<std::shared_ptr<RasterJobs::Job>> urgent, later;
     bool stopping = false;
     int working = 0, workingForLater = 0;
-    bool ranSinceTrim = false;
+    bool freedSinceTrim = false;
+    Clock::time_point nextTrim;
     std::vector<std::thread> threads;  // last, so that they start once the rest is ready
 };
 

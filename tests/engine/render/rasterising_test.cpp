@@ -118,7 +118,7 @@ TEST_F(RasterisingTest, PicturesPreparedAheadAreKeptAndFoundWhenDrawn) {
     EXPECT_EQ(Atlas::BytesKept(), withBoth);
 }
 
-TEST_F(RasterisingTest, ALargePictureThatGrowsHasItsNextSizeReadyBeforeItIsReached) {
+TEST_F(RasterisingTest, ALargePictureThatGrowsHasTheSizesItIsAboutToReachReady) {
     const Sprite ring = Coloured(3);
     const auto drawAt = [&](float side) {
         Atlas::BeginFrame(false);
@@ -129,11 +129,39 @@ TEST_F(RasterisingTest, ALargePictureThatGrowsHasItsNextSizeReadyBeforeItIsReach
     drawAt(300);
     drawAt(300);
     const size_t steady = Atlas::BytesKept();
+    drawAt(310);  // too slowly to reach another size soon
     drawAt(310);
+    drawAt(380);
     ASSERT_TRUE(KeptWithin(steady));
+    for (int frame = 0; frame < 100 && Atlas::BytesKept() < steady + (1024 * 1024 + 768 * 768 + 512 * 512) * 4;
+         ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Atlas::BeginFrame(false);
+    }
     const size_t withNext = Atlas::BytesKept();
-    drawAt(420);
+    for (const float side : {420.f, 700.f, 1000.f}) drawAt(side);
     EXPECT_EQ(Atlas::BytesKept(), withNext);
+}
+
+TEST_F(RasterisingTest, APlainWhitePictureLooksTheSameWithoutBeingRasterised) {
+    const std::string square = R"(<svg viewBox="0 0 16 16"><rect width="16" height="16" fill="#fff"/>{}</svg>)";
+    const Sprite plain = Sprite::FromBytes(fmt::format(fmt::runtime(square), ""));
+    const Sprite long_ = Sprite::FromBytes(fmt::format(fmt::runtime(square), std::string(1100, ' ')));
+    EXPECT_TRUE(Picture::Of(plain).plainWhite);
+    EXPECT_FALSE(Picture::Of(long_).plainWhite);
+    EXPECT_FALSE(Picture::Of(Sprite::FromText("ui/circle")).plainWhite);
+    EXPECT_FALSE(Picture::Of(Coloured(5)).plainWhite);
+
+    const auto renderer = Object::Create("Shade")->Add<SpriteRenderer>();
+    renderer->color = {0.3f, 0.6f, 0.9f, 0.7f};
+    renderer->size = {7.3f, 41};
+    renderer->object->SetLocalRotation(20);
+    renderer->sprite = long_;
+    const Bitmap rasterised = Renderer::TakePicture();
+    const size_t bytes = Atlas::BytesKept();
+    renderer->sprite = plain;
+    EXPECT_TRUE(Renderer::TakePicture().pixels == rasterised.pixels);
+    EXPECT_LT(Atlas::BytesKept(), bytes + 1024) << "no more than the white of plain rectangles";
 }
 
 TEST_F(RasterisingTest, AScreenAsksForItsNextPicturesOnceItHasSettled) {
