@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/base/clock.h"
+#include "engine/base/game_static.h"
 #include "engine/base/random.h"
 #include "engine/motion/track.h"
 #include "engine/scene/calls.h"
@@ -157,10 +158,18 @@ void Playback::RaiseEventsUpTo(float until) {
 
 namespace {
 
+GameStatic<std::vector<Component*>> passing;  // kept for its capacity
+
+// The pointers stay valid for the whole pass, since nothing is deleted before the frame's end; the list is copied
+// because an event may activate or deactivate animators.
 void AdvanceAll() {
     const float seconds = Time::Delta();
-    for (const Ref<Animator> animator : FindAll<Animator>()) {
-        if (animator && animator->IsRunning()) Playback::Of(*animator).Advance(seconds);
+    const auto indexed = ComponentIndex::Of<Animator>().All();
+    std::vector<Component*>& animators = *passing;
+    animators.assign(indexed.begin(), indexed.end());
+    for (Component* component : animators) {
+        const auto& animator = static_cast<const Animator&>(*component);
+        if (animator.IsRunning()) Playback::Of(animator).Advance(seconds);
     }
 }
 
