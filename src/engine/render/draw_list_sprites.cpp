@@ -117,7 +117,8 @@ private:
     }
 
     const AtlasRegion& Rasterised(bool white) const {
-        const int width = static_cast<int>(RasterSize().x), height = static_cast<int>(RasterSize().y);
+        const Vec2 rasterSize = RasterSize();
+        const int width = static_cast<int>(rasterSize.x), height = static_cast<int>(rasterSize.y);
         const int wholeness = CeilToInt(Clamp01(style.dissolve) * kDissolveSteps);
         return Atlas::Get({sprite.Id(), width, height, white ? -wholeness : wholeness}, [&] {
             Bitmap bitmap = picture.Rasterise(width, height);
