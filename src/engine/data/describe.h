@@ -211,6 +211,7 @@ struct Describer {
     template <class Class, auto method>
     void AddAction(std::string_view name) {
         using Argument = typename ArgumentOf<decltype(method)>::Type;
+        if (description.actions.empty()) description.actions.reserve(16);
         if constexpr (std::is_void_v<Argument>) {
             description.actions.push_back({name, nullptr, [](Entity& target, const ValueType::Filler&) {
                                                CallAction<method>(static_cast<Class&>(target));

@@ -110,10 +110,15 @@ const Action* Description::FindAction(std::string_view name) const {
     return action == actions.rend() ? nullptr : &*action;
 }
 
+// Every copy of an object describes each of its components, so the names are read without allocating.
 void Description::AddFields(std::string_view names, bool authored, std::span<const Field> unnamed) {
-    const std::vector<std::string_view> words = WordsOf(names, ',');
-    for (std::size_t i = 0; i < unnamed.size(); ++i) {
-        fields.push_back({words.at(i), unnamed[i].type, unnamed[i].value, authored});
+    if (fields.capacity() < fields.size() + unnamed.size()) {
+        fields.reserve(std::max({fields.size() + unnamed.size(), fields.capacity() * 2, std::size_t{16}}));
+    }
+    for (const Field& field : unnamed) {
+        const std::string_view name = TakeWord(names, ',');
+        if (name.empty()) throw std::out_of_range("a field has no name");
+        fields.push_back({name, field.type, field.value, authored});
     }
 }
 

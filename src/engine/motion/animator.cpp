@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/base/clock.h"
+#include "engine/base/game_static.h"
+#include "engine/base/prefetch.h"
 #include "engine/base/random.h"
 #include "engine/motion/track.h"
 #include "engine/scene/calls.h"
@@ -74,6 +76,9 @@ public:
     }
     void Choose(const std::string& name);
     void Advance(float seconds);
+    void PrefetchTracks() const {
+        if (!tracks.empty()) Prefetch(tracks.data());
+    }
 
     std::string_view StateName() const { return current ? std::string_view(current->first) : ""; }
     bool IsFinished() const { return finished && !chosenAnew; }
@@ -157,10 +162,24 @@ void Playback::RaiseEventsUpTo(float until) {
 
 namespace {
 
+GameStatic<std::vector<Component*>> passing;  // kept for its capacity
+
+// The pointers stay valid for the whole pass, since nothing is deleted before the frame's end; the list is copied
+// because an event may activate or deactivate animators.
 void AdvanceAll() {
     const float seconds = Time::Delta();
-    for (const Ref<Animator> animator : FindAll<Animator>()) {
-        if (animator && animator->IsRunning()) Playback::Of(*animator).Advance(seconds);
+    const auto indexed = ComponentIndex::Of<Animator>().All();
+    std::vector<Component*>& animators = *passing;
+    animators.assign(indexed.begin(), indexed.end());
+    const auto at = [&animators](std::size_t i) -> const Animator& {
+        return static_cast<const Animator&>(*animators[i]);
+    };
+    for (std::size_t i = 0; i < animators.size(); ++i) {
+        // Each turn asks ahead for what a later one reaches: the animator, its playback, and then its tracks.
+        if (i + 8 < animators.size()) Prefetch(animators[i + 8]);
+        if (i + 4 < animators.size()) Prefetch(&Playback::Of(at(i + 4)));
+        if (i + 2 < animators.size()) Playback::Of(at(i + 2)).PrefetchTracks();
+        if (at(i).IsRunning()) Playback::Of(at(i)).Advance(seconds);
     }
 }
 

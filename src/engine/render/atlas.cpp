@@ -4,8 +4,8 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/base/game_static.h"
 #include "engine/render/raster_jobs.h"
@@ -26,6 +26,8 @@ struct KeyHash {
         return hash;
     }
 };
+
+std::tuple<int, int, int, int> TiedKey(const AtlasKey& key) { return {key.source, key.width, key.height, key.variant}; }
 
 // With its edge repeated once all round, so that filtering neither fades it nor reaches a neighbour.
 Bitmap Padded(const Bitmap& bitmap) {
@@ -101,7 +103,7 @@ struct Store {
     std::vector<SharedPage> pages;
     std::size_t pagesNeeded = 1;  // by the frame that followed the last emptying
     std::int64_t frame = 0, emptiedFrame = 0;
-    std::unordered_set<AtlasKey, KeyHash> sizesNow, sizesBefore;
+    std::vector<AtlasKey> sizesNow, sizesBefore;  // the second sorted; flat, since every sprite of the UI adds two
     std::unordered_map<int, float> largestNow, largestBefore;  // pixels, by source
     bool still = false;
 
@@ -179,6 +181,7 @@ void Atlas::BeginFrame(bool still) {
     ++store->frame;
     store->still = still;
     store->sizesBefore.swap(store->sizesNow);
+    std::ranges::sort(store->sizesBefore, {}, TiedKey);
     store->sizesNow.clear();
     store->largestBefore.swap(store->largestNow);
     store->largestNow.clear();
@@ -251,9 +254,12 @@ bool Atlas::IsAtRest(int source, Vec2 pixels) {
     constexpr float kStepsPerPixel = 256;
     const AtlasKey size{source, RoundToInt(pixels.x * kStepsPerPixel), RoundToInt(pixels.y * kStepsPerPixel), 1};
     const AtlasKey anySize{source, 0, 0, 0};
-    store->sizesNow.insert(size);
-    store->sizesNow.insert(anySize);
-    return store->still || store->sizesBefore.contains(size) || !store->sizesBefore.contains(anySize);
+    store->sizesNow.push_back(size);
+    store->sizesNow.push_back(anySize);
+    const auto seenBefore = [](const AtlasKey& key) {
+        return std::ranges::binary_search(store->sizesBefore, TiedKey(key), {}, TiedKey);
+    };
+    return store->still || seenBefore(size) || !seenBefore(anySize);
 }
 
 float Atlas::SizeStep(float pixels) {

@@ -10,3 +10,5 @@ Vec2 DrawOffset::Of(const Object& object) {
     }
     return {};
 }
+
+Vec2 DrawOffset::OwnOf(const Object& object) { return object.drawOffset; }

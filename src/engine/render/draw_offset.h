@@ -12,4 +12,6 @@ public:
     static void Set(Object& object, Vec2 offset);
     // That of the object, or of the nearest parent that has one.
     static Vec2 Of(const Object& object);
+    // The object's own, for a walk that visits the parents anyway.
+    static Vec2 OwnOf(const Object& object);
 };

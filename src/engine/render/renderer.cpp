@@ -1,10 +1,12 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <tuple>
 
 #include "engine/base/game_static.h"
+#include "engine/base/prefetch.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_offset.h"
@@ -27,61 +29,118 @@ struct WorldItem {
 
     const Component* component;
     void (*draw)(const Component&, DrawList&, const Affine&);
-    Affine view;
+    Affine toScreen;  // the camera's view, moved by the draw offset; for a sprite, from its object's own plane
+};
 
-    auto Rank() const { return std::tie(order, nearness, youngest, depth, serial); }
+// A rank packed for sorting: moving these is cheaper than moving the items, and the first two words nearly always
+// decide. The order and the nearness share the first, as bits that compare as the numbers do.
+struct SortKey {
+    std::uint64_t orderAndNearness, youngest;
+    std::uint32_t depth, item;
+    std::uint64_t serial;
+
+    static SortKey Of(const WorldItem& item, std::uint32_t index) {
+        const float nearness = item.nearness + 0.f;  // no negative zero
+        const auto bits = std::bit_cast<std::uint32_t>(nearness);
+        const std::uint32_t ordered = bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+        const std::uint32_t order = static_cast<std::uint32_t>(item.order) ^ 0x80000000u;
+        return {std::uint64_t{order} << 32 | ordered, item.youngest, static_cast<std::uint32_t>(item.depth), index,
+                item.serial};
+    }
+    auto Rank() const { return std::tie(orderAndNearness, youngest, depth, serial); }
 };
 
 GameStatic<DrawList> frame;
-GameStatic<std::vector<WorldItem>> items;  // kept for its capacity
+GameStatic<std::vector<WorldItem>> items;  // these two kept for their capacity
+GameStatic<std::vector<SortKey>> keys;
 
 std::multimap<int, void (*)(DrawList&)>& Overlays() {
     static std::multimap<int, void (*)(DrawList&)> overlays;
     return overlays;
 }
 
-template <class T>
-void Enlist(const T& drawn, const Affine& view) {
-    const auto draw = [](const Component& component, DrawList& list, const Affine& toScreen) {
-        static_cast<const T&>(component).DrawInWorld(list, toScreen);
-    };
-    WorldItem item{drawn.order, -drawn.object->Position().z, 0, 0, drawn.Serial(), &drawn, draw, view};
-    // One that is not a number would break the sort.
-    if (std::isnan(item.nearness)) return;
-    for (const Object* next = drawn.object.Get(); next; next = next->ParentPointer()) {
-        item.youngest = std::max(item.youngest, next->Serial());
-        ++item.depth;
+// What one walk up the family tells: the draw offset, and the rank of a child over its parents.
+struct Lineage {
+    Vec2 drawOffset;
+    std::uint64_t youngest = 0;
+    int depth = 0;
+};
+
+Lineage LineageOf(const Object& object) {
+    Lineage lineage;
+    bool offsetFound = false;
+    for (const Object* next = &object; next; next = next->ParentPointer()) {
+        if (!offsetFound && DrawOffset::OwnOf(*next) != Vec2()) {
+            lineage.drawOffset = DrawOffset::OwnOf(*next);
+            offsetFound = true;
+        }
+        lineage.youngest = std::max(lineage.youngest, next->Serial());
+        ++lineage.depth;
     }
-    items->push_back(item);
+    return lineage;
 }
 
-Affine WithDrawOffset(Affine view, const Object& object) {
-    view.origin += view.Direction(DrawOffset::Of(object));
+Affine Moved(Affine view, Vec2 offset) {
+    view.origin += view.Direction(offset);
     return view;
 }
 
+template <class T>
+void Enlist(const T& drawn, const Lineage& lineage, const Affine& toScreen,
+            void (*draw)(const Component&, DrawList&, const Affine&)) {
+    const WorldItem item{
+        drawn.order, -drawn.object->Position().z, lineage.youngest, lineage.depth, drawn.Serial(), &drawn, draw,
+        toScreen};
+    // One that is not a number would break the sort.
+    if (!std::isnan(item.nearness)) items->push_back(item);
+}
+
+template <class T>
+void DrawInView(const Component& component, DrawList& list, const Affine& view) {
+    static_cast<const T&>(component).DrawInWorld(list, view);
+}
+
+void DrawPlacedSprite(const Component& component, DrawList& list, const Affine& toScreen) {
+    static_cast<const SpriteRenderer&>(component).DrawPlaced(list, toScreen);
+}
+
 void EnlistWorld(const Affine& view) {
-    for (const Component* component : ComponentIndex::Of<SpriteRenderer>().All()) {
-        const auto& renderer = static_cast<const SpriteRenderer&>(*component);
+    const auto sprites = ComponentIndex::Of<SpriteRenderer>().All();
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        // Each turn asks ahead for what a later one reaches: the sprite, its object, and that object's parent.
+        if (i + 16 < sprites.size()) Prefetch(sprites[i + 16]);
+        if (i + 8 < sprites.size()) Prefetch(sprites[i + 8]->object.Get());
+        if (i + 4 < sprites.size()) Prefetch(sprites[i + 4]->object->ParentPointer());
+        const auto& renderer = static_cast<const SpriteRenderer&>(*sprites[i]);
         if (!renderer.IsEnabled() || !renderer.sprite) continue;
-        const Affine ownView = WithDrawOffset(view, *renderer.object);
-        if (frame->CanShow(ownView * renderer.object->LocalToWorld(), renderer.LocalBounds()))
-            Enlist(renderer, ownView);
+        const Object& object = *renderer.object;
+        const Lineage lineage = LineageOf(object);
+        const Affine toScreen = Moved(view, lineage.drawOffset) * object.LocalToWorld();
+        if (frame->CanShow(toScreen, renderer.LocalBounds())) Enlist(renderer, lineage, toScreen, DrawPlacedSprite);
     }
     for (const Component* component : ComponentIndex::Of<WorldText>().All()) {
         const auto& text = static_cast<const WorldText&>(*component);
-        if (text.IsEnabled()) Enlist(text, WithDrawOffset(view, *text.object));
+        if (!text.IsEnabled()) continue;
+        const Lineage lineage = LineageOf(*text.object);
+        Enlist(text, lineage, Moved(view, lineage.drawOffset), DrawInView<WorldText>);
     }
     for (const Ref<Particles>& particles : Particles::Playing()) {
-        if (particles && particles->Count() > 0 && !particles->IsInUi()) Enlist(*particles, view);
+        if (particles && particles->Count() > 0 && !particles->IsInUi())
+            Enlist(*particles, LineageOf(*particles->object), view, DrawInView<Particles>);
     }
 }
 
 void DrawWorld(const Camera& camera) {
     items->clear();
     EnlistWorld(camera.View());
-    std::ranges::sort(*items, {}, &WorldItem::Rank);
-    for (const WorldItem& item : *items) item.draw(*item.component, *frame, item.view);
+    keys->clear();
+    for (std::size_t i = 0; i < items->size(); ++i)
+        keys->push_back(SortKey::Of((*items)[i], static_cast<std::uint32_t>(i)));
+    std::ranges::sort(*keys, {}, &SortKey::Rank);
+    for (const SortKey& key : *keys) {
+        const WorldItem& item = (*items)[key.item];
+        item.draw(*item.component, *frame, item.toScreen);
+    }
 }
 
 void Draw() {

@@ -14,7 +14,7 @@ Rect SpriteRenderer::LocalBounds() const {
     return {-extent * share, extent - extent * share};
 }
 
-void SpriteRenderer::DrawInWorld(DrawList& list, const Affine& view) const {
+void SpriteRenderer::DrawPlaced(DrawList& list, const Affine& toScreen) const {
     if (!sprite) return;
     const Rect bounds = LocalBounds();
     const Affine flip{{flipX ? -1.f : 1.f, 0}, {0, flipY ? -1.f : 1.f}, bounds.Center()};
@@ -24,5 +24,5 @@ void SpriteRenderer::DrawInWorld(DrawList& list, const Affine& view) const {
                             .dissolve = dissolve,
                             .flash = flash,
                             .snap = false};
-    list.AddSprite(sprite, view * object->LocalToWorld() * flip, Rect::Around({}, bounds.Size()), color, style);
+    list.AddSprite(sprite, toScreen * flip, Rect::Around({}, bounds.Size()), color, style);
 }

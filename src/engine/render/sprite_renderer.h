@@ -20,7 +20,8 @@ public:
     Vec2 tileOffset;     // in tiles: add to it to scroll
 
     Rect LocalBounds() const;
-    void DrawInWorld(DrawList& list, const Affine& view) const;
+    // `toScreen` takes its object's own plane to the screen.
+    void DrawPlaced(DrawList& list, const Affine& toScreen) const;
 
     DESCRIBE(SpriteRenderer, Tinted,
              FIELDS(sprite, size, pivot, order, flipX, flipY, dissolve, flash, mode, tileSize, tileOffset))

@@ -9,34 +9,38 @@ namespace {
 
 constexpr float kReach = 10;
 
-// A corpse stays active for a while.
-bool IsGone(Ref<Object> candidate) {
-    if (!candidate || !candidate->IsActive()) return true;
-    const Ref<Enemy> enemy = candidate->Get<Enemy>();
-    return enemy && enemy->isDeath;
-}
-
 }  // namespace
 
+// A corpse stays active for a while. The enemy is found once per refill, since a search asks of every candidate.
+bool TargetSearch::Candidate::IsGone() const {
+    if (!object || !object->IsActive()) return true;
+    return enemy.IsAlive() && enemy->isDeath;
+}
+
 bool TargetSearch::Refill() {
-    enemyTargetLists = FindAllWithTag(ContactName::kEnemyTag);
-    std::erase_if(enemyTargetLists, IsGone);
+    enemyTargetLists.clear();
+    for (const Ref<Object>& object : FindAllWithTag(ContactName::kEnemyTag)) {
+        enemyTargetLists.push_back({object, object->Get<Enemy>()});
+    }
+    std::erase_if(enemyTargetLists, &Candidate::IsGone);
     return !enemyTargetLists.empty();
 }
 
 Ref<Object> TargetSearch::FindNearTarget(Vec2 from) {
-    std::erase_if(enemyTargetLists, IsGone);
+    std::erase_if(enemyTargetLists, &Candidate::IsGone);
     if (enemyTargetLists.empty()) Refill();
 
-    Ref<Object> nearest;
+    auto nearest = enemyTargetLists.end();
     float least = kReach;
-    for (const Ref<Object>& candidate : enemyTargetLists) {
-        const float distance = Distance(from, candidate->Position().XY());
+    for (auto candidate = enemyTargetLists.begin(); candidate != enemyTargetLists.end(); ++candidate) {
+        const float distance = Distance(from, candidate->object->Position().XY());
         if (distance >= least) continue;
         least = distance;
         nearest = candidate;
     }
-    if (!logPrefix.empty()) DebugLogger::Log(logPrefix + (nearest ? " Exist" : " Null"));
-    std::erase(enemyTargetLists, nearest);
-    return nearest;
+    if (!logPrefix.empty()) DebugLogger::Log(logPrefix + (nearest != enemyTargetLists.end() ? " Exist" : " Null"));
+    if (nearest == enemyTargetLists.end()) return {};
+    const Ref<Object> found = nearest->object;
+    enemyTargetLists.erase(nearest);
+    return found;
 }

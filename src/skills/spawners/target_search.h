@@ -6,6 +6,8 @@
 
 #include "engine/scene/object.h"
 
+class Enemy;
+
 class TargetSearch {
 public:
     // Its log lines are that word followed by " Null" or " Exist". With none it logs nothing.
@@ -17,6 +19,12 @@ public:
     Ref<Object> FindNearTarget(Vec2 from);
 
 private:
+    struct Candidate {
+        Ref<Object> object;
+        Ref<Enemy> enemy;
+        bool IsGone() const;
+    };
+
     std::string logPrefix;
-    std::vector<Ref<Object>> enemyTargetLists;
+    std::vector<Candidate> enemyTargetLists;
 };

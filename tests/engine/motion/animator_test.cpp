@@ -80,6 +80,24 @@ TEST_F(AnimatorTest, ATriggeredStateRunsItsTracksAndPutsEverythingBack) {
     EXPECT_FALSE(lid->sprite);
 }
 
+// An event that switches animators off in the middle of the pass, its own among them, leaves the rest to play on.
+TEST_F(AnimatorTest, AnEventThatSwitchesAnimatorsOffSkipsNoneOfTheRest) {
+    LoadScene(R"(
+- name: Switch
+  Animator: {animations: {states: {Idle: {length: 1, events: {0: Object.SetActive false}}}}}
+  children:
+    - {name: Switched, Animator: {animations: {states: {Idle: {loop: true, tracks: {y: {0: 0, 1: 1}}}}}}}
+- {name: Next, Animator: {animations: {states: {Idle: {loop: true, tracks: {y: {0: 0, 1: 1}}}}}}}
+- {name: Last, Animator: {animations: {states: {Idle: {loop: true, tracks: {y: {0: 0, 1: 1}}}}}}}
+)");
+    const Ref<Object> switched = FindObject("Switched");
+    PlayFrames();
+    EXPECT_FALSE(switched->IsActive());
+    EXPECT_EQ(switched->LocalPosition().y, 0);
+    EXPECT_GT(FindObject("Next")->LocalPosition().y, 0);
+    EXPECT_GT(FindObject("Last")->LocalPosition().y, 0);
+}
+
 TEST_F(AnimatorTest, ActivationStartsOverUnlessAStateWasAskedFor) {
     animator->Play("Squash");
     PlayFrames();

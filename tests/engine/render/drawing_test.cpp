@@ -74,6 +74,32 @@ TEST_F(DrawingTest, OrderComesBeforeDepthAndDepthBeforeFamily) {
     EXPECT_EQ(Seen({}), kBlack);
 }
 
+// The red one is made first, so with the same order and z the green one lies on top.
+TEST_F(DrawingTest, OrderThenZDecideOnEitherSideOfZero) {
+    struct Case {
+        int redOrder;
+        float redZ;
+        int greenOrder;
+        float greenZ;
+        Pixel seen;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, kGreen},    {-1, 0, -2, 0, kRed},     {-3, 0, 2, 0, kGreen},
+        {0, -0.25f, 0, 0, kRed}, {0, -2, 0, -1, kRed},     {0, 1.5f, 0, -1.5f, kGreen},
+        {5, 3, 4, -3, kRed},     {0, 1e-6f, 0, 0, kGreen}, {-1, -1e6f, -1, 1e6f, kRed},
+    };
+    const auto red = AddSprite({1, 0, 0, 1});
+    const auto green = AddSprite({0, 1, 0, 1});
+    for (const Case& test : cases) {
+        red->order = test.redOrder;
+        green->order = test.greenOrder;
+        red->object->SetPosition({0, 0, test.redZ});
+        green->object->SetPosition({0, 0, test.greenZ});
+        EXPECT_EQ(Seen({}), test.seen) << test.redOrder << " " << test.redZ << " / " << test.greenOrder << " "
+                                       << test.greenZ;
+    }
+}
+
 TEST_F(DrawingTest, FlipsAboutThePivotAndFlashesAndDissolves) {
     const auto sprite = AddSprite({}, RedLeftBlueRight());
     sprite->pivot = {0, 0.5f};
