@@ -185,6 +185,7 @@ void Figure::Leave() {
 
 // These two run for every pair that Box2D or the trigger search finds, so they compare ids rather than look them up.
 bool Figure::Ignores(const Figure& other) const {
+    if (!ignoresSome) return false;
     const EntityId id = other.collider.Id();
     return std::ranges::any_of(collider.ignored, [&](Ref<Collider> ignored) { return ignored.Id() == id; });
 }
@@ -198,6 +199,7 @@ bool Figure::Meets(const Figure& other) const {
 void Figure::SetIgnored(Figure& other, bool ignore) {
     std::erase_if(collider.ignored, [&](Ref<Collider> ignored) { return !ignored || ignored == &other.collider; });
     if (ignore) collider.ignored.emplace_back(&other.collider);
+    ignoresSome = !collider.ignored.empty();
     for (b2Fixture* fixture : fixtures) fixture->Refilter();
     if (visit != 0) World::Get().NoteStirred(*this);
 }

@@ -89,8 +89,9 @@ private:
     Shape shape;
     bool stale = false;
     bool reshaped = true;
-    bool onOwnBody = false;  // the collider sits on its body's own object, and so shares its place
-    bool carried = false;    // between BeginCarry and EndCarry
+    bool onOwnBody = false;    // the collider sits on its body's own object, and so shares its place
+    bool carried = false;      // between BeginCarry and EndCarry
+    bool ignoresSome = false;  // the collider's list of those that it ignores is not empty
     std::uint64_t visit = 0;
     LayerMask meets, reports;
 
