@@ -79,6 +79,9 @@ public:
     void PrefetchTracks() const {
         if (!tracks.empty()) Prefetch(tracks.data());
     }
+    void PrefetchSubject() const {
+        if (!tracks.empty()) tracks.front().PrefetchSubject();
+    }
 
     std::string_view StateName() const { return current ? std::string_view(current->first) : ""; }
     bool IsFinished() const { return finished && !chosenAnew; }
@@ -175,10 +178,12 @@ void AdvanceAll() {
         return static_cast<const Animator&>(*animators[i]);
     };
     for (std::size_t i = 0; i < animators.size(); ++i) {
-        // Each turn asks ahead for what a later one reaches: the animator, its playback, and then its tracks.
-        if (i + 8 < animators.size()) Prefetch(animators[i + 8]);
-        if (i + 4 < animators.size()) Prefetch(&Playback::Of(at(i + 4)));
-        if (i + 2 < animators.size()) Playback::Of(at(i + 2)).PrefetchTracks();
+        // Each turn asks ahead for what a later one reaches: the animator, its playback, its tracks, and then what
+        // the first track changes.
+        if (i + 12 < animators.size()) Prefetch(animators[i + 12]);
+        if (i + 8 < animators.size()) Prefetch(&Playback::Of(at(i + 8)));
+        if (i + 4 < animators.size()) Playback::Of(at(i + 4)).PrefetchTracks();
+        if (i + 2 < animators.size()) Playback::Of(at(i + 2)).PrefetchSubject();
         if (at(i).IsRunning()) Playback::Of(at(i)).Advance(seconds);
     }
 }

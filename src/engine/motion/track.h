@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/base/prefetch.h"
 #include "engine/motion/animation.h"
 #include "engine/motion/channels.h"
 #include "engine/scene/object.h"
@@ -16,6 +17,7 @@ public:
                                      Ease ease);
 
     void Show(float time);
+    void PrefetchSubject() const { Prefetch(subject.Get()); }
     // Puts back the value that it found, unless something else has changed it since.
     void Restore();
 

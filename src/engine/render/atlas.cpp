@@ -1,6 +1,7 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <optional>
@@ -103,6 +104,8 @@ struct Store {
     std::vector<SharedPage> pages;
     std::size_t pagesNeeded = 1;  // by the frame that followed the last emptying
     std::int64_t frame = 0, emptiedFrame = 0;
+    // The entries found lately, by a few bits of their hash: a crowd asks for the same few pictures again and again.
+    std::array<std::pair<AtlasKey, Entry*>, 256> recent{};
     std::vector<AtlasKey> sizesNow, sizesBefore;  // the second sorted; flat, since every sprite of the UI adds two
     std::unordered_map<int, float> largestNow, largestBefore;  // pixels, by source
     bool still = false;
@@ -186,14 +189,21 @@ void Atlas::BeginFrame(bool still) {
     store->largestBefore.swap(store->largestNow);
     store->largestNow.clear();
     store->KeepPrepared();
+    store->recent.fill({});  // forgetting may have erased them
     store->ForgetOldestOverBudget();
     store->EmptyPagesIfSpilled();
 }
 
 const AtlasRegion* Atlas::Find(const AtlasKey& key) {
-    const auto found = store->entries.find(key);
-    if (found == store->entries.end()) return nullptr;
-    Entry& entry = found->second;
+    const std::size_t hash = KeyHash()(key);
+    auto& [recentKey, recentEntry] = store->recent[hash % store->recent.size()];
+    if (!recentEntry || recentKey != key) {
+        const auto found = store->entries.find(key);
+        if (found == store->entries.end()) return nullptr;
+        recentKey = key;
+        recentEntry = &found->second;
+    }
+    Entry& entry = *recentEntry;
     entry.lastFrame = store->frame;
     if (!entry.region.page) entry.region = store->Place(entry.padded);
     return &entry.region;

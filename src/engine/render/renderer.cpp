@@ -28,8 +28,9 @@ struct WorldItem {
     std::uint64_t serial;
 
     const Component* component;
-    void (*draw)(const Component&, DrawList&, const Affine&);
+    void (*draw)(const WorldItem& item, DrawList& list);
     Affine toScreen;  // the camera's view, moved by the draw offset; for a sprite, from its object's own plane
+    Rect bounds;      // a sprite's own, as it was culled
 };
 
 // A rank packed for sorting: moving these is cheaper than moving the items, and the first two words nearly always
@@ -86,22 +87,28 @@ Affine Moved(Affine view, Vec2 offset) {
 }
 
 template <class T>
-void Enlist(const T& drawn, const Lineage& lineage, const Affine& toScreen,
-            void (*draw)(const Component&, DrawList&, const Affine&)) {
-    const WorldItem item{
-        drawn.order, -drawn.object->Position().z, lineage.youngest, lineage.depth, drawn.Serial(), &drawn, draw,
-        toScreen};
+void Enlist(const T& drawn, const Lineage& lineage, const Affine& toScreen, void (*draw)(const WorldItem&, DrawList&),
+            const Rect& bounds = {}) {
+    const WorldItem item{drawn.order,
+                         -drawn.object->Position().z,
+                         lineage.youngest,
+                         lineage.depth,
+                         drawn.Serial(),
+                         &drawn,
+                         draw,
+                         toScreen,
+                         bounds};
     // One that is not a number would break the sort.
     if (!std::isnan(item.nearness)) items->push_back(item);
 }
 
 template <class T>
-void DrawInView(const Component& component, DrawList& list, const Affine& view) {
-    static_cast<const T&>(component).DrawInWorld(list, view);
+void DrawInView(const WorldItem& item, DrawList& list) {
+    static_cast<const T&>(*item.component).DrawInWorld(list, item.toScreen);
 }
 
-void DrawPlacedSprite(const Component& component, DrawList& list, const Affine& toScreen) {
-    static_cast<const SpriteRenderer&>(component).DrawPlaced(list, toScreen);
+void DrawPlacedSprite(const WorldItem& item, DrawList& list) {
+    static_cast<const SpriteRenderer&>(*item.component).DrawPlaced(list, item.toScreen, item.bounds);
 }
 
 void EnlistWorld(const Affine& view) {
@@ -116,7 +123,8 @@ void EnlistWorld(const Affine& view) {
         const Object& object = *renderer.object;
         const Lineage lineage = LineageOf(object);
         const Affine toScreen = Moved(view, lineage.drawOffset) * object.LocalToWorld();
-        if (frame->CanShow(toScreen, renderer.LocalBounds())) Enlist(renderer, lineage, toScreen, DrawPlacedSprite);
+        const Rect bounds = renderer.LocalBounds();
+        if (frame->CanShow(toScreen, bounds)) Enlist(renderer, lineage, toScreen, DrawPlacedSprite, bounds);
     }
     for (const Component* component : ComponentIndex::Of<WorldText>().All()) {
         const auto& text = static_cast<const WorldText&>(*component);
@@ -139,7 +147,7 @@ void DrawWorld(const Camera& camera) {
     std::ranges::sort(*keys, {}, &SortKey::Rank);
     for (const SortKey& key : *keys) {
         const WorldItem& item = (*items)[key.item];
-        item.draw(*item.component, *frame, item.toScreen);
+        item.draw(item, *frame);
     }
 }
 

@@ -14,9 +14,8 @@ Rect SpriteRenderer::LocalBounds() const {
     return {-extent * share, extent - extent * share};
 }
 
-void SpriteRenderer::DrawPlaced(DrawList& list, const Affine& toScreen) const {
+void SpriteRenderer::DrawPlaced(DrawList& list, const Affine& toScreen, const Rect& bounds) const {
     if (!sprite) return;
-    const Rect bounds = LocalBounds();
     const Affine flip{{flipX ? -1.f : 1.f, 0}, {0, flipY ? -1.f : 1.f}, bounds.Center()};
     const SpriteStyle style{.mode = mode,
                             .unitSize = tileSize > 0 ? tileSize / sprite.Size().x : 1 / kViewBoxPerUnit,

@@ -7,6 +7,7 @@
 
 #include "engine/base/game_static.h"
 #include "engine/base/log.h"
+#include "engine/base/prefetch.h"
 #include "engine/scene/indexes.h"
 #include "engine/scene/routines.h"
 
@@ -222,14 +223,15 @@ void Lifecycle::RunStep(Component::Step step) {
     RunStarts();
     StepList& list = *std::ranges::find(world->stepLists, step, &StepList::step);
     list.AdmitJoiners();
-    std::erase_if(list.entries, [step](const StepList::Entry& entry) {
+    // Says whether it stays listed.
+    const auto run = [step](const StepList::Entry& entry) {
         Component* component = entry.component.Get();
-        if (!component) return true;
+        if (!component) return false;
         if (!component->running || !component->ListensTo(step)) {
             component->listed &= ~step;
-            return true;
+            return false;
         }
-        if (!component->started) return false;
+        if (!component->started) return true;
         Guarded(*component, [&] {
             switch (step) {
                 case Component::kFrame: return component->OnFrame();
@@ -237,8 +239,17 @@ void Lifecycle::RunStep(Component::Step step) {
                 default: return component->OnPhysicsStep();
             }
         });
-        return false;
-    });
+        return true;
+    };
+    // Those that stopped drop out as the list is walked. A crowd's members are scattered over the heap, so each turn
+    // asks ahead for one that a later turn reaches.
+    std::vector<StepList::Entry>& entries = list.entries;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i + 8 < entries.size()) Prefetch(entries[i + 8].component.Get());
+        if (run(entries[i])) entries[kept++] = entries[i];
+    }
+    entries.resize(kept);
 }
 
 void Lifecycle::DeliverContact(Component& component, Component::Step step, const Collision& contact) {
