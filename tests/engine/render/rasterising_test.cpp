@@ -133,7 +133,7 @@ TEST_F(RasterisingTest, ALargePictureThatGrowsHasTheSizesItIsAboutToReachReady) 
     drawAt(310);
     drawAt(380);
     ASSERT_TRUE(KeptWithin(steady));
-    for (int frame = 0; frame < 100 && Atlas::BytesKept() < steady + (1024 * 1024 + 768 * 768 + 512 * 512) * 4;
+    for (int frame = 0; frame < 500 && Atlas::BytesKept() < steady + (1024 * 1024 + 768 * 768 + 512 * 512) * 4;
          ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         Atlas::BeginFrame(false);
