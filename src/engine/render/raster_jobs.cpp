@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <pthread.h>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -120,6 +122,7 @@ private:
     }
 
     void Serve() {
+        pthread_setname_np(pthread_self(), "rasteriser");  // as a profile shows it
         std::unique_lock lock(mutex);
         while (!stopping) {
             auto job = Next(urgent);

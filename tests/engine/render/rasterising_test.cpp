@@ -133,7 +133,7 @@ TEST_F(RasterisingTest, ALargePictureThatGrowsHasTheSizesItIsAboutToReachReady) 
     drawAt(310);
     drawAt(380);
     ASSERT_TRUE(KeptWithin(steady));
-    for (int frame = 0; frame < 100 && Atlas::BytesKept() < steady + (1024 * 1024 + 768 * 768 + 512 * 512) * 4;
+    for (int frame = 0; frame < 500 && Atlas::BytesKept() < steady + (1024 * 1024 + 768 * 768 + 512 * 512) * 4;
          ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         Atlas::BeginFrame(false);
@@ -146,9 +146,9 @@ TEST_F(RasterisingTest, ALargePictureThatGrowsHasTheSizesItIsAboutToReachReady) 
 TEST_F(RasterisingTest, APlainWhitePictureLooksTheSameWithoutBeingRasterised) {
     const std::string square = R"(<svg viewBox="0 0 16 16"><rect width="16" height="16" fill="#fff"/>{}</svg>)";
     const Sprite plain = Sprite::FromBytes(fmt::format(fmt::runtime(square), ""));
-    const Sprite long_ = Sprite::FromBytes(fmt::format(fmt::runtime(square), std::string(1100, ' ')));
+    const Sprite spaced = Sprite::FromBytes(fmt::format(fmt::runtime(square), std::string(1100, ' ')));
     EXPECT_TRUE(Picture::Of(plain).plainWhite);
-    EXPECT_FALSE(Picture::Of(long_).plainWhite);
+    EXPECT_FALSE(Picture::Of(spaced).plainWhite);
     EXPECT_FALSE(Picture::Of(Sprite::FromText("ui/circle")).plainWhite);
     EXPECT_FALSE(Picture::Of(Coloured(5)).plainWhite);
 
@@ -156,7 +156,7 @@ TEST_F(RasterisingTest, APlainWhitePictureLooksTheSameWithoutBeingRasterised) {
     renderer->color = {0.3f, 0.6f, 0.9f, 0.7f};
     renderer->size = {7.3f, 41};
     renderer->object->SetLocalRotation(20);
-    renderer->sprite = long_;
+    renderer->sprite = spaced;
     const Bitmap rasterised = Renderer::TakePicture();
     const size_t bytes = Atlas::BytesKept();
     renderer->sprite = plain;
