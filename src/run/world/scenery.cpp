@@ -6,6 +6,7 @@
 #include "combat/contact_names.h"
 #include "combat/depth.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/find.h"
 #include "run/game_manager.h"
@@ -21,6 +22,13 @@ REGISTER(FollowHero)
 REGISTER(WorldHorizontalVertical)
 
 namespace {
+
+// The hero's, the enemies' and the pickups' pictures lie from a corpse's order to a held weapon's.
+constexpr int kLowestCreature = 3;
+// Scenery that hides what walks behind it is drawn over all of them, even when a fence has lifted them.
+constexpr int kOverCreatures = 15 + FenceLine::kInFront;
+// How far below a fence, and beside its ends, something can stand and still overlap it or the scenery over it.
+constexpr float kFrontReach = 4.5f, kSideReach = 2.5f;
 
 bool CanBeHidden(const Collider& other) {
     const std::string& tag = other.object->Tag();
@@ -78,6 +86,48 @@ int FenceLine::Order() const {
     return order;
 }
 
+bool FenceLine::CoversCrowd() const { return Order() >= kLowestCreature; }
+
+// Few things stand in front of a fence at once, so plain lists serve.
+void FenceLine::OnLateFrame() {
+    if (!CoversCrowd()) return;
+    // Such a fence is a rail across the screen, standing on its origin; the hero and the rest stand on theirs.
+    const Rect bounds = Bounds();
+    const float line = object->Position().y;
+    const Vec2 size{bounds.max.x - bounds.min.x + 2 * kSideReach, kFrontReach};
+    const Vec2 center{(bounds.min.x + bounds.max.x) / 2, line - kFrontReach / 2};
+    std::vector<Ref<Object>> front;
+    for (const Ref<Collider> each : Physics::OverlapBox(center, size)) {
+        if (!CanBeHidden(*each) || each->object->Position().y >= line) continue;
+        if (std::ranges::find(front, each->object) == front.end()) front.push_back(each->object);
+    }
+    std::erase_if(lifted, [&](Lifted& each) {
+        const bool gone = std::ranges::find(front, each.object) == front.end();
+        if (gone) Lower(each);
+        return gone;
+    });
+    for (const Ref<Object> each : front) {
+        if (std::ranges::any_of(lifted, [&](const Lifted& known) { return known.object == each; })) continue;
+        Lifted& lift = lifted.emplace_back(Lifted{each, {}});
+        for (const Ref<SpriteRenderer> sprite : each->GetAllInChildren<SpriteRenderer>()) {
+            lift.sprites.emplace_back(sprite, sprite->order);
+            sprite->order += kInFront;
+        }
+    }
+}
+
+void FenceLine::OnDisable() {
+    for (Lifted& each : lifted) Lower(each);
+    lifted.clear();
+}
+
+// Unless something else has set an order since.
+void FenceLine::Lower(Lifted& lifted) {
+    for (const auto& [sprite, own] : lifted.sprites) {
+        if (sprite && sprite->order == own + kInFront) sprite->order = own;
+    }
+}
+
 void EnvirontmentPositionZ::OnCreate() {
     sprite = object->Get<SpriteRenderer>();
     ownOrder = restingOrder = sprite->order;
@@ -111,7 +161,6 @@ void ChangeObstacleOrder::OnStart() {
 }
 
 void ChangeObstacleOrder::OnTriggerStay(Collider& other) {
-    constexpr int kOverCreatures = 15;
     if (!CanBeHidden(other)) return;
     spRender->order = kOverCreatures;
     spRender->SetAlpha(0.5f);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/scene/object.h"
@@ -20,17 +22,32 @@ private:
 };
 
 // A fence, or a column of its posts. What stands lower down the screen than its highest piece, and overlaps it, is
-// drawn over it.
+// drawn over it. A fence drawn over the crowd behind it, as the lower side of an arena is, lifts the hero, enemies and
+// pickups in front of it over itself and over the scenery that stands between, for as long as they stay there.
 class FenceLine : public Component {
 public:
+    // Added to the orders of what stands in front of such a fence.
+    static constexpr int kInFront = 16;
+
     Rect Bounds() const;  // of its pictures, in the world
     float Foot() const;   // the highest foot of its pieces
     int Order() const;    // the highest of its pictures'
+    bool CoversCrowd() const;
 
     DESCRIBE(FenceLine, Component)
 
 private:
+    struct Lifted {
+        Ref<Object> object;
+        std::vector<std::pair<Ref<SpriteRenderer>, int>> sprites;  // with their own orders
+    };
+
+    void OnLateFrame() override;
+    void OnDisable() override;
     void Measure() const;
+    static void Lower(Lifted& lifted);
+
+    std::vector<Lifted> lifted;
 
     // Measured once, from the object's place, for the strips of scenery move their fences as a whole.
     mutable bool measured = false;

@@ -1,5 +1,8 @@
 #include "run/world/scenery.h"
 
+#include "combat/enemies/enemies_manager.h"
+#include "combat/enemies/enemy.h"
+#include "combat/pickups/pickable.h"
 #include "engine/data/assets.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/run_test.h"
@@ -72,6 +75,42 @@ TEST_F(SceneryTest, AFenceThatRunsUpTheScreenIsDrawnUnderWhatStandsBesideIt) {
     for (size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(RestingOrderOf(obstacles[i]) > 1, cases[i].overFence) << cases[i].at.x << ", " << cases[i].at.y;
     }
+}
+
+// Below the arena's lower fence, a tree raised over the fence is still drawn under what walks in front of it.
+TEST_F(SceneryTest, WhatWalksInFrontOfAFenceAndOfTheSceneryBelowItIsDrawnOverBoth) {
+    StartQuietRun(kVerticalStage);
+    Place("combat/arena/vertical", {0, 30});
+    const int fence = OrderOf(FindObject("Lower"));
+    const Ref<Object> tree = Place("run/scenery/obstacle", {0, 18.6});
+    const Ref<Enemy> enemy = Find<EnemiesManager>()->SpawnEnemy(Assets::Load<EnemyData>("combat/enemies/basic_tadpole"),
+                                                                false, false, false);
+    const Ref<Object> gem = Assets::Template("combat/pickups/exp_point1")->Get<Pickable>()->Spawn({-3, 17.2, 0});
+    const Ref<SpriteRenderer> body = enemy->sprite, heroBody = Hero().object->GetInChildren<SpriteRenderer>();
+    const auto gemOrder = [&] { return gem->GetInChildren<SpriteRenderer>()->order; };
+    const int ownGem = gemOrder(), ownHero = heroBody->order;
+
+    enemy->object->SetPosition({0.3, 17.9});
+    Game().playerTransform->SetPosition({2, 18, 0});
+    PlayFrames();
+    ASSERT_GT(OrderOf(tree), fence);
+    for (const int order : {body->order, heroBody->order, gemOrder()}) EXPECT_GT(order, OrderOf(tree));
+    EXPECT_GT(heroBody->order, body->order);  // the hero still over the crowd
+
+    enemy->object->SetPosition({0.3, 23});  // inside the arena, behind the fence
+    Game().playerTransform->SetPosition({2, 25, 0});
+    PlayFrames(2);
+    EXPECT_LT(body->order, fence);
+    EXPECT_EQ(heroBody->order, ownHero);
+    EXPECT_EQ(gemOrder(), ownGem + FenceLine::kInFront);
+
+    // Lifted, and behind a tree that stands clear of the fence, it is hidden by that tree.
+    const Ref<Object> lowTree = Place("run/scenery/obstacle", {5, 15.5});
+    enemy->object->SetPosition({5, 17.5});
+    Game().playerTransform->SetPosition({5, 10, 0});
+    PlayFrames(3);
+    ASSERT_GT(body->order, fence);
+    EXPECT_GT(OrderOf(lowTree), body->order);
 }
 
 TEST_F(SceneryTest, AnObstacleThatHidSomethingGoesBackInFrontOfTheFence) {
