@@ -83,17 +83,18 @@ private:
     void ReshapeFixtures();
     void Follow();
 
+    // What the settings check and the pair checks of every step read comes first, close together.
     Role role;
-    Build build;
-    Affine tracedPlace;  // relative to the anchor
-    Shape shape;
     bool stale = false;
     bool reshaped = true;
     bool onOwnBody = false;    // the collider sits on its body's own object, and so shares its place
     bool carried = false;      // between BeginCarry and EndCarry
     bool ignoresSome = false;  // the collider's list of those that it ignores is not empty
+    Build build;
     std::uint64_t visit = 0;
     LayerMask meets, reports;
+    Affine tracedPlace;  // relative to the anchor
+    Shape shape;
 
     int proxy = b2_nullNode;    // of a trigger
     Mover* mover = nullptr;     // of a solid with a body
