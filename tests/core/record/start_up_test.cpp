@@ -20,6 +20,9 @@ using GlobalEnum::CurrencyType;
 
 class StartUp : public GameTest {
 protected:
+    // The device's culture is the machine's, and outlives the engine: the tests that follow expect the usual one.
+    ~StartUp() override { Culture::SetDevice(Culture::Invariant().name); }
+
     // Stops short of the menu, whose own requests and pop-ups are not the subject here.
     void LoadRecord() {
         Launch();
