@@ -79,9 +79,12 @@ TEST_F(NewsTest, OpeningTheLastUnreadItemRemembersItAndPutsTheMarkOut) {
     EXPECT_EQ(Prefs::GetString("NewsOpen"), "Old,Fresh");
     EXPECT_FALSE(MarkShown());
     EXPECT_EQ(rows[1]->verticalLayout->padBottom, 0);
+    EXPECT_FLOAT_EQ(rows[1]->chevron->LocalRotation(), 180);  // points up: a tap closes it
     rows[0]->OpenNews();
     Play(1);
     EXPECT_FALSE(rows[1]->onOpen);
+    EXPECT_FLOAT_EQ(rows[1]->chevron->LocalRotation(), 0);
+    EXPECT_FLOAT_EQ(rows[0]->chevron->LocalRotation(), 180);
     EXPECT_EQ(rows[1]->verticalLayout->padBottom, static_cast<float>(-rows[1]->heightTemp));
     EXPECT_GT(rows[1]->heightTemp, 0);
 }

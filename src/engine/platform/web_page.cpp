@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "engine/render/text_layout.h"
 #include "engine/text/strings.h"
 
 namespace {
@@ -29,11 +30,11 @@ std::string DecodeEntities(std::string_view text) {
     return decoded;
 }
 
-std::string HrefOf(std::string_view tag) {
-    constexpr std::string_view kKey = "href=";
-    const std::size_t key = ToLower(tag).find(kKey);
+std::string AttributeOf(std::string_view tag, std::string_view name) {
+    const std::string search = fmt::format("{}=", name);
+    const std::size_t key = ToLower(tag).find(search);
     if (key == kNotFound) return {};
-    std::string_view value = tag.substr(key + kKey.size());
+    std::string_view value = tag.substr(key + search.size());
     if (value.starts_with('"') || value.starts_with('\'')) {
         value = value.substr(1, value.find(value.front(), 1) - 1);
     } else {
@@ -55,6 +56,8 @@ public:
                 AddTag(TakeUpTo(">"));
             }
         }
+        if (tables > 0) EndTable(true);
+        EndText();
         return std::move(page);
     }
 
@@ -78,7 +81,13 @@ private:
         for (const char character : DecodeEntities(words)) {
             if (kWhiteSpace.find(character) != kNotFound) {
                 Separate(" ");
+                cellGap = true;
                 continue;
+            }
+            if (inCell) {
+                std::string& cell = rows.back().cells.back();
+                if (std::exchange(cellGap, false) && !cell.empty()) cell += ' ';
+                cell += character;
             }
             page.text += std::exchange(gap, {});
             page.text += std::exchange(opening, {});
@@ -105,7 +114,7 @@ private:
 
     void AddLink(bool closes, std::string_view tag) {
         if (std::exchange(inLink, false)) Style(true, "", "</u></color></link>");
-        const std::string href = HrefOf(tag);
+        const std::string href = AttributeOf(tag, "href");
         if (closes || href.empty()) return;
         Style(false, fmt::format("<link={}><color=#7db8ff><u>", page.links.size()), "");
         page.links.push_back(href);
@@ -131,12 +140,51 @@ private:
             Style(closes, "<size=125%><color=#35c98d>", "</color></size>");
         } else if (IsAnyOf(name, {"p", "ul", "ol", "table"})) {
             Separate(closes ? "\n\n" : "\n");
+            if (name == "table") closes ? EndTable(false) : StartTable();
         } else if (IsAnyOf(name, {"br", "div", "tr", "li"})) {
             Separate("\n");
             if (name == "li" && !closes) opening += "• ";
+            if (name == "tr") AddRow(closes, tag);
         } else if (IsAnyOf(name, {"td", "th"})) {
             Separate("  ·  ");
+            AddCell(closes, name == "th");
         }
+    }
+
+    // ---- The blocks
+
+    void EndText() {
+        const std::string text = Trim(std::string_view(page.text).substr(std::min(blockStart, page.text.size())));
+        if (!Trim(TextLayout::WithoutTags(text)).empty()) page.blocks.push_back({.text = text});
+        blockStart = page.text.size();
+    }
+
+    // A table inside a table adds its rows to the outer one.
+    void StartTable() {
+        if (tables++ == 0) EndText();
+    }
+
+    void EndTable(bool all) {
+        if (tables == 0) return;  // a stray end
+        tables = all ? 0 : tables - 1;
+        if (tables == 0 && !rows.empty()) page.blocks.push_back({.rows = std::exchange(rows, {})});
+        inCell = false;
+        blockStart = page.text.size();
+    }
+
+    void AddRow(bool closes, std::string_view tag) {
+        inCell = false;
+        if (closes || tables == 0) return;
+        const std::string classes = " " + ToLower(AttributeOf(tag, "class")) + " ";
+        rows.push_back({.marked = classes.find(" own ") != kNotFound});
+    }
+
+    void AddCell(bool closes, bool heading) {
+        inCell = !closes && !rows.empty();
+        if (!inCell) return;
+        rows.back().cells.emplace_back();
+        rows.back().heading = rows.back().heading || heading;
+        cellGap = false;
     }
 
     std::string_view rest;
@@ -144,6 +192,11 @@ private:
     WebPage page;
     std::string gap, opening;  // written before the next word, in this order
     bool inLink = false;
+    // Of the blocks: where the text since the last table began, how deep in tables the reader is, and their rows.
+    std::size_t blockStart = 0;
+    int tables = 0;
+    std::vector<WebTableRow> rows;
+    bool inCell = false, cellGap = false;
 };
 
 bool HasScheme(std::string_view address) {

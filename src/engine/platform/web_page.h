@@ -10,11 +10,28 @@ bool IsWebAddress(std::string_view address);
 // Where a link on the page at `base` leads.
 std::string ResolveAddress(std::string_view base, std::string_view link);
 
+// A row of a table, in plain text.
+struct WebTableRow {
+    std::vector<std::string> cells;
+    bool heading = false;  // of header cells
+    bool marked = false;   // of the class "own": the reader's own row
+};
+
+// A stretch of a page: rich text, or the rows of a table.
+struct WebBlock {
+    std::string text;
+    std::vector<WebTableRow> rows;
+
+    bool IsTable() const { return !rows.empty(); }
+};
+
 struct WebPage {
     std::string title;
     // Rich text for a label: headings, paragraphs, lists and table rows. A link's id is its index in `links`.
     std::string text;
     std::vector<std::string> links;  // as the page wrote them
+    // The same page cut at its tables, in order; blank stretches are left out.
+    std::vector<WebBlock> blocks;
 
     // Takes any bytes. Scripts, styles and pictures are left out.
     static WebPage FromHtml(std::string_view html);

@@ -89,7 +89,11 @@ void WebView::SetPlace(Vec2 topLeft, Vec2 size) {
 }
 
 void WebView::FollowLinkAt(Vec2 screenPosition) {
-    const std::string link = label->LinkAt(screenPosition);
+    std::string link = label->LinkAt(screenPosition);
+    for (const Ref<Object>& each : made) {
+        const Ref<Label> text = each ? each->Get<Label>() : Ref<Label>();
+        if (link.empty() && text) link = text->LinkAt(screenPosition);
+    }
     if (!link.empty()) FollowLink(std::stoi(link));
 }
 
@@ -113,8 +117,63 @@ Routine WebView::Fetch(std::string address) {
     happened(WebViewEvent::PageLoad, address, reply.error);
 }
 
+// A page with tables is shown a stretch at a time, its tables' rows on plates between its texts.
 void WebView::Show(WebPage shown) {
     page = std::move(shown);
-    label->SetText(page.text);
+    for (const Ref<Object>& each : made) {
+        if (each) each->Destroy();
+    }
+    made.clear();
+    label->object->SetActive(true);
+    if (std::ranges::none_of(page.blocks, &WebBlock::IsTable)) {
+        label->SetText(page.text);
+    } else {
+        label->SetText("");
+        for (const WebBlock& block : page.blocks) {
+            if (block.IsTable()) {
+                ShowTable(block.rows);
+            } else if (made.empty() && label->text.empty()) {
+                label->SetText(block.text);
+            } else {
+                const Ref<Object> text = Instantiate(label->object, label->object->Parent());
+                text->Get<Label>()->SetText(block.text);
+                made.push_back(text);
+            }
+        }
+        label->object->SetActive(!label->text.empty());
+    }
     scroll->SetVerticalPosition(1);
+}
+
+void WebView::ShowTable(const std::vector<WebTableRow>& rows) {
+    constexpr float kFirstShare = 0.2f, kLastShare = 0.3f;  // of a row's width, with three cells or more
+    constexpr float kPadding = 28;
+    const Ref<Object> list = label->object->Parent();
+    for (const WebTableRow& row : rows) {
+        const char* kind = row.heading  ? "platform/web_view_heading_row"
+                           : row.marked ? "platform/web_view_own_row"
+                                        : "platform/web_view_row";
+        const Ref<Object> plate = Instantiate(Assets::Template(kind), list);
+        made.push_back(plate);
+        const Ref<Object> first = plate->FindChild("Cell");
+        const std::size_t count = std::max<std::size_t>(row.cells.size(), 1);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Ref<Object> cell = i == 0 ? first : Instantiate(first, plate);
+            const bool last = i + 1 == count && count > 1;
+            // Where the cell begins and ends, as shares of the row.
+            float from = 0, to = 1;
+            if (count == 2) {
+                from = i == 0 ? 0 : 0.6f;
+                to = i == 0 ? 0.6f : 1;
+            } else if (count > 2) {
+                const float middle = (1 - kFirstShare - kLastShare) / static_cast<float>(count - 2);
+                from = i == 0 ? 0 : kFirstShare + middle * static_cast<float>(i - 1);
+                to = last ? 1 : kFirstShare + middle * static_cast<float>(i);
+            }
+            cell->SetRect({.anchorMin = {from, 0}, .anchorMax = {to, 1}, .size = {-2 * kPadding, 0}});
+            const Ref<Label> text = cell->Get<Label>();
+            text->SetText(i < row.cells.size() ? row.cells[i] : "");
+            text->align = last ? TextAlign::Right : TextAlign::Left;
+        }
+    }
 }

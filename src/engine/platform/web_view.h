@@ -54,8 +54,10 @@ private:
     void LoadNewest();
     Routine Fetch(std::string address);
     void Show(WebPage shown);
+    void ShowTable(const std::vector<WebTableRow>& rows);
 
     std::vector<std::string> history;
     WebPage page;
+    std::vector<Ref<Object>> made;  // for the page shown: the rows of its tables, and its texts after the first
     RoutineHandle loading;
 };

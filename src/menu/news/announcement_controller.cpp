@@ -172,6 +172,7 @@ void NewsItem::Close() {
 Routine NewsItem::ChangeHeight(float scale, float target) {
     co_await NextFrame();
     Tween::ScaleY(newsInfo, scale, kOpenTime).SetEase(Ease::OutQuad);
+    if (chevron) Tween::Rotate(chevron, scale > 0 ? 180.0f : 0.0f, kOpenTime).SetEase(Ease::OutQuad);
     Tween::Value(this, verticalLayout->padBottom, target, kOpenTime, [this](float value) {
         verticalLayout->padBottom = value;
     }).SetEase(Ease::OutQuad);

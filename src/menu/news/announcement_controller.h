@@ -58,6 +58,7 @@ public:
     Ref<Label> newsInfoBtnText;
     Ref<Object> rectTransform;
     Ref<Column> verticalLayout;
+    Ref<Object> chevron;  // points down while closed, up while open
     Ref<AnnouncementController> announcementController;
     AnnouncementManager::NewsDataInfo newsDataInfo;
     bool onOpen = false;
@@ -71,7 +72,7 @@ public:
 
     DESCRIBE(NewsItem, Component,
              FIELDS(audioPlayer, newsImage, newIcon, titleText, newsInfo, newsInfoTitle, newsInfoDate, newsInfoText,
-                    newsInfoBtnParent, newsInfoBtn, newsInfoBtnText, rectTransform, verticalLayout),
+                    newsInfoBtnParent, newsInfoBtn, newsInfoBtnText, rectTransform, verticalLayout, chevron),
              STATE(newsDataInfo, onOpen, index, heightTemp), ACTIONS(OpenNews, OpenUrl))
 
 private:

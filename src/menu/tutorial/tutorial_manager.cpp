@@ -106,6 +106,38 @@ void TutorialManager::ShowSkip(bool show) {
     if (skipBtn) skipBtn->object->SetActive(show);
 }
 
+void TutorialManager::OnLateFrame() {
+    if (skipBtn && skipBtn->object->IsActiveSelf()) PlaceSkip();
+}
+
+// The Skip button sits in the lower left corner of the hint's bubble or the reveal's panel on show, beside its Next or
+// Continue button, so that it covers nothing of the screen below and stays beside what the player reads.
+void TutorialManager::PlaceSkip() {
+    const Ref<Object> button = skipBtn->object;
+    if (!skipHome) {
+        skipHome = button->Parent();
+        skipHomeRect = button->GetRect();
+    }
+    const auto frameOf = [](const Ref<Object>& panel) -> Ref<Object> {
+        if (!panel || !panel->IsActive()) return {};
+        for (const std::string_view part : {"Bubble", "Panel"}) {
+            if (const Ref<Object> found = panel->FindChild(part); found && found->IsActive()) return found;
+        }
+        return {};
+    };
+    Ref<Object> frame;
+    for (const Ref<Object>& panel : panelLists) {
+        if ((frame = frameOf(panel))) break;
+    }
+    const Ref<Object> home = frame ? frame : skipHome;
+    if (!home || button->Parent() == home) return;
+    button->SetParent(home, false);
+    if (!frame) return button->SetRect(skipHomeRect);
+    const UiRect corner{
+        .anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .position = {30, 28}, .size = {200, 96}};
+    button->SetRect(corner);
+}
+
 void TutorialManager::Sound(const std::string& name) {
     if (audioPlayer) {
         audioPlayer->PlaySFX(name);

@@ -140,6 +140,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnLateFrame() override;
 
     // ---- The pieces that every step uses
     Ref<Object> Panel(int number) const;
@@ -147,6 +148,7 @@ private:
     void HideAllPanels();
     void ShowOverlay(bool show);
     void ShowSkip(bool show);
+    void PlaceSkip();
     void Sound(const std::string& name = "SFXButton");
     // Lifts an object out of its home and records it.
     void MoveUnder(Ref<Object> item, Ref<Object> newParent, Ref<Object> home);
@@ -167,6 +169,10 @@ private:
     void WaitForOffers();
     Routine AfterOffersAreKnown();
     RoutineHandle waitingForOffers;
+
+    // Where the Skip button waits while no hint's bubble shows.
+    Ref<Object> skipHome;
+    UiRect skipHomeRect;
 
     Routine RunSkip();
     Routine CheckNextTutorial();

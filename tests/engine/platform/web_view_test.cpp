@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/net/network.h"
 #include "engine/storage/files.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer.h"
 #include "support/engine_test.h"
@@ -21,6 +22,25 @@ TEST(WebPageTest, KeepsWordsAndBreaksAndDropsTheRest) {
         {"<script>never closed", ""},
     };
     for (const auto& [html, text] : cases) EXPECT_EQ(PlainTextOf(html), text) << html;
+}
+
+TEST(WebPageTest, CutsThePageAtItsTablesAndKeepsTheirRows) {
+    const WebPage page = WebPage::FromHtml(
+        "<h1>Board</h1><table><tr><th>Rank</th><th>Player</th></tr>\n<tr class='row own'><td>1</td><td> A &amp;\n B "
+        "</td></tr><tr class=owner><td>2</td><td><b>C</b></td></tr></table><p>After</p><table><tr><td>open");
+    ASSERT_EQ(page.blocks.size(), 4u);
+    EXPECT_EQ(TextLayout::WithoutTags(page.blocks[0].text), "Board");
+    EXPECT_EQ(page.blocks[2].text, "After");
+    const std::vector<WebTableRow>& rows = page.blocks[1].rows;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[0].heading);
+    EXPECT_EQ(rows[0].cells, (std::vector<std::string>{"Rank", "Player"}));
+    EXPECT_EQ(rows[1].cells, (std::vector<std::string>{"1", "A & B"}));
+    EXPECT_TRUE(rows[1].marked);
+    EXPECT_FALSE(rows[2].marked || rows[2].heading);
+    EXPECT_EQ(rows[2].cells[1], "C");
+    EXPECT_EQ(page.blocks[3].rows.at(0).cells, std::vector<std::string>{"open"});  // a table never closed
+    EXPECT_TRUE(WebPage::FromHtml("<p>No table</p>").blocks.size() == 1);
 }
 
 TEST(WebPageTest, ResolvesLinks) {
@@ -74,6 +94,45 @@ TEST_F(WebViewTest, FollowsATappedLinkAndGoesBack) {
     view->Close();
     PlayFrames();
     EXPECT_FALSE(Pointer::HitAt(onLink));
+}
+
+TEST_F(WebViewTest, ShowsATableAsPlatesWithTheReadersOwnRowMarked) {
+    Network::SetResponder([](const WebRequest&) {
+        return WebReply::WithStatus(200,
+                                    "<h1>Top</h1><table><tr><th>Rank</th><th>Player</th><th>Kills</th></tr>"
+                                    "<tr><td>1</td><td>Kit</td><td>90</td></tr><tr class=own><td>2</td><td>Pavo "
+                                    "(you)</td><td>40</td></tr></table><p><a href='b.html'>Next page</a></p>");
+    });
+    view->SetMargins(0, 0, 0, 0);
+    view->Open("https://h/a.html");
+    Play(0.2f);
+    const Ref<Object> list = view->label->object->Parent();
+    std::vector<Ref<Object>> rows;
+    for (int i = 0; i < list->ChildCount(); ++i) {
+        if (list->Child(i)->FindChild("Cell")) rows.push_back(list->Child(i));
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    const auto cells = [](const Ref<Object>& row) {
+        std::vector<std::string> texts;
+        for (const Ref<Label> cell : row->GetAllInChildren<Label>()) texts.push_back(cell->text);
+        return texts;
+    };
+    EXPECT_EQ(cells(rows[2]), (std::vector<std::string>{"2", "Pavo (you)", "40"}));
+    EXPECT_NE(rows[2]->Get<Image>()->sprite, rows[1]->Get<Image>()->sprite);
+    // The columns line up from row to row, the last to the right.
+    EXPECT_NEAR(rows[0]->Child(2)->WorldBounds().max.x, rows[1]->Child(2)->WorldBounds().max.x, 0.1);
+    EXPECT_EQ(rows[1]->Child(2)->Get<Label>()->align, TextAlign::Right);
+    EXPECT_EQ(TextLayout::WithoutTags(view->label->text), "Top");
+
+    // The text after the table keeps its link.
+    const Ref<Object> after = list->Child(list->ChildCount() - 1);
+    ASSERT_TRUE(after->Get<Label>());
+    const Rect bounds = after->WorldBounds();
+    const Vec2 onLink(bounds.min.x + 30, bounds.max.y - 12);
+    Input::FeedPointerDown(onLink);
+    Input::FeedPointerUp(onLink);
+    Play(0.2f);
+    EXPECT_EQ(view->Address(), "https://h/b.html");
 }
 
 TEST_F(WebViewTest, ReadsOnlyPagesAndOnlyInTheDataFolder) {
