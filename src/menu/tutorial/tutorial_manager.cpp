@@ -107,12 +107,14 @@ void TutorialManager::ShowSkip(bool show) {
 }
 
 void TutorialManager::OnLateFrame() {
-    if (skipBtn && skipBtn->object->IsActiveSelf()) PlaceSkip();
+    if (skipBtn) PlaceSkip();
 }
 
 // The Skip button sits in the lower left corner of the hint's bubble or the reveal's panel on show, beside its Next or
-// Continue button, so that it covers nothing of the screen below and stays beside what the player reads.
+// Continue button, so that it covers nothing of the screen below and stays beside what the player reads. With neither,
+// it waits under the run's display, or on the menu's screens where they have nothing to tap.
 void TutorialManager::PlaceSkip() {
+    constexpr float kRoom = 110;  // what a bubble with no button grows by
     const Ref<Object> button = skipBtn->object;
     if (!skipHome) {
         skipHome = button->Parent();
@@ -126,16 +128,52 @@ void TutorialManager::PlaceSkip() {
         return {};
     };
     Ref<Object> frame;
-    for (const Ref<Object>& panel : panelLists) {
-        if ((frame = frameOf(panel))) break;
+    if (button->IsActiveSelf()) {
+        for (const Ref<Object>& panel : panelLists) {
+            if ((frame = frameOf(panel))) break;
+        }
     }
+    if (grownBubble != frame) ShrinkBubble();
     const Ref<Object> home = frame ? frame : skipHome;
-    if (!home || button->Parent() == home) return;
-    button->SetParent(home, false);
-    if (!frame) return button->SetRect(skipHomeRect);
-    const UiRect corner{
-        .anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .position = {30, 28}, .size = {200, 96}};
-    button->SetRect(corner);
+    UiRect place = skipHomeRect;
+    if (frame) {
+        place = {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .position = {30, 28}, .size = {200, 96}};
+    } else if (Menu() && Scenes::IsLoaded(SceneName::equipment)) {
+        // Over the bag, above the screen's buttons.
+        place = {.anchorMin = {0, 0},
+                 .anchorMax = {0, 0},
+                 .pivot = {0, 0},
+                 .position = {28, 380},
+                 .size = skipHomeRect.size};
+    } else if (Menu()) {
+        // Across from the menu's right column, in the open sky.
+        place = {.anchorMin = {0, 1},
+                 .anchorMax = {0, 1},
+                 .pivot = {0, 1},
+                 .position = {28, -360},
+                 .size = skipHomeRect.size};
+    }
+    if (button->Parent() != home) button->SetParent(home, false);
+    if (button->GetRect() != place) button->SetRect(place);
+
+    const Ref<Object> text = frame ? frame->FindChild("Text") : Ref<Object>();
+    if (!frame || frame->Name() != "Bubble" || grownBubble == frame || frame->FindChild("Next") || !text) return;
+    grownBubble = frame;
+    bubbleRect = frame->GetRect();
+    bubbleTextRect = text->GetRect();
+    UiRect grown = bubbleRect, shifted = bubbleTextRect;
+    grown.size.y += kRoom;
+    shifted.size.y -= kRoom;
+    shifted.position.y += kRoom / 2;
+    frame->SetRect(grown);
+    text->SetRect(shifted);
+}
+
+void TutorialManager::ShrinkBubble() {
+    if (const Ref<Object> bubble = std::exchange(grownBubble, {})) {
+        bubble->SetRect(bubbleRect);
+        if (const Ref<Object> text = bubble->FindChild("Text")) text->SetRect(bubbleTextRect);
+    }
 }
 
 void TutorialManager::Sound(const std::string& name) {

@@ -170,9 +170,13 @@ private:
     Routine AfterOffersAreKnown();
     RoutineHandle waitingForOffers;
 
-    // Where the Skip button waits while no hint's bubble shows.
+    // Where the Skip button waits in a run while no hint's bubble shows.
     Ref<Object> skipHome;
     UiRect skipHomeRect;
+    // A bubble grown to hold the Skip button, with its own rectangle and its text's.
+    Ref<Object> grownBubble;
+    UiRect bubbleRect, bubbleTextRect;
+    void ShrinkBubble();
 
     Routine RunSkip();
     Routine CheckNextTutorial();
