@@ -146,11 +146,11 @@ void TutorialManager::PlaceSkip() {
                  .position = {28, 380},
                  .size = skipHomeRect.size};
     } else if (Menu()) {
-        // Across from the menu's right column, in the open sky.
-        place = {.anchorMin = {0, 1},
-                 .anchorMax = {0, 1},
-                 .pivot = {0, 1},
-                 .position = {28, -360},
+        // Below the menu's right column, in the open sky.
+        place = {.anchorMin = {1, 1},
+                 .anchorMax = {1, 1},
+                 .pivot = {1, 1},
+                 .position = {-24, -810},
                  .size = skipHomeRect.size};
     }
     if (button->Parent() != home) button->SetParent(home, false);
