@@ -150,7 +150,7 @@ void TutorialManager::PlaceSkip() {
         place = {.anchorMin = {1, 1},
                  .anchorMax = {1, 1},
                  .pivot = {1, 1},
-                 .position = {-24, -810},
+                 .position = {-24, -930},
                  .size = skipHomeRect.size};
     }
     if (button->Parent() != home) button->SetParent(home, false);
