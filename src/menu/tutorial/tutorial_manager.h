@@ -149,6 +149,9 @@ private:
     void ShowOverlay(bool show);
     void ShowSkip(bool show);
     void PlaceSkip();
+    Ref<Object> ShownFrame() const;  // the bubble or the panel of the hint or reveal on show
+    UiRect SkipSpot(bool inFrame) const;
+    void GrowBubble(Ref<Object> bubble);
     void Sound(const std::string& name = "SFXButton");
     // Lifts an object out of its home and records it.
     void MoveUnder(Ref<Object> item, Ref<Object> newParent, Ref<Object> home);
