@@ -14,7 +14,7 @@ constexpr int kSettledFrames = 10;
 void PicturesAhead::OnFrame() {
     if (asked || Atlas::SettledFrames() < kSettledFrames) return;
     asked = true;
-    const SpriteStyle style{.mode = mode, .snap = !turning};
+    const SpriteStyle style{.mode = mode, .snap = !moving};
     for (const Sprite sprite : sprites) {
         const auto key = DrawList::PrepareSprite(sprite, object->LocalToWorld(), object->LocalBounds(), style, keep);
         if (key && keep) held.push_back(*key);

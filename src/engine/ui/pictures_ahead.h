@@ -2,7 +2,8 @@
 // object's rectangle would show them, so that those screens open at once. It waits until this screen has been drawn
 // for a while with nothing new to rasterise, so that its own pictures never wait for them. With `keep`, they stay
 // while this object lives, though unseen: for a picture that a run will surely show, but perhaps only minutes later.
-// `turning` is for a picture that spins where it is shown, which is drawn at one of the sizes kept for motion.
+// `moving` is for a picture that spins or grows where it is shown, which is drawn at one of the sizes kept for
+// motion rather than its exact one.
 #pragma once
 
 #include "engine/render/draw_list.h"
@@ -13,10 +14,10 @@ public:
     std::vector<Sprite> sprites;
     SpriteMode mode = SpriteMode::Cover;
     bool keep = false;
-    bool turning = false;
+    bool moving = false;
     bool asked = false;
 
-    DESCRIBE(PicturesAhead, Component, FIELDS(sprites, mode, keep, turning), STATE(asked))
+    DESCRIBE(PicturesAhead, Component, FIELDS(sprites, mode, keep, moving), STATE(asked))
 
 private:
     void OnFrame() override;

@@ -226,7 +226,7 @@ TEST_F(RasterisingTest, PicturesKeptAheadAreThoseThatTheirScreenDrawsLater) {
   rect: {anchor: fill}
   Canvas: {}
   children:
-    - {name: Ahead, rect: {size: 150}, PicturesAhead: {sprites: [fx/rays], mode: Stretch, keep: true, turning: true}}
+    - {name: Ahead, rect: {size: 150}, PicturesAhead: {sprites: [fx/rays], mode: Stretch, keep: true, moving: true}}
     - {name: Later, active: false, rect: {size: 150}, Image: {sprite: fx/rays}, Spin: {speed: -14}}
     - {name: Square, rect: {size: 10}, Image: {color: gold}})");
     PlayFrames();
@@ -244,7 +244,7 @@ TEST_F(RasterisingTest, PicturesKeptAheadAreThoseThatTheirScreenDrawsLater) {
         PlayFrames();
         Renderer::BuildFrame();
     }
-    EXPECT_EQ(Atlas::BytesKept(), kept) << "drawn turning from what was kept, at no new size";
+    EXPECT_EQ(Atlas::BytesKept(), kept) << "drawn moving from what was kept, at no new size";
 }
 
 }  // namespace
