@@ -99,7 +99,7 @@ void Enemy::SetChallengeDebuffMultiplier(float hpMult, float atkMult, float spee
 void Enemy::OnPhysicsStep() {
     const bool paused = GameManager::IsPaused();
     // Also while it does not walk, or a dash would slide on through the pause.
-    rgbd2d->simulated = !paused;
+    rgbd2d->SetSimulated(!paused);
     if (paused && !isDeath) return;
     if (CanAct()) Move();
     CountDown();
@@ -146,7 +146,7 @@ void Enemy::ScaleBody() {
 void Enemy::OnCollisionStay(const Collision& collision) {
     const Ref<Object> other = collision.other.object;
     if (other == targetDestination && !other->Get<PlayerBlinking>()->isBlinking) Attack();
-    if (other->layer == kWallLayer || (other->layer == kFenceLayer && !isBoss)) PassThrough(*other);
+    if (other->Layer() == kWallLayer || (other->Layer() == kFenceLayer && !isBoss)) PassThrough(*other);
 }
 
 void Enemy::PassThrough(const Object& other) {

@@ -54,10 +54,10 @@ Routine Pickable::TriggerCooldown() {
     const Ref<Collider> collider = object->Get<CircleCollider>();
     const Ref<Body> body = object->Get<Body>();
     SetDepthByHeight(*object);
-    collider->isTrigger = false;
+    collider->SetTrigger(false);
     body->SetEnabled(true);
     co_await Seconds(kSolidSeconds);
-    collider->isTrigger = true;
+    collider->SetTrigger(true);
     // Without a body, the hundreds that lie about cost nothing.
     body->SetEnabled(false);
 }

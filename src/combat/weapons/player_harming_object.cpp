@@ -57,7 +57,7 @@ void PlayerHarmingObject::SizeArea() {
     DebugLogger::Log("WEAPON BASE : " + weaponBase->object->Name());
     const AreaSize size = AreaAt(weaponBase->weaponLevel);
     scalingArea->SetScale(size.scale);
-    scalingArea->Get<CircleCollider>()->radius = size.radius;
+    scalingArea->Get<CircleCollider>()->SetRadius(size.radius);
 }
 
 void PlayerHarmingObject::OnPhysicsStep() {
@@ -80,9 +80,10 @@ void PlayerHarmingObject::OnFrame() {
 
 std::vector<Ref<Collider>> PlayerHarmingObject::Overlaps() const {
     const Vec2 place = object->Position().XY();
-    if (!isBoxCollider) return Physics::OverlapCircle(place, object->Get<CircleCollider>()->radius, DamageableLayers());
+    if (!isBoxCollider)
+        return Physics::OverlapCircle(place, object->Get<CircleCollider>()->Radius(), DamageableLayers());
     const auto box = object->Get<BoxCollider>();
-    return Physics::OverlapBox(place + box->offset, box->size, 0, DamageableLayers());
+    return Physics::OverlapBox(place + box->Offset(), box->Size(), 0, DamageableLayers());
 }
 
 // The damage comes before its number, so the hit that takes the last point of a shield shows one.

@@ -65,7 +65,7 @@ private:
             return object.SetScale(item.items.size() == 2 ? Vec3(scale.XY(), 1) : scale);
         }
         if (item.key != "layer") item.Fail("an object has no " + item.key);
-        object.layer = ReadAs<LayerId>(item).number;
+        object.SetLayer(ReadAs<LayerId>(item).number);
     }
 
     std::vector<std::pair<Component*, Node>> components;

@@ -1,5 +1,7 @@
 #include "engine/physics/body.h"
 
+#include <utility>
+
 #include "engine/physics/mover.h"
 #include "engine/scene/object.h"
 
@@ -13,6 +15,10 @@ Vec2 Body::Position() const { return object->LocalToWorld().origin; }
 
 void Body::AddImpulse(Vec2 impulse) {
     if (!kinematic && mass > 0) velocity += impulse / mass;
+}
+
+void Body::SetSimulated(bool value) {
+    if (std::exchange(simulated, value) != value) mover->NoteChange();
 }
 
 void Body::OnEnable() { mover->SwitchOn(); }

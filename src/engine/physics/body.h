@@ -24,7 +24,9 @@ public:
     float mass = 1;
     float drag = 0;          // about the share of its velocity that it loses each second
     bool kinematic = false;  // pushes other bodies, and is moved by nothing but its velocity and MovePosition
-    bool simulated = true;   // when off, it stands still, keeps its velocity, and its colliders meet nothing
+    // When off, it stands still, keeps its velocity, and its colliders meet nothing.
+    bool IsSimulated() const { return simulated; }
+    void SetSimulated(bool value);
 
     Vec2 Position() const;
     // Acts during the next physics step only.
@@ -40,6 +42,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    bool simulated = true;  // behind a setter, so that the physics step need only look at the colliders that changed
     Vec2 force;
     std::optional<Vec2> destination;
     std::unique_ptr<physics::Mover> mover;

@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
 
+#include <utility>
+
 #include "engine/physics/figure.h"
 
 REGISTER(Collider)
@@ -19,6 +21,28 @@ Rect Collider::Bounds() const {
 }
 
 void Collider::Reshape() { figure->MarkReshaped(); }
+
+void Collider::NoteChange() { figure->MarkChanged(); }
+
+void Collider::SetTrigger(bool value) {
+    if (std::exchange(isTrigger, value) != value) NoteChange();
+}
+
+void Collider::SetOffset(Vec2 value) {
+    if (std::exchange(offset, value) != value) NoteChange();
+}
+
+void Collider::SetBounciness(float value) {
+    if (std::exchange(bounciness, value) != value) NoteChange();
+}
+
+void BoxCollider::SetSize(Vec2 value) {
+    if (std::exchange(size, value) != value) NoteChange();
+}
+
+void CircleCollider::SetRadius(float value) {
+    if (std::exchange(radius, value) != value) NoteChange();
+}
 
 void Collider::OnEnable() { figure->SwitchOn(); }
 

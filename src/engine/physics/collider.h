@@ -1,5 +1,5 @@
 // The outline by which an object meets others. It follows the object's place, rotation and scale; scaled to nothing,
-// it meets nothing. Switch it with SetEnabled. A change of a field, or of the object's layer, counts from the next
+// it meets nothing. Switch it with SetEnabled. A change of a setting, or of the object's layer, counts from the next
 // physics step.
 //
 // Two solid colliders push each other, if one has a Body, and report OnCollisionEnter, Stay and Exit. Where either is
@@ -23,9 +23,12 @@ public:
     Collider();
     ~Collider() override;
 
-    bool isTrigger = false;
-    Vec2 offset;
-    float bounciness = 0;  // 0 to 1; of two colliders the greater counts
+    bool IsTrigger() const { return isTrigger; }
+    void SetTrigger(bool value);
+    Vec2 Offset() const { return offset; }
+    void SetOffset(Vec2 value);
+    float Bounciness() const { return bounciness; }
+    void SetBounciness(float value);  // 0 to 1; of two colliders the greater counts
 
     // The nearest one on its object or above; may be empty.
     Ref<Body> GetBody() const;
@@ -42,6 +45,8 @@ protected:
         bool operator==(const Outline&) const = default;
     };
     void Reshape();
+    // Has the next physics step compare the settings with those it holds.
+    void NoteChange();
 
 private:
     friend class physics::Figure;
@@ -49,29 +54,39 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    // Behind setters, so that the physics step need only look at the colliders that changed.
+    bool isTrigger = false;
+    Vec2 offset;
+    float bounciness = 0;
     std::vector<Ref<Collider>> ignored;
     std::unique_ptr<physics::Figure> figure;
 };
 
 class BoxCollider : public Collider {
 public:
-    Vec2 size{1, 1};
+    Vec2 Size() const { return size; }
+    void SetSize(Vec2 value);
 
     DESCRIBE(BoxCollider, Collider, FIELDS(size))
 
 private:
     Outline GetOutline() const override { return {Form::Box, size}; }
+
+    Vec2 size{1, 1};
 };
 
 // Stays round: the larger of the two scales counts.
 class CircleCollider : public Collider {
 public:
-    float radius = 0.5f;
+    float Radius() const { return radius; }
+    void SetRadius(float value);
 
     DESCRIBE(CircleCollider, Collider, FIELDS(radius))
 
 private:
     Outline GetOutline() const override { return {Form::Circle, Vec2(radius, radius) * 2}; }
+
+    float radius = 0.5f;
 };
 
 // A line through some points, with no inside. Repeat the first point to close it.

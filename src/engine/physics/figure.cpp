@@ -57,21 +57,28 @@ void Figure::MarkReshaped() {
     MarkStale();
 }
 
+void Figure::MarkChanged() {
+    if (slot < 0 || std::exchange(changed, true)) return;
+    World::Get().NoteChanged(*this);
+}
+
 Figure::Role Figure::ReadRole(Ref<Body> body) const {
     if (body && !body->IsRunning()) body = nullptr;
-    return {body, std::clamp(collider.object->layer, 0, kLayerCount - 1), collider.isTrigger, !body || body->simulated};
+    return {body, std::clamp(collider.object->Layer(), 0, kLayerCount - 1), collider.isTrigger,
+            !body || body->IsSimulated()};
 }
 
 Figure::Build Figure::ReadBuild() const { return {collider.GetOutline(), collider.offset, collider.bounciness}; }
 
-// Every step, for every collider: ReadRole's comparison, with the body looked up once.
+// Before a step, for every collider that a setter has marked: ReadRole's comparison, with the body looked up once.
 void Figure::CheckSettings() {
+    changed = false;
     if (stale) return;
     const Body* body = role.body.Get();
     const bool lostBody = body && !body->IsRunning();
-    const bool simulated = !body || lostBody || body->simulated;
+    const bool simulated = !body || lostBody || body->IsSimulated();
     if (lostBody || simulated != role.simulated || collider.isTrigger != role.isTrigger ||
-        std::clamp(owner->layer, 0, kLayerCount - 1) != role.layer || ReadBuild() != build) {
+        std::clamp(owner->Layer(), 0, kLayerCount - 1) != role.layer || ReadBuild() != build) {
         MarkStale();
     }
 }

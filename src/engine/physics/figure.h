@@ -23,9 +23,9 @@ public:
     // Has the world call Refresh before its next step or query.
     void MarkStale();
     void MarkReshaped();
+    // Has the world call CheckSettings before its next step.
+    void MarkChanged();
     void CheckSettings();
-    // Asks the memory for the collider, ahead of a visit.
-    void Prefetch() const { __builtin_prefetch(&collider); }
     // `settled` when nothing but the physics has run since its settings were last read, as right after a step.
     void Refresh(bool settled = false);
     // Out of the world, until the next Refresh.
@@ -52,6 +52,7 @@ public:
     Object* owner = nullptr;  // the collider's object
     int slot = -1;            // in the world's list, while it is switched on
     bool stirred = false;     // it has moved or changed since trigger contacts were last looked for
+    bool changed = false;     // a setting may have changed since the last check
 
 private:
     // A change of these takes it out of the world and puts it back.
@@ -74,6 +75,7 @@ private:
     void OnMoved() override {
         if (!carried) MarkStale();
     }
+    void OnLayerChanged() override { MarkChanged(); }
     Role ReadRole(Ref<Body> body) const;
     Build ReadBuild() const;
     Ref<Body> FindBody() const;

@@ -22,6 +22,7 @@ void Mover::SwitchOn() {
 
 void Mover::SwitchOff() {
     if (slot < 0) return;
+    NoteChange();  // the triggers among its colliders lose it too
     while (!figures.empty()) {
         figures.back()->MarkStale();
         figures.back()->Leave();
@@ -29,6 +30,11 @@ void Mover::SwitchOff() {
     lastMove = {};
     DrawBehind(0);
     World::Get().movers.Remove(*this);
+}
+
+void Mover::NoteChange() const {
+    if (slot < 0) return;
+    for (const Ref<Collider> collider : body.object->GetAllInChildren<Collider>()) Figure::Of(*collider).MarkChanged();
 }
 
 b2Body& Mover::Attach(Figure& figure) {

@@ -18,6 +18,8 @@ public:
 
     void SwitchOn();
     void SwitchOff();
+    // After a change of the body's settings, its colliders compare theirs before the next step.
+    void NoteChange() const;
 
     b2Body& Attach(Figure& figure);
     void Detach(Figure& figure);

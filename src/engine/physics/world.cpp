@@ -71,7 +71,7 @@ World::World() {
 World& World::Get() { return *world; }
 
 void World::Step() {
-    VisitAhead(figures.members, [](Figure& figure) { figure.CheckSettings(); });
+    CheckChanged();
     RefreshStale();
     VisitAhead(movers.members, [](Mover& mover) { mover.BeginStep(); });
     solids.Step(Time::kPhysicsStep, kVelocityIterations, kPositionIterations);
@@ -82,6 +82,21 @@ void World::Step() {
     FindTriggerContacts();
     ListSolidContacts();
     contacts.Deliver();
+}
+
+void World::NoteChanged(Figure& figure) { changed.push_back({figure.self, &figure}); }
+
+// Those whose settings have changed are taken in the order of the list of all, as their refreshes put them into Box2D
+// and the trigger trees in that order.
+void World::CheckChanged() {
+    std::erase_if(changed, [](const Noted& noted) {
+        if (noted.collider && noted.figure->slot >= 0) return false;
+        if (noted.collider) noted.figure->changed = false;
+        return true;
+    });
+    std::ranges::sort(changed, {}, [](const Noted& noted) { return noted.figure->slot; });
+    for (const Noted& noted : changed) noted.figure->CheckSettings();
+    changed.clear();
 }
 
 void World::NoteStale(Figure& figure) { stale.push_back({figure.self, &figure}); }

@@ -41,6 +41,7 @@ public:
     // Those that may reach into the area, each once, in the order of their creation.
     std::vector<Figure*> FiguresNear(const Rect& area, LayerMask layers);
 
+    void NoteChanged(Figure& figure);
     void NoteStale(Figure& figure);
     void NoteStirred(Figure& figure);
     std::uint64_t NextVisit() { return ++visits; }
@@ -63,6 +64,7 @@ private:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 
+    void CheckChanged();
     void RefreshStale(bool settled = false);
     void FindTriggerContacts();
     void FindTriggerContactsOf(const Figure& figure);
@@ -77,7 +79,7 @@ private:
         Ref<Collider> collider;
         Figure* figure;
     };
-    std::vector<Noted> stale, stirred;
+    std::vector<Noted> changed, stale, stirred;
     std::vector<Figure*> searched;     // the stirred that are still there, during the trigger search
     std::vector<b2Contact*> reported;  // the touching solid contacts that somebody may hear of
     Contacts contacts;

@@ -23,7 +23,7 @@ private:
         firstSerial = std::min(firstSerial, copy.Serial());
         copies[&original] = copy.Id();
         copy.SetTag(original.Tag());
-        copy.layer = original.layer;
+        copy.SetLayer(original.Layer());
         Lifecycle::Preset(copy, original.IsActiveSelf());
         Lifecycle::CopyPlace(original, copy);
         for (const auto& component : original.Components()) {

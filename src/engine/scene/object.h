@@ -22,7 +22,7 @@ struct UiRect {
 };
 
 // Is told when an object's world place in the plane may have changed, and not again until somebody has asked for that
-// place. A change of depth alone is not told.
+// place. A change of depth alone is not told. It is also told of each change of the object's layer.
 class PlaceWatcher {
 protected:
     ~PlaceWatcher() = default;
@@ -30,6 +30,7 @@ protected:
 private:
     friend class Object;
     virtual void OnMoved() = 0;  // may only take note
+    virtual void OnLayerChanged() {}
     PlaceWatcher* nextWatcher = nullptr;
 };
 
@@ -46,7 +47,13 @@ public:
     void SetName(std::string value);
     const std::string& Tag() const { return tag; }
     void SetTag(std::string value);
-    int layer = 0;
+    int Layer() const { return layer; }
+    void SetLayer(int value);
+
+private:
+    int layer = 0;  // first, as the walks of every step read it
+
+public:
     std::string Path() const override;
     // Empty for a template and for what outlives the scenes.
     std::string SceneName() const;

@@ -16,6 +16,11 @@ void Object::MarkMoved(bool flat) {
     childrenMoved = true;
 }
 
+void Object::SetLayer(int value) {
+    if (std::exchange(layer, value) == value) return;
+    for (PlaceWatcher* watcher = firstWatcher; watcher; watcher = watcher->nextWatcher) watcher->OnLayerChanged();
+}
+
 void Object::Watch(PlaceWatcher& watcher) {
     watcher.nextWatcher = std::exchange(firstWatcher, &watcher);
     NoteWatchedBelow();

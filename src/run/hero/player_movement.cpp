@@ -86,7 +86,7 @@ void PlayerMovement::OnFrame() {
 }
 
 void PlayerMovement::OnCollisionStay(const Collision& collision) {
-    if (collision.other.object->layer != kPassableLayer || !playerBlinking->isBlinking || blikingTemp) return;
+    if (collision.other.object->Layer() != kPassableLayer || !playerBlinking->isBlinking || blikingTemp) return;
     blikingTemp = &collision.other;
     Physics::IgnoreCollision(blikingTemp, object->Get<Collider>());
     After(kPassTime, [this] { EnableCollision(); });

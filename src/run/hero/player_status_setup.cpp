@@ -36,7 +36,7 @@ Shared<CharacterInfo> PlayerStatus::SelectedCharacter() const {
 
 void PlayerStatus::ChooseCharacter() {
     currentCharInfo = SelectedCharacter();
-    charCollider2D->size = currentCharInfo->characterCollider;
+    charCollider2D->SetSize(currentCharInfo->characterCollider);
     const std::string name = currentCharInfo->characterName;
     if (name.empty()) {
         DebugLogger::Log("There is no character name data loaded.");
@@ -69,7 +69,7 @@ void PlayerStatus::ChangeCharacter(Shared<CharacterInfo> data) {
     Log::Info("Ini " + data->characterName);
     currentCharInfo = data;
     playerMovement->SetCharacter(data->characterName);
-    charCollider2D->size = data->characterCollider;
+    charCollider2D->SetSize(data->characterCollider);
     Start(FinishCharacterChange());
 }
 

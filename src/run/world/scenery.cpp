@@ -185,7 +185,7 @@ void BoundariesFollowPlayer::Follow(bool alongX, bool alongY) {
 void FollowHero::OnLateFrame() { object->SetPosition(GameManager::instance->playerTransform->Position().XY()); }
 
 void WorldHorizontalVertical::OnStart() {
-    size = bg1->Get<BoxCollider>()->size.y;
+    size = bg1->Get<BoxCollider>()->Size().y;
     for (const Ref<Object> strip : {bg1, bg2}) strip->Get<BoxCollider>()->SetEnabled(false);
 }
 

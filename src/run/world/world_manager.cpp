@@ -16,7 +16,7 @@ void WorldManager::OnCreate() {
     mode = worldModeCarrier->worldModeDataCarrier;
     SetCameraFollow();
     LayTiles();
-    GameManager::instance->colliderBoundaries->size = mode->cameraViewDistance.XY();
+    GameManager::instance->colliderBoundaries->SetSize(mode->cameraViewDistance.XY());
 }
 
 void WorldManager::SetCameraFollow() {

@@ -25,7 +25,7 @@ void KickedSoccerBall::OnEnable() {
 
 void KickedSoccerBall::OnPhysicsStep() {
     const Ref<Body> body = object->Get<Body>();
-    body->simulated = !GameManager::IsPaused();
+    body->SetSimulated(!GameManager::IsPaused());
     body->velocity = body->velocity.Normalized() * values.distance * (values.IsEvolved() ? evolvedPace : 1);
     SetBakingSoda(values.bakingSoda);
 }

@@ -78,7 +78,7 @@ TEST_F(PhysicsTest, ATriggerMeetsRestingTriggersAndFollowsSwitchesAndScale) {
     gem->SetActive(false);
     gem->SetActive(true);
     EXPECT_EQ(HeardAfterSteps("Net"), (Words{"exit:Gem", "enter:Gem"}));
-    ColliderOf("Net").As<CircleCollider>()->radius = 0.5f;
+    ColliderOf("Net").As<CircleCollider>()->SetRadius(0.5f);
     EXPECT_EQ(HeardAfterSteps("Net"), Words{"exit:Rock"});
     FindObject("Rock")->SetPosition({0, 1});
     EXPECT_EQ(HeardAfterSteps("Net"), Words{"enter:Rock"});
@@ -164,12 +164,12 @@ TEST_F(PhysicsTest, BouncesOffAnEdgeAndKeepsItsVelocityWhileNotSimulated) {
     Step(15);
     EXPECT_NEAR(ball.velocity.x, -10, 0.01f);
 
-    ball.simulated = false;
+    ball.SetSimulated(false);
     const Vec2 held = ball.Position();
     Step(5);
     EXPECT_EQ(ball.Position(), held);
     EXPECT_EQ(Names(Physics::OverlapCircle(held, 0.1f)), Words{});
-    ball.simulated = true;
+    ball.SetSimulated(true);
     Step();
     EXPECT_NEAR(ball.Position().x, held.x - 0.2f, 0.001f);
 }
@@ -195,6 +195,38 @@ TEST_F(PhysicsTest, LayersAndIgnoredPairsDecideWhoMeets) {
     EXPECT_EQ(HeardAfterSteps("Hero"), Words{"bump:Wall"});
 }
 
+// The step looks only at the colliders whose settings were written: each way of writing one must reach it.
+TEST_F(PhysicsTest, EachKindOfSettingCountsFromTheNextStep) {
+    LoadScene(R"(
+- {name: Net, layer: Ghost, CircleCollider: {radius: 1, isTrigger: true}, ContactDiary: {}}
+- {name: Rock, layer: Wall, at: [0.5, 0], BoxCollider: {}}
+- {name: Post, at: [4, 0], BoxCollider: {}}
+- name: Hero
+  at: [0, 9]
+  Body: {}
+  children: [{name: Reach, CircleCollider: {radius: 1, isTrigger: true}, ContactDiary: {}}]
+- {name: Stone, at: [0, 9], BoxCollider: {}}
+)");
+    EXPECT_EQ(HeardAfterSteps("Net"), Words{});
+    FindObject("Rock")->SetLayer(0);
+    EXPECT_EQ(HeardAfterSteps("Net"), Words{"enter:Rock"});
+    FindObject("Rock")->SetLayer(Layers::Named("Wall"));
+    EXPECT_EQ(HeardAfterSteps("Net"), Words{"exit:Rock"});
+    ColliderOf("Post").As<BoxCollider>()->SetSize({7, 1});
+    EXPECT_EQ(HeardAfterSteps("Net"), Words{"enter:Post"});
+    ColliderOf("Post").As<BoxCollider>()->SetSize({1, 1});
+    EXPECT_EQ(HeardAfterSteps("Net"), Words{"exit:Post"});
+    ColliderOf("Post")->SetOffset({-3.5f, 0});
+    EXPECT_EQ(HeardAfterSteps("Net"), Words{"enter:Post"});
+
+    EXPECT_EQ(HeardAfterSteps("Reach"), Words{"enter:Stone"});
+    BodyOf("Hero").SetSimulated(false);
+    EXPECT_EQ(HeardAfterSteps("Reach"), Words{"exit:Stone"});
+    // Without its body the trigger stands alone, and so meets things again.
+    BodyOf("Hero").SetEnabled(false);
+    EXPECT_EQ(HeardAfterSteps("Reach"), Words{"enter:Stone"});
+}
+
 TEST_F(PhysicsTest, TheGamesTableLoadsAndAnUnknownLayerIsRefused) {
     Restart();
     EXPECT_EQ(Layers::Named("Default"), 0);
@@ -209,7 +241,7 @@ TEST_F(PhysicsTest, ADropThatIsSolidForAMomentIsPushedClear) {
 )");
     Step(2);
     EXPECT_EQ(BodyOf("Gem").Position().x, 0.4f);
-    ColliderOf("Gem")->isTrigger = false;
+    ColliderOf("Gem")->SetTrigger(false);
     Step(20);
     EXPECT_GT(BodyOf("Gem").Position().x, 0.68f);
 }

@@ -207,7 +207,7 @@ TEST_F(HeroTest, AResumedLevelUsesItsOwnBracket) {
 TEST_F(HeroTest, WarnsOfABossAndSlipsThroughItOnlyWhileBlinking) {
     StartQuietRun();
     const auto boss = Object::Create("Boss");
-    boss->layer = Layers::Named("Boss");
+    boss->SetLayer(Layers::Named("Boss"));
     boss->SetPosition({5.5f, 0});
     boss->Add<BoxCollider>();
     PlayerMovement& movement = *Hero().playerMovement;

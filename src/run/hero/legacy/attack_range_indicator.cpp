@@ -7,4 +7,4 @@ REGISTER(AttackRangeIndicator)
 
 void AttackRangeIndicator::ShowIndicator() { object->Get<SpriteRenderer>()->SetEnabled(true); }
 void AttackRangeIndicator::HideIndicator() { object->Get<SpriteRenderer>()->SetEnabled(false); }
-void AttackRangeIndicator::SetAttackRange(float range) { object->Get<CircleCollider>()->radius = range; }
+void AttackRangeIndicator::SetAttackRange(float range) { object->Get<CircleCollider>()->SetRadius(range); }
