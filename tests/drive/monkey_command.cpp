@@ -21,6 +21,7 @@ constexpr int kTapsBetweenHomecomings = 250;
 // A player who wants the menu again looks for a way out. This many of their taps must find it.
 constexpr int kTapsToFindHome = 150;
 constexpr float kChanceOfAWayOut = 0.8f;
+constexpr float kMenuSettling = 2;  // seconds
 
 // Why the menu's play button cannot be tapped, or "" when it can.
 std::string WhyNotHome() {
@@ -95,10 +96,15 @@ public:
     }
 
 private:
-    void TapAtRandom(bool outward) {
+    std::vector<TapTarget> Targets() {
         std::vector<TapTarget> targets;
         const auto findTargets = [&] { return !(targets = UiProbe::Tappables()).empty(); };
         if (!driver.PlayUntil(findTargets)) Driver::Fail(fmt::format("nothing can be tapped after {} taps", done));
+        return targets;
+    }
+
+    void TapAtRandom(bool outward) {
+        std::vector<TapTarget> targets = Targets();
         if (outward && random.Float(0, 1) < kChanceOfAWayOut) {
             std::vector<TapTarget> waysOut;
             std::ranges::copy_if(targets, std::back_inserter(waysOut), LooksLikeAWayOut);
@@ -115,7 +121,9 @@ private:
     void GoHome() {
         if (!PlayerInfo::instance) return;  // a scene of its own, such as the driver's playground, has no menu
         for (int step = 0; step < kTapsToFindHome; ++step) {
-            if (IsHome()) return;
+            // Looked at once the screen offers something to tap: the menu may come in while the player waits.
+            Targets();
+            if (IsHomeOnceSettled()) return;
             TapAtRandom(true);
             CheckCounts(done);
         }
@@ -123,6 +131,13 @@ private:
             Driver::Fail(fmt::format("trapped: no way back to the menu in {} taps; its play button: {}",
                                      kTapsToFindHome, WhyNotHome()));
         }
+    }
+
+    // The menu's play button works a moment after the menu comes in: a player waits for it, not taps elsewhere.
+    bool IsHomeOnceSettled() {
+        const Ref<MainMenuManager> menu = Find<MainMenuManager>();
+        if (menu && menu->playButton && !menu->playButton->interactable) return driver.PlayUntil(IsHome, kMenuSettling);
+        return IsHome();
     }
 
     Driver& driver;
