@@ -69,6 +69,32 @@ TEST_F(TutorialTest, IndexSevenGoesOnToTheCourageTest) {
     EXPECT_TRUE(PanelShows(29));
 }
 
+// The Skip used to lie over the menu's Events button, whatever the step showed.
+TEST_F(TutorialTest, TheSkipSitsInTheHintsBubbleAndElseClearOfTheMenusButtons) {
+    BootAt(TutorialStep::kChallenge);
+    ASSERT_TRUE(PanelShows(29));  // a hint with no button of its own
+    const Ref<Object> skip = Tutorial().skipBtn->object;
+    const Ref<Object> bubble = Tutorial().panelLists.at(29)->FindChild("Bubble");
+    ASSERT_TRUE(skip->IsActive());
+    const auto clearOfTheMenu = [&] {
+        for (const char* name : {"Button - Events", "Button - Watch", "Button - Courage - Mm Tutor"}) {
+            if (FindObject(name)->WorldBounds().Overlaps(skip->WorldBounds())) return false;
+        }
+        return true;
+    };
+    const Rect place = skip->WorldBounds(), inside = bubble->WorldBounds();
+    EXPECT_TRUE(inside.Contains(place.min) && inside.Contains(place.max));
+    EXPECT_FALSE(bubble->FindChild("Text")->WorldBounds().Overlaps(place));
+    EXPECT_TRUE(clearOfTheMenu());
+
+    const float grown = bubble->GetRect().size.y;
+    Tutorial().panelLists.at(29)->SetActive(false);
+    PlayFrames(2);
+    EXPECT_NE(skip->Parent(), bubble);
+    EXPECT_LT(bubble->GetRect().size.y, grown);  // back to its own size
+    EXPECT_TRUE(clearOfTheMenu());
+}
+
 TEST_F(TutorialTest, OfflineTheCourageStepWaitsWithItsSkipOffered) {
     Prepare(Account::Free, [](AccountSetup& account) { account.record.tutorial = TutorialStep::kCourage; });
     Network::SetFault(NetworkFault::Down);

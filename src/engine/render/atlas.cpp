@@ -98,6 +98,7 @@ struct Queued {
 struct Store {
     std::unordered_map<AtlasKey, Entry, KeyHash> entries;
     std::unordered_map<AtlasKey, Queued, KeyHash> queued;
+    std::unordered_map<AtlasKey, int, KeyHash> held;  // pictures that a screen will surely show, kept though unseen
     bool gathering = false, gathered = false;
     int settledFrames = 0;
     std::size_t bytes = 0;
@@ -165,7 +166,7 @@ struct Store {
         if (bytes <= Atlas::kBudget) return;
         std::vector<decltype(entries)::iterator> unseen;
         for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-            if (entry->second.lastFrame < frame - 1) unseen.push_back(entry);
+            if (entry->second.lastFrame < frame - 1 && !held.contains(entry->first)) unseen.push_back(entry);
         }
         std::ranges::sort(unseen, {}, [](auto entry) { return entry->second.lastFrame; });
         for (const auto entry : unseen) {
@@ -233,8 +234,14 @@ void Atlas::Queue(const AtlasKey& key, std::function<Bitmap()> rasterise, bool s
     store->queued.emplace(key, Queued{std::move(job), std::move(bitmap)});
 }
 
-void Atlas::Prepare(const AtlasKey& key, std::function<Bitmap()> rasterise) {
+void Atlas::Prepare(const AtlasKey& key, std::function<Bitmap()> rasterise, bool hold) {
+    if (hold) ++store->held[key];
     if (!store->entries.contains(key)) Queue(key, std::move(rasterise), false);
+}
+
+void Atlas::Release(const AtlasKey& key) {
+    const auto held = store->held.find(key);
+    if (held != store->held.end() && --held->second <= 0) store->held.erase(held);
 }
 
 void Atlas::BeginGathering() {

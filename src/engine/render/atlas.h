@@ -53,8 +53,9 @@ public:
     static void BeginGathering();
     static bool EndGathering();
     // Rasterises a picture that is not needed yet on the workers, while no frame waits for them. It is kept from the
-    // first frame after it is done, within the budget.
-    static void Prepare(const AtlasKey& key, std::function<Bitmap()> rasterise);
+    // first frame after it is done, within the budget; when `hold`, also while unseen, until as many Releases.
+    static void Prepare(const AtlasKey& key, std::function<Bitmap()> rasterise, bool hold = false);
+    static void Release(const AtlasKey& key);
     // How many frames in a row were drawn with every picture kept: a screen that has settled.
     static int SettledFrames();
 

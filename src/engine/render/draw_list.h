@@ -3,15 +3,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/base/math.h"
 #include "engine/data/enum.h"
+#include "engine/render/atlas.h"
 #include "engine/render/sprite.h"
-
-struct AtlasPage;
-struct AtlasRegion;
 
 // How a picture meets its box. Stretch keeps the borders of a nine-sliced picture; Fit and Cover keep its shape,
 // inside the box or cropped to it.
@@ -35,8 +34,10 @@ class DrawList {
 public:
     // `box` is in the plane that `toScreen` takes to the screen. With no sprite it is filled with the colour.
     void AddSprite(Sprite sprite, const Affine& toScreen, const Rect& box, Color color, const SpriteStyle& style = {});
-    // Has the picture rasterised on the workers, as AddSprite would draw it at rest, for a later frame to find.
-    static void PrepareSprite(Sprite sprite, const Affine& toScreen, const Rect& box, const SpriteStyle& style = {});
+    // Has the picture rasterised on the workers, as AddSprite would draw it at rest, for a later frame to find. When
+    // `hold`, the atlas keeps it though unseen until the key returned is released (Atlas::Release).
+    static std::optional<AtlasKey> PrepareSprite(Sprite sprite, const Affine& toScreen, const Rect& box,
+                                                 const SpriteStyle& style = {}, bool hold = false);
 
     // Until the matching pop, nothing shows outside this part of the screen and those pushed before it.
     void PushClip(const Rect& screenRect);

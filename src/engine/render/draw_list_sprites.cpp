@@ -61,9 +61,10 @@ public:
         AddPiece({{}, size}, Rect::Around({0.5f, 0.5f}, shown));
     }
 
-    void Prepare() const {
+    AtlasKey Prepare(bool hold) const {
         const AtlasKey key = KeyOf(false);
-        Atlas::Prepare(key, [picture = &picture, key] { return Rasterise(*picture, key); });
+        Atlas::Prepare(key, [picture = &picture, key] { return Rasterise(*picture, key); }, hold);
+        return key;
     }
 
 private:
@@ -275,8 +276,10 @@ void DrawList::AddSprite(Sprite sprite, const Affine& toScreen, const Rect& box,
     if (style.flash > 0) painter.Paint(Palette::white.WithAlpha(color.a * Clamp01(style.flash)), true);
 }
 
-void DrawList::PrepareSprite(Sprite sprite, const Affine& toScreen, const Rect& box, const SpriteStyle& style) {
-    if (!sprite || box.Size().x <= 0 || box.Size().y <= 0 || style.dissolve <= 0 || toScreen.Determinant() == 0) return;
+std::optional<AtlasKey> DrawList::PrepareSprite(Sprite sprite, const Affine& toScreen, const Rect& box,
+                                                const SpriteStyle& style, bool hold) {
+    const bool shown = sprite && box.Size().x > 0 && box.Size().y > 0 && style.dissolve > 0;
+    if (!shown || toScreen.Determinant() == 0) return std::nullopt;
     DrawList unused;
-    SpritePainter(unused, sprite, toScreen, box, style, true).Prepare();
+    return SpritePainter(unused, sprite, toScreen, box, style, true).Prepare(hold);
 }

@@ -14,7 +14,14 @@ constexpr int kSettledFrames = 10;
 void PicturesAhead::OnFrame() {
     if (asked || Atlas::SettledFrames() < kSettledFrames) return;
     asked = true;
+    const SpriteStyle style{.mode = mode, .snap = !moving};
     for (const Sprite sprite : sprites) {
-        DrawList::PrepareSprite(sprite, object->LocalToWorld(), object->LocalBounds(), {.mode = mode});
+        const auto key = DrawList::PrepareSprite(sprite, object->LocalToWorld(), object->LocalBounds(), style, keep);
+        if (key && keep) held.push_back(*key);
     }
+}
+
+void PicturesAhead::OnDestroy() {
+    for (const AtlasKey& key : held) Atlas::Release(key);
+    held.clear();
 }

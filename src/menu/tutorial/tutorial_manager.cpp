@@ -107,35 +107,70 @@ void TutorialManager::ShowSkip(bool show) {
 }
 
 void TutorialManager::OnLateFrame() {
-    if (skipBtn && skipBtn->object->IsActiveSelf()) PlaceSkip();
+    if (skipBtn) PlaceSkip();
 }
 
 // The Skip button sits in the lower left corner of the hint's bubble or the reveal's panel on show, beside its Next or
-// Continue button, so that it covers nothing of the screen below and stays beside what the player reads.
+// Continue button, so that it covers nothing of the screen below and stays beside what the player reads. With neither,
+// it waits under the run's display, or on the menu's screens where they have nothing to tap.
 void TutorialManager::PlaceSkip() {
     const Ref<Object> button = skipBtn->object;
     if (!skipHome) {
         skipHome = button->Parent();
         skipHomeRect = button->GetRect();
     }
-    const auto frameOf = [](const Ref<Object>& panel) -> Ref<Object> {
-        if (!panel || !panel->IsActive()) return {};
+    const Ref<Object> frame = button->IsActiveSelf() ? ShownFrame() : Ref<Object>();
+    if (grownBubble != frame) ShrinkBubble();
+    const Ref<Object> home = frame ? frame : skipHome;
+    const UiRect place = SkipSpot(bool(frame));
+    if (button->Parent() != home) button->SetParent(home, false);
+    if (button->GetRect() != place) button->SetRect(place);
+    if (frame && frame->Name() == "Bubble" && !frame->FindChild("Next")) GrowBubble(frame);
+}
+
+Ref<Object> TutorialManager::ShownFrame() const {
+    for (const Ref<Object>& panel : panelLists) {
+        if (!panel || !panel->IsActive()) continue;
         for (const std::string_view part : {"Bubble", "Panel"}) {
             if (const Ref<Object> found = panel->FindChild(part); found && found->IsActive()) return found;
         }
-        return {};
-    };
-    Ref<Object> frame;
-    for (const Ref<Object>& panel : panelLists) {
-        if ((frame = frameOf(panel))) break;
     }
-    const Ref<Object> home = frame ? frame : skipHome;
-    if (!home || button->Parent() == home) return;
-    button->SetParent(home, false);
-    if (!frame) return button->SetRect(skipHomeRect);
-    const UiRect corner{
-        .anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .position = {30, 28}, .size = {200, 96}};
-    button->SetRect(corner);
+    return {};
+}
+
+UiRect TutorialManager::SkipSpot(bool inFrame) const {
+    const auto corner = [&](Vec2 anchor, Vec2 position) {
+        return UiRect{
+            .anchorMin = anchor, .anchorMax = anchor, .pivot = anchor, .position = position, .size = skipHomeRect.size};
+    };
+    if (inFrame)
+        return {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .position = {44, 38}, .size = {200, 96}};
+    if (!Menu()) return skipHomeRect;
+    // Over the bag, above the screen's buttons; or below the menu's right column, in the open sky.
+    return Scenes::IsLoaded(SceneName::equipment) ? corner({0, 0}, {28, 380}) : corner({1, 1}, {-24, -930});
+}
+
+// A bubble with no button of its own makes room below its text.
+void TutorialManager::GrowBubble(Ref<Object> bubble) {
+    constexpr float kRoom = 110;
+    const Ref<Object> text = bubble->FindChild("Text");
+    if (grownBubble == bubble || !text) return;
+    grownBubble = bubble;
+    bubbleRect = bubble->GetRect();
+    bubbleTextRect = text->GetRect();
+    UiRect grown = bubbleRect, shifted = bubbleTextRect;
+    grown.size.y += kRoom;
+    shifted.size.y -= kRoom;
+    shifted.position.y += kRoom / 2;
+    bubble->SetRect(grown);
+    text->SetRect(shifted);
+}
+
+void TutorialManager::ShrinkBubble() {
+    if (const Ref<Object> bubble = std::exchange(grownBubble, {})) {
+        bubble->SetRect(bubbleRect);
+        if (const Ref<Object> text = bubble->FindChild("Text")) text->SetRect(bubbleTextRect);
+    }
 }
 
 void TutorialManager::Sound(const std::string& name) {

@@ -149,6 +149,9 @@ private:
     void ShowOverlay(bool show);
     void ShowSkip(bool show);
     void PlaceSkip();
+    Ref<Object> ShownFrame() const;  // the bubble or the panel of the hint or reveal on show
+    UiRect SkipSpot(bool inFrame) const;
+    void GrowBubble(Ref<Object> bubble);
     void Sound(const std::string& name = "SFXButton");
     // Lifts an object out of its home and records it.
     void MoveUnder(Ref<Object> item, Ref<Object> newParent, Ref<Object> home);
@@ -170,9 +173,13 @@ private:
     Routine AfterOffersAreKnown();
     RoutineHandle waitingForOffers;
 
-    // Where the Skip button waits while no hint's bubble shows.
+    // Where the Skip button waits in a run while no hint's bubble shows.
     Ref<Object> skipHome;
     UiRect skipHomeRect;
+    // A bubble grown to hold the Skip button, with its own rectangle and its text's.
+    Ref<Object> grownBubble;
+    UiRect bubbleRect, bubbleTextRect;
+    void ShrinkBubble();
 
     Routine RunSkip();
     Routine CheckNextTutorial();

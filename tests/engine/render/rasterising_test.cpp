@@ -12,6 +12,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text.h"
+#include "engine/scene/find.h"
 #include "engine/ui/pictures_ahead.h"
 #include "support/engine_test.h"
 
@@ -181,6 +182,69 @@ TEST_F(RasterisingTest, AScreenAsksForItsNextPicturesOnceItHasSettled) {
     PlayFrames();
     EXPECT_TRUE(Find<PicturesAhead>()->asked);
     ASSERT_TRUE(KeptWithin(before));
+}
+
+// Pictures of 4 MB each, drawn once and then left unseen: more than the budget keeps.
+void FillPastTheBudget(int first) {
+    Atlas::BeginFrame(false);
+    for (int i = 0; i < 14; ++i) {
+        Atlas::Get({Coloured(first + i).Id(), 1024, 1024, 16}, [] { return Bitmap(1024, 1024, {9, 9, 9, 255}); });
+    }
+    for (int frame = 0; frame < 3; ++frame) Atlas::BeginFrame(false);
+}
+
+TEST_F(RasterisingTest, APictureHeldAheadOutlastsTheBudgetUntilReleased) {
+    const Sprite vignette = Coloured(4);
+    const Affine toScreen{.xAxis = {2, 0}, .yAxis = {0, 2}};
+    const Rect box{{}, {50, 100}};
+    const size_t before = Atlas::BytesKept();
+    const std::optional<AtlasKey> key = DrawList::PrepareSprite(vignette, toScreen, box, {}, true);
+    ASSERT_TRUE(key);
+    ASSERT_TRUE(KeptWithin(before));
+    int rasterised = 0;
+    const auto again = [&rasterised] {
+        ++rasterised;
+        return Bitmap(1, 1);
+    };
+
+    FillPastTheBudget(10);
+    EXPECT_LT(Atlas::BytesKept(), Atlas::kBudget) << "the unseen were forgotten";
+    Atlas::Get(*key, again);
+    EXPECT_EQ(rasterised, 0) << "kept while held";
+
+    Atlas::Release(*key);
+    for (int frame = 0; frame < 3; ++frame) Atlas::BeginFrame(false);
+    FillPastTheBudget(30);
+    Atlas::Get(*key, again);
+    EXPECT_EQ(rasterised, 1) << "forgotten as any other once released";
+}
+
+// The run's HUD asks for the level-up's rays, which spin where they are shown, long before a level-up.
+TEST_F(RasterisingTest, PicturesKeptAheadAreThoseThatTheirScreenDrawsLater) {
+    LoadScene(R"(
+- name: Canvas
+  rect: {anchor: fill}
+  Canvas: {}
+  children:
+    - {name: Ahead, rect: {size: 150}, PicturesAhead: {sprites: [fx/rays], mode: Stretch, keep: true, moving: true}}
+    - {name: Later, active: false, rect: {size: 150}, Image: {sprite: fx/rays}, Spin: {speed: -14}}
+    - {name: Square, rect: {size: 10}, Image: {color: gold}})");
+    PlayFrames();
+    Renderer::BuildFrame();
+    const size_t before = Atlas::BytesKept();
+    for (int i = 0; i < 12; ++i) {
+        PlayFrames();
+        Renderer::BuildFrame();
+    }
+    ASSERT_TRUE(Find<PicturesAhead>()->asked);
+    ASSERT_TRUE(KeptWithin(before));
+    const size_t kept = Atlas::BytesKept();
+    FindObject("Canvas")->FindChild("Later")->SetActive(true);
+    for (int i = 0; i < 3; ++i) {
+        PlayFrames();
+        Renderer::BuildFrame();
+    }
+    EXPECT_EQ(Atlas::BytesKept(), kept) << "drawn moving from what was kept, at no new size";
 }
 
 }  // namespace
