@@ -144,7 +144,10 @@ Channels Track::Read() const {
 }
 
 void Track::Write(const Channels& value) const {
-    if (field) return WriteField(value);
+    if (field) {
+        WriteField(value);
+        return static_cast<Component&>(*subject).OnFieldWritten();
+    }
     auto& object = static_cast<Object&>(*subject);
     switch (property) {
         case Property::X: return Place(object, {value[0], PlaceOf(object).y});

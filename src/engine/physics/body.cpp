@@ -21,6 +21,8 @@ void Body::SetSimulated(bool value) {
     if (std::exchange(simulated, value) != value) mover->NoteChange();
 }
 
+void Body::OnFieldWritten() { mover->NoteChange(); }
+
 void Body::OnEnable() { mover->SwitchOn(); }
 
 void Body::OnDisable() {

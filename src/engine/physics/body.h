@@ -35,6 +35,8 @@ public:
     // Goes there during the next physics step, unless something is in the way. Velocity and forces add to the move.
     void MovePosition(Vec2 position) { destination = position; }
 
+    void OnFieldWritten() override;
+
     DESCRIBE(Body, Component, FIELDS(velocity, mass, drag, kinematic, simulated))
 
 private:

@@ -35,6 +35,8 @@ public:
     // The upright box around it, in the world.
     Rect Bounds() const;
 
+    void OnFieldWritten() override { NoteChange(); }
+
     DESCRIBE(Collider, Component, FIELDS(isTrigger, offset, bounciness))
 
 protected:

@@ -72,6 +72,8 @@ public:
     static const ComponentType& StaticType();
     virtual const ComponentType& GetType() const;
     virtual void Describe(Description& description);
+    // After a described field was written past its setter, as an animation does.
+    virtual void OnFieldWritten() {}
 
 protected:
     // Once, when the object is first active.

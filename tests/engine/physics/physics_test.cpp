@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include "engine/base/clock.h"
+#include "engine/motion/animator.h"
 #include "engine/physics/body.h"
 #include "engine/render/draw_offset.h"
 #include "support/engine_test.h"
@@ -225,6 +226,19 @@ TEST_F(PhysicsTest, EachKindOfSettingCountsFromTheNextStep) {
     // Without its body the trigger stands alone, and so meets things again.
     BodyOf("Hero").SetEnabled(false);
     EXPECT_EQ(HeardAfterSteps("Reach"), Words{"enter:Stone"});
+}
+
+TEST_F(PhysicsTest, AnAnimatedSettingCountsLikeAWrittenOne) {
+    LoadScene(R"(
+- name: Net
+  CircleCollider: {radius: 0.2, isTrigger: true}
+  ContactDiary: {}
+  Animator: {animations: {states: {Grow: {length: 0.1, tracks: {CircleCollider.radius: {0: 0.2, 0.1: 1}}}}}}
+- {name: Rock, at: [0.9, 0], BoxCollider: {size: [0.2, 0.2]}}
+)");
+    EXPECT_EQ(HeardAfterSteps("Net"), Words{});
+    FindObject("Net")->Get<Animator>()->Play("Grow");
+    EXPECT_EQ(HeardAfterSteps("Net", 10), Words{"enter:Rock"});
 }
 
 TEST_F(PhysicsTest, TheGamesTableLoadsAndAnUnknownLayerIsRefused) {
