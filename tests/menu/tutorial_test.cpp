@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/net/network.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
@@ -27,6 +29,13 @@ protected:
         return item && item->Parent() == Tutorial().blackOverlay;
     }
     static bool PanelShows(int number) { return Tutorial().panelLists.at(number)->IsActive(); }
+    // Opens a screen by its lifted button and reads its first hint on to the next.
+    void OpenAndReadOn(std::string_view button, int firstHint, int nextHint) {
+        Tap(button);
+        WaitFor([firstHint] { return PanelShows(firstHint) && !Menu().panelLoading->IsActive(); }, "the screen's hint");
+        Tap(fmt::format("Panel - Tutorial {}/Bubble/Next", firstHint));
+        WaitFor([nextHint] { return PanelShows(nextHint); }, "the next hint");
+    }
     void SkipTheDialogue() {
         WaitFor(
             [] {
@@ -112,10 +121,7 @@ TEST_F(TutorialTest, OfflineTheCourageStepWaitsWithItsSkipOffered) {
 // The courage card shown in the hint is a copy of the screen's first card; its buttons used to reach no screen.
 TEST_F(TutorialTest, TheCourageCardInTheHintWorksAsTheScreensOwn) {
     BootAt(TutorialStep::kCourage);
-    Tap("Button - Courage - Mm Tutor");
-    WaitFor([] { return PanelShows(30) && !Menu().panelLoading->IsActive(); }, "the courage screen's hint");
-    Tap("Panel - Tutorial 30/Bubble/Next");
-    WaitFor([] { return PanelShows(31); }, "the card's hint");
+    OpenAndReadOn("Button - Courage - Mm Tutor", 30, 31);
     Tap("Panel - Tutorial 31/Stage Place/Stage 1(Clone)/Panel/Rewards");
     PlayFrames(2);
     EXPECT_TRUE(Find<CourageTestManager>()->rewardPanel->IsActive());
@@ -174,10 +180,7 @@ TEST_F(TutorialTest, AStepBegunRightAfterASkipHearsItsScreens) {
     Play(1);
     EXPECT_FALSE(Tutorial().onSkip);
 
-    Tap("Shop - Button - Mm Tutor");
-    WaitFor([] { return PanelShows(12) && !Menu().panelLoading->IsActive(); }, "the shop's hint");
-    Tap("Panel - Tutorial 12/Bubble/Next");
-    WaitFor([] { return PanelShows(13); }, "the chest's hint");
+    OpenAndReadOn("Shop - Button - Mm Tutor", 12, 13);
     EXPECT_EQ(Player().tutorial, TutorialStep::kGacha);
 }
 
@@ -201,10 +204,7 @@ TEST_F(TutorialTest, AHintThatComesDuringASkipStaysAway) {
 // The shop's list used to leave its flag up, so that a later skip advanced the step on a closed shop.
 TEST_F(TutorialTest, OneSkipEndsTheGachaStepOnceTheListIsBack) {
     BootAt(TutorialStep::kGacha);
-    Tap("Shop - Button - Mm Tutor");
-    WaitFor([] { return PanelShows(12) && !Menu().panelLoading->IsActive(); }, "the shop's hint");
-    Tap("Panel - Tutorial 12/Bubble/Next");
-    WaitFor([] { return PanelShows(13); }, "the chest's hint");
+    OpenAndReadOn("Shop - Button - Mm Tutor", 12, 13);
     EXPECT_FALSE(Tutorial().onGacha);
 
     Tap("Button - Skip Tutorial");

@@ -33,6 +33,13 @@ protected:
         WaitForServer();
     }
     static bool RecordIsLoaded() { return Player().isLoaded && !Player().IsLoadingEquipment(); }
+    // A free account, loaded, that then earns coins while the server cannot be reached.
+    void EarnCoinsOffline(int coins) {
+        Prepare(Account::Free);
+        LoadRecord();
+        Network::SetFault(NetworkFault::Down);
+        Player().SetCurrencyAdd(CurrencyType::Coin, coins);
+    }
     void Reload(NetworkFault fault = NetworkFault::None) {
         Restart();
         Network::SetFault(fault);
@@ -93,10 +100,7 @@ Routine SaveFromElsewhere(PlayerData record) { co_await Http::Post(RecordWire::S
 
 // Coins are not among what the conflict screen compares, so nothing there would show their loss.
 TEST_F(StartUp, CoinsWhoseUploadFailedOutlastTheNextStartAndAreSent) {
-    Prepare(Account::Free);
-    LoadRecord();
-    Network::SetFault(NetworkFault::Down);
-    Player().SetCurrencyAdd(CurrencyType::Coin, 250);
+    EarnCoinsOffline(250);
     WaitForServer();
     EXPECT_TRUE(Logged("SAVE API FAILED"));
     EXPECT_EQ(Prefs::GetInt(RecordPrefs::kRecordUnsent), 1);
@@ -141,10 +145,7 @@ TEST_F(StartUp, AnUploadWhoseAnswerWasLostCountsAsTheDevicesOwnCopy) {
 TEST_F(StartUp, ALaterSaveFromElsewhereStillMeetsTheUsualConflictRules) {
     // With the compared values alike the server's copy is taken unasked, as ever; with them apart the player chooses.
     for (const bool gemsDiffer : {false, true}) {
-        Prepare(Account::Free);
-        LoadRecord();
-        Network::SetFault(NetworkFault::Down);
-        Player().SetCurrencyAdd(CurrencyType::Coin, 250);
+        EarnCoinsOffline(250);
         WaitForServer();
         Network::SetFault(NetworkFault::None);
         PlayerData elsewhere = Player();
@@ -310,10 +311,7 @@ TEST_F(StartUp, CoinsEarnedOfflineOutlastAnEmptyServerAccount) {
 }
 
 TEST_F(StartUp, AFailedReconnectKeepsTheRecord) {
-    Prepare(Account::Free);
-    LoadRecord();
-    Network::SetFault(NetworkFault::Down);
-    Player().SetCurrencyAdd(CurrencyType::Coin, 500);
+    EarnCoinsOffline(500);
     Reconnect();
     WaitForRecord();
     EXPECT_TRUE(Player().onOffline);
