@@ -79,14 +79,22 @@ TEST_F(LoginCalendarTest, ANewDeviceStartsAgainAndAMissedDayLosesNothing) {
     RebootAfter(2);
     OpenCalendar();
     EXPECT_EQ(DueCard(), 1);
-    // Opened and left without a claim: that day's card waits for the next day.
+    // Opened and left without a claim: the card is still due that day, and the next, until it is claimed.
     CloseCalendar();
     OpenCalendar();
-    EXPECT_EQ(DueCard(), -1);
+    EXPECT_EQ(DueCard(), 1);
     CloseCalendar();
     RebootAfter(1);
     OpenCalendar();
     EXPECT_EQ(DueCard(), 1);
+    Tap("Day 2");
+    Play(1.5f);
+    EXPECT_EQ(Slot(Slot::kCumulativeDays), 2);
+    // Claimed: nothing more is due that day, however often the calendar opens.
+    CloseCalendar();
+    RebootAfter(0);
+    OpenCalendar();
+    EXPECT_EQ(DueCard(), -1);
 }
 
 TEST_F(LoginCalendarTest, ScrollsOfEveryKindAndEquipmentOfItsOwnDraw) {

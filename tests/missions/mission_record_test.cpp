@@ -40,7 +40,7 @@ TEST_F(MissionRecordTest, ReportsGoToTheFirstUnfinishedMissionAndKillsWaitForThe
     EXPECT_TRUE(saved._achieveProgress.starts_with("0,3,0,1,")) << saved._achieveProgress;
 }
 
-TEST_F(MissionRecordTest, ALaterDayResetsTheDailyListAndOnlyAMondayTheWeeklyOne) {
+TEST_F(MissionRecordTest, ALaterDayResetsTheDailyListAndANewWeekTheWeeklyOne) {
     BootWith({._dailyProgress = "1",
               ._dailyClaimed = "1",
               ._weeklyProgress = "2",
@@ -52,14 +52,14 @@ TEST_F(MissionRecordTest, ALaterDayResetsTheDailyListAndOnlyAMondayTheWeeklyOne)
     EXPECT_EQ(Missions().GetPoints(MissionManager::kDaily), 10);
     EXPECT_EQ(PiggyBankManager::Instance()->GetPiggyPlayCount(), 4);
 
-    RebootAfter(7);  // Thursday again
+    RebootAfter(3);  // Sunday, still the same week
     Record saved = OnServer();
     EXPECT_EQ(Missions().GetPoints(MissionManager::kDaily), 0);
     EXPECT_EQ(saved._dailyProgress, "0,0,0,0,0,0,0,0,0,0");
     EXPECT_EQ(saved._dailyRewardClaim, "0,0,0,0,0");
     EXPECT_EQ(saved._weeklyProgress, "2,0,0,0,0,0,0,0,0,0,0");
 
-    RebootAfter(4);
+    RebootAfter(2);  // Tuesday: the Monday was not played, and the week has begun all the same
     saved = OnServer();
     EXPECT_EQ(saved._weeklyProgress, "0,0,0,0,0,0,0,0,0,0,0");
     EXPECT_EQ(saved._weeklyRewardClaim, "0,0,0,0,0");
@@ -117,4 +117,10 @@ TEST(CountdownText, ShowsTheTwoLargestUnits) {
         {-5000, "0 Second"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(CountdownText(TimeSpan::FromSeconds(seconds)), text);
+}
+
+TEST(StartOfWeek, IsTheMondayThatBeganTheWeek) {
+    const DateTime monday(2026, 1, 5);
+    for (int day = 0; day < 7; ++day) EXPECT_EQ(StartOfWeek(monday.AddDays(day).AddHours(23)), monday) << day;
+    EXPECT_EQ(StartOfWeek(DateTime(2026, 1, 4, 23, 59)), DateTime(2025, 12, 29));  // a Sunday ends the week before
 }

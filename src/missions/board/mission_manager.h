@@ -122,7 +122,7 @@ private:
     Task<bool> FetchRecord();
     void HandOutRecord();
     Routine ResetIfNewDay();
-    void ResetDaily(DateTime dtServer);
+    void ResetDaily(DateTime dtServer, DateTime dtLast);
     void ResetWeekly();
     void FinishSetUp();
     void TakeSnapshot();

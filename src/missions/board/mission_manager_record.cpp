@@ -9,6 +9,7 @@
 #include "engine/storage/records.h"
 #include "missions/board/achievement_manager.h"
 #include "missions/board/mission_manager.h"
+#include "missions/countdown_text.h"
 #include "missions/expedition/expedition_system.h"
 #include "missions/launch/launch_mission_manager.h"
 #include "missions/server_time.h"
@@ -145,18 +146,19 @@ Routine MissionManager::ResetIfNewDay() {
     const DateTime dtServer = DateTime::FromUnix(*unixTimeNow);
     DebugLogger::Log(fmt::format("Mission Check: {} - {}", dtLast.Format("dddd"), dtServer.Format("dddd")));
     if (dtServer.Date() > dtLast.Date()) {
-        ResetDaily(dtServer);
+        ResetDaily(dtServer, dtLast);
     } else {
         co_await Seconds(kSetUpDelay);
     }
 }
 
-void MissionManager::ResetDaily(DateTime dtServer) {
+void MissionManager::ResetDaily(DateTime dtServer, DateTime dtLast) {
     DebugLogger::Log("Reset Daily Mission");
     dailyProgress = dailyClaimed = DAILY_DEFAULT;
     dailyRewardClaim = DAILY_REWARD_DEFAULT;
     onDailyReset = true;
-    if (dtServer.DayOfWeek() == Weekday::Monday) ResetWeekly();
+    // A week begins on a Monday; a player who skips the Monday still gets the new week's list on the next day played.
+    if (StartOfWeek(dtServer) > StartOfWeek(dtLast)) ResetWeekly();
 }
 
 void MissionManager::ResetWeekly() {
