@@ -1,8 +1,12 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
+#include "engine/dialogue/say_box.h"
 #include "engine/net/network.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_probe.h"
 #include "equipment/tutorial_cues.h"
 #include "menu/menu_test.h"
 #include "menu/tutorial/tutorial_manager.h"
@@ -102,6 +106,23 @@ TEST_F(TutorialTest, TheSkipSitsInTheHintsBubbleAndElseClearOfTheMenusButtons) {
     EXPECT_NE(skip->Parent(), bubble);
     EXPECT_LT(bubble->GetRect().size.y, grown);  // back to its own size
     EXPECT_TRUE(clearOfTheMenu());
+}
+
+// A talk takes the taps of the whole screen, so the tutorial's Skip under it could only be seen: the talk's own shows
+// alone, in its box and clear of the menu's buttons, and the tutorial's is back once the talk is done.
+TEST_F(TutorialTest, UnderATalkOnlyTheTalksSkipShows) {
+    BootAt(TutorialStep::kExpedition);
+    WaitFor([] { return UiProbe::Find("Button - Skip Dialog").IsReachable(); }, "the dialogue's skip");
+    const Ref<Object> tutorialSkip = Tutorial().skipBtn->object;
+    ASSERT_TRUE(tutorialSkip->IsActive());
+    EXPECT_EQ(std::ranges::count(UiProbe::VisibleTexts(), std::string("Skip")), 1);
+    const Ref<Object> talkSkip = FindObject("Button - Skip Dialog");
+    EXPECT_TRUE(FindObject("Dialog Canvas/SayBox/Content/Box")->WorldBounds().Contains(talkSkip->WorldBounds().min));
+    EXPECT_FALSE(FindObject("Button - Events")->WorldBounds().Overlaps(talkSkip->WorldBounds()));
+
+    Find<SayBox>()->content->SetActive(false);
+    PlayFrames(2);
+    EXPECT_TRUE(UiProbe::Check(tutorialSkip).IsReachable());
 }
 
 TEST_F(TutorialTest, OfflineTheCourageStepWaitsWithItsSkipOffered) {
