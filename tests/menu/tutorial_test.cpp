@@ -148,6 +148,21 @@ TEST_F(TutorialTest, TheCourageCardInTheHintWorksAsTheScreensOwn) {
     EXPECT_TRUE(Find<CourageTestManager>()->rewardPanel->IsActive());
 }
 
+// The lit card used to lie below the hint, which covered the dimmed card itself: one first stage showed twice.
+TEST_F(TutorialTest, TheCourageCardIsLitInItsOwnPlaceAndTheHintKeepsClearOfIt) {
+    BootAt(TutorialStep::kCourage);
+    OpenAndReadOn("Button - Courage - Mm Tutor", 30, 31);
+    const Rect card = Find<CourageTestManager>()->stages.front()->object->WorldBounds();
+    const Rect copy = FindObject("Panel - Tutorial 31/Stage Place/Stage 1(Clone)")->WorldBounds();
+    EXPECT_NEAR(copy.min.x, card.min.x, 1);
+    EXPECT_NEAR(copy.min.y, card.min.y, 1);
+    EXPECT_NEAR(copy.max.y, card.max.y, 1);
+    for (const int hint : {31, 32}) {
+        Tutorial().panelLists.at(hint)->SetActive(true);
+        EXPECT_FALSE(Tutorial().panelLists.at(hint)->FindChild("Bubble")->WorldBounds().Overlaps(card)) << hint;
+    }
+}
+
 // Started again after the day's quick claims were used, offline where no video can play, the guided claim is still
 // free: the expedition starts afresh at this step, so the step needs no skip while it points at the claim.
 TEST_F(TutorialTest, TheGuidedQuickClaimIsFreeWithNoSkip) {
