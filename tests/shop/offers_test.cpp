@@ -139,6 +139,34 @@ TEST_F(ShopOffersTest, AClaimedCountNeverFallsAndFailedLoadsTakeNoClaim) {
     EXPECT_EQ(GrowthFundManager::instance->EntryOf(0).claimCount, 0);
 }
 
+TEST_F(ShopOffersTest, AFundBoughtOrClaimedWhileItsSaveWasLostStaysSoAfterTheNextLoad) {
+    Boot(Account::Veteran);
+    WaitFor([] { return GrowthFundManager::instance->serverLoaded; }, "the funds");
+    Network::SetFault(NetworkFault::Down);
+    GrowthFundManager::instance->SetBuy("fund_premium");
+    GrowthFundManager::instance->SetClaimed(GrowthFundManager::kBasicFund, 3);
+    Play(0.5f);
+
+    for (const NetworkFault fault : {NetworkFault::Down, NetworkFault::None}) {
+        Restart();
+        Network::SetFault(fault);
+        Launch();
+        WaitForFirstScreen();
+        WaitFor([] { return !GrowthFundManager::instance->ownedDataList.saveDatas.empty(); }, "the funds");
+        EXPECT_EQ(GrowthFundManager::instance->EntryOf(1).buy, 1) << "offered for sale again";
+        EXPECT_EQ(GrowthFundManager::instance->EntryOf(0).claimCount, 3) << "rows to be paid again";
+    }
+    // The load that found the server behind has sent this device's funds.
+    WaitForServer();
+    Restart();
+    Prefs::DeleteKey("growth_fund_unsent");
+    Launch();
+    WaitForFirstScreen();
+    WaitFor([] { return GrowthFundManager::instance->serverLoaded; }, "the funds");
+    EXPECT_EQ(GrowthFundManager::instance->EntryOf(1).buy, 1);
+    EXPECT_EQ(GrowthFundManager::instance->EntryOf(0).claimCount, 3);
+}
+
 TEST_F(ShopOffersTest, ThePiggyBanksLastPackAloneScrollsWithoutDividingByZero) {
     Boot(Account::Veteran);
     const Ref<PiggyBankManager> bank = PiggyBankManager::Instance();
