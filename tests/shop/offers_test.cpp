@@ -182,6 +182,27 @@ TEST_F(ShopOffersTest, ThePiggyBanksLastPackAloneScrollsWithoutDividingByZero) {
     EXPECT_TRUE(std::isfinite(screen->scrollbar->NormalizedPosition().x));
 }
 
+TEST_F(ShopOffersTest, ThePiggyBadgeShowsWhileThePackOnSaleHasItsKills) {
+    Boot(Account::Veteran);
+    const Ref<PiggyBankManager> bank = PiggyBankManager::Instance();
+    struct Case {
+        int runs, live, kills;
+        const char* bought;
+        bool badge;
+    };
+    // The packs want 100, 300, 600 and 1000 kills.
+    for (const Case& c :
+         {Case{5, 0, 120, "0,0,0,0", true}, Case{5, 0, 100, "0,0,0,0", true}, Case{5, 0, 99, "0,0,0,0", false},
+          Case{5, 0, 120, "1,0,0,0", false}, Case{5, 1, 120, "0,0,0,0", false}, Case{5, 1, 450, "1,0,0,0", true},
+          Case{4, 0, 120, "0,0,0,0", false}}) {
+        bank->playCount = c.runs;
+        bank->lastIndex = c.live;
+        bank->currKill = c.kills;
+        bank->buyStatus = c.bought;
+        EXPECT_EQ(bank->GetNotification(), c.badge) << c.live << " " << c.kills << " " << c.bought;
+    }
+}
+
 // The tutorial points at a copy of the first offer; its button used to find no offer and throw.
 TEST_F(ShopOffersTest, ACopyOfASubscriptionOfferBuysItAsTheOfferDoes) {
     Boot(Account::Veteran);
