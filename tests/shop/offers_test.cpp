@@ -301,6 +301,30 @@ TEST_F(ShopOffersTest, APackIsRecordedWithTheDevicesTimeWhenTheServersIsNotToBeH
     EXPECT_NEAR(sent->saveDatas[0].purchaseTime, calendarStart, kDay);
 }
 
+TEST_F(ShopOffersTest, APackWhoseRecordWasLostIsNotSoldAgain) {
+    Boot(Account::Veteran);
+    OpenShop();
+    WaitFor([] { return Find<ChapterPackManager>()->IsChapterPackActive(); }, "the chapter packs");
+    Tap("Chapter Pack 1/Page/Buy");
+    WaitForScene(Store::kScene);
+    Network::SetFault(NetworkFault::Down);  // the record of the purchase is lost
+    Tap("Store/Panel/Buttons/Confirm");
+    WaitFor([] { return !Scenes::IsLoaded("Shop"); }, "the shop to close after the purchase");
+    Network::SetFault(NetworkFault::None);
+
+    Reboot();
+    OpenShop();
+    Play(1);
+    EXPECT_FALSE(FindObject("Chapter Pack 1")) << "the bought pack is on sale again";
+    // The list that this device kept has gone to the server with the load.
+    WaitForServer();
+    Prefs::DeleteKey("chapter_pack_unsent");
+    Reboot();
+    OpenShop();
+    Play(1);
+    EXPECT_FALSE(FindObject("Chapter Pack 1"));
+}
+
 }  // namespace
 
 namespace {
