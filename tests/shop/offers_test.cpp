@@ -237,6 +237,25 @@ TEST_F(ShopOffersTest, TheDaysGemsWaitWhileTheTutorialRuns) {
 
 namespace {
 
+TEST_F(ShopOffersTest, ASubscriptionWhoseSaveWasLostIsRecordedWithTheNextLoad) {
+    Boot(Account::Veteran);
+    Network::SetFault(NetworkFault::Down);
+    MonthlySubManager::instance->SubsFromMailbox("sub_premium");
+    Play(1);
+    Network::SetFault(NetworkFault::None);
+
+    for (int start = 0; start < 2; ++start) {
+        Reboot();
+        for (int wait = 0; wait < 2; ++wait) {  // the purchase sent again loads the subscription once more
+            Play(2);
+            WaitForServer();
+        }
+        EXPECT_TRUE(MonthlySubManager::instance->onSubscribe) << start;
+        EXPECT_TRUE(MonthlySubManager::instance->sub_id.starts_with("premium-")) << MonthlySubManager::instance->sub_id;
+    }
+    EXPECT_FALSE(Prefs::HasKey("subscription_unsent"));
+}
+
 // A day's claim that the server refuses is not recorded there: paid anyway, it would pay again at every opening of the
 // menu. Only a claim that the server took pays its gems.
 TEST_F(ShopOffersTest, ARefusedDaysClaimPaysNoGems) {
