@@ -2,10 +2,12 @@
 
 #include "combat/enemies/enemies_manager.h"
 #include "combat/enemies/enemy.h"
+#include "combat/pickups/pickable.h"
 #include "combat/pickups/simple_pickups.h"
 #include "core/common/utility_tools.h"
 #include "engine/render/camera.h"
 #include "run/pools/pooler_manager.h"
+#include "run/pools/spawn_manager.h"
 #include "run/stage/stage_event_manager.h"
 #include "run/stage/stage_time.h"
 #include "run/stage/world_mode_data.h"
@@ -66,6 +68,33 @@ TEST_F(StageTest, TheLaneHasNoEndAndItsFenceHolds) {
     HoldStick({-1, 0});
     Play(4);
     EXPECT_NEAR(Game().playerTransform->Position().x, -5, 1);
+}
+
+TEST_F(StageTest, ATileBorderMovesOneColumnWhosePointsRollOnce) {
+    StartQuietRun(kOpenStage);
+    std::vector<Vec3> before;
+    int points = 0;
+    for (const Ref<TerrainTile> tile : Game().worldManager->tiles) {
+        before.push_back(tile->object->Position());
+        for (const Ref<SpawnObject> point : tile->spawnObjects) point->probability = 1;
+        points += std::ssize(tile->spawnObjects);
+    }
+    ASSERT_GT(points, 0);
+    const auto lying = [] { return std::ssize(FindAll<Pickable>()); };
+    const std::ptrdiff_t lyingBefore = lying();
+
+    Game().playerTransform->SetPosition({21, 5, 0});
+    PlayFrames(2);
+    int moved = 0, rolled = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const Ref<TerrainTile> tile = Game().worldManager->tiles[i];
+        if (tile->object->Position() == before[i]) continue;
+        ++moved;
+        rolled += std::ssize(tile->spawnObjects);
+        EXPECT_FLOAT_EQ(tile->object->Position().x, 40) << "the column that left the view lands ahead";
+    }
+    EXPECT_EQ(moved, 3);
+    EXPECT_EQ(lying() - lyingBefore, rolled);
 }
 
 TEST_F(StageTest, EntriesOfOneTimeFireOnSuccessiveFramesOnceItIsPast) {
