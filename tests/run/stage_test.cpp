@@ -11,6 +11,7 @@
 #include "run/stage/stage_event_manager.h"
 #include "run/stage/stage_time.h"
 #include "run/stage/world_mode_data.h"
+#include "run/world/fences.h"
 #include "run/world/scenery.h"
 #include "run/world/world_manager.h"
 #include "stages/progress/map_mode_manager.h"
@@ -95,6 +96,27 @@ TEST_F(StageTest, ATileBorderMovesOneColumnWhosePointsRollOnce) {
     }
     EXPECT_EQ(moved, 3);
     EXPECT_EQ(lying() - lyingBefore, rolled);
+}
+
+TEST_F(StageTest, TheLateArenasSpikesHurtAHeroWhoLeansOnThemAgainAfterEachBlink) {
+    Boot();
+    MapModeManager::instance->lastStage = 26;
+    StartQuietRun(kSquareStage);
+    const std::vector<Ref<Object>>& fences = Find<StageFenceController>()->fence;
+    ASSERT_EQ(fences.size(), 2u);
+    EXPECT_FALSE(fences[0]->IsActive());
+    ASSERT_TRUE(fences[1]->IsActive());
+
+    HoldStick({1, 0});
+    int hurts = 0;
+    float health = Hero().GetPlayerHP(0);
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        PlayFrames();
+        if (Hero().GetPlayerHP(0) < health) ++hurts;
+        health = Hero().GetPlayerHP(0);
+    }
+    EXPECT_GE(hurts, 2);
+    EXPECT_LT(Game().playerTransform->Position().x, 10.5f) << "and they hold";
 }
 
 TEST_F(StageTest, EntriesOfOneTimeFireOnSuccessiveFramesOnceItIsPast) {
