@@ -6,10 +6,12 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_probe.h"
 #include "support/engine_test.h"
 
 namespace {
 
+using testing::Contains;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
@@ -43,6 +45,8 @@ TEST_F(LogConsoleTest, ShowsTheNewestLinesMaskedWhileOpenAndLetsTapsThrough) {
     Log::Warning("fourth");
     PlayFrames();
     EXPECT_EQ(lines->text, "third for ***\nfourth");
+    // What the game shows, as the test driver reads it, leaves the log's echo out.
+    EXPECT_THAT(UiProbe::VisibleTexts(), Not(Contains(HasSubstr("fourth"))));
 
     int taps = 0;
     FindObject("Button")->Get<Button>()->clicked.Add(console, [&taps] { ++taps; });
