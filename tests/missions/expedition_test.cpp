@@ -121,4 +121,21 @@ TEST_F(ExpeditionTest, ClaimsAndTheirLimits) {
     EXPECT_EQ(Expedition().QuickClaimCount(), 0);
 }
 
+// Without the server's time the device's calendar tells the day, or every start would bring the day's quick claims
+// back.
+TEST_F(ExpeditionTest, QuickClaimsUsedStayUsedWhenTheServerIsDown) {
+    Boot();
+    Open("Expedition");
+    Play(1.5f);
+    Tap("Button - QuickClaim");
+    CloseRewards();
+    ASSERT_EQ(Expedition().QuickClaimCount(), 1);
+
+    Network::SetFault(NetworkFault::Down);
+    ComeBackAfter(60);
+    EXPECT_EQ(Expedition().QuickClaimCount(), 1);
+    ComeBackAfter(kDay);
+    EXPECT_EQ(Expedition().QuickClaimCount(), 0);
+}
+
 }  // namespace
