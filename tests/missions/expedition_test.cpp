@@ -131,11 +131,17 @@ TEST_F(ExpeditionTest, QuickClaimsUsedStayUsedWhenTheServerIsDown) {
     CloseRewards();
     ASSERT_EQ(Expedition().QuickClaimCount(), 1);
 
-    Network::SetFault(NetworkFault::Down);
-    ComeBackAfter(60);
-    EXPECT_EQ(Expedition().QuickClaimCount(), 1);
-    ComeBackAfter(kDay);
-    EXPECT_EQ(Expedition().QuickClaimCount(), 0);
+    for (const double away : {60.0, kDay}) {
+        WaitForServer();
+        AdvanceCalendar(away);
+        Restart();
+        Network::SetFault(NetworkFault::Down);
+        Launch();
+        WaitForFirstScreen();
+        WaitForClock();
+        ASSERT_EQ(Expedition().serverTimeText, "Failed Request Server Time");
+        EXPECT_EQ(Expedition().QuickClaimCount(), away < kDay ? 1 : 0) << away;
+    }
 }
 
 }  // namespace
