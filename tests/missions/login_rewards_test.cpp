@@ -249,6 +249,15 @@ TEST_F(LoginEventTest, ACountdownUntilTheNextCardAndBoxesPaidTogether) {
     EXPECT_FALSE(boxes[1]->claimButton->interactable);
 }
 
+TEST_F(LoginEventTest, TheDayThatOpensABoxShowsItAtOnce) {
+    OpenWith(9, "Y", "1,0,0,0,0,0");
+    ASSERT_FALSE(Screen().progressRewardBoxes[1]->IsClaimable());
+    Tap("Card 10");  // day 10, which opens the second box
+    CloseRewards();
+    EXPECT_TRUE(Screen().progressRewardBoxes[1]->IsClaimable());
+    EXPECT_FALSE(Screen().progressRewardBoxes[2]->IsClaimable());
+}
+
 TEST_F(LoginEventTest, AClaimTheServerMissedIsNotOfferedAgain) {
     OpenWith(10, "Y", "1,0,0,0,0,0");
     savesArrive = false;
