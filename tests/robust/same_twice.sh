@@ -16,13 +16,8 @@ for game in first second; do
     fi
 done
 
-# The log, which the settings screen can show, names each game's own folder and the local server's port.
-for game in first second; do
-    sed -E -e "s|$scratch/$game|DATA|g" -e 's|127\.0\.0\.1:[0-9]+|127.0.0.1:PORT|g' "$scratch/$game.out" > "$scratch/$game.seen"
-done
-
 failures=0
-if ! diff "$scratch/first.seen" "$scratch/second.seen"; then
+if ! diff "$scratch/first.out" "$scratch/second.out"; then
     echo "The two games printed different things"
     failures=1
 fi
