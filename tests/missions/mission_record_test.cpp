@@ -68,6 +68,40 @@ TEST_F(MissionRecordTest, ALaterDayResetsTheDailyListAndANewWeekTheWeeklyOne) {
     EXPECT_EQ(Records::ToJson(saved).Count(), 26);
 }
 
+// A save that the server did not take is kept on the device and sent with the next start, unless the server's record
+// has changed since, when the server's stands.
+TEST_F(MissionRecordTest, ALostSaveIsSentAgainUnlessTheServerMovedOn) {
+    BootWith({._dailyProgress = "0,0,120"});
+    for (const NetworkFault fault : {NetworkFault::Error, NetworkFault::Down}) {
+        Network::SetFault(fault);
+        Missions().CheckMissionProgress(Tasks::Energy, 15);
+        Play(0.5f);
+        Network::SetFault(NetworkFault::None);
+    }
+    EXPECT_EQ(OnServer()._dailyProgress, "0,0,120");  // neither save arrived
+    RebootAfter(0);
+    EXPECT_EQ(Daily(4), 30);
+    EXPECT_EQ(OnServer()._dailyProgress, "0,0,120,0,30,0,0,0,0,0");
+
+    Network::SetFault(NetworkFault::Error);
+    Missions().CheckMissionProgress(Tasks::Energy, 15);
+    Play(0.5f);
+    Network::SetFault(NetworkFault::None);
+    Record elsewhere = OnServer();
+    elsewhere._dailyProgress = "0,0,300,0,30,0,0,0,0,0";
+    WaitForServer();
+    const PendingReply reply = Http::Post({.url = Config::URL() + "player/save_achievement",
+                                           .form = {{"pid", Player().player_id},
+                                                    {"gid", Config::kGameId},
+                                                    {"uid", Player().uid},
+                                                    {"ach", Records::ToJson(elsewhere).ToText()},
+                                                    {"sig", Player().Signature()}}});
+    WaitFor([&reply] { return reply.IsDone(); }, "another device's save");
+    RebootAfter(0);
+    EXPECT_EQ(Daily(4), 30);
+    EXPECT_EQ(Daily(2), 300);
+}
+
 TEST_F(MissionRecordTest, ASaveDuringTheLoadWaitsAndKeepsTheStoredProgress) {
     PrepareWith({._dailyProgress = "0,0,120", ._achieveProgress = "1"});
     LaunchUpToTheMenu();
