@@ -54,15 +54,15 @@ std::string CurrentExceptionText() {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view line) {
-    const std::string text = Masked(line);
-    if (recent.size() == kRecentKept) recent.pop_front();
-    recent.push_back(text);
-    ++writtenCount;
+    std::string text = Masked(line);
     if (sink) {
         sink(level, text);
     } else {
         fmt::print(stderr, "{}\n", text);
     }
+    if (recent.size() == kRecentKept) recent.pop_front();
+    recent.push_back(std::move(text));
+    ++writtenCount;
 }
 
 void Log::Mask(std::string secret) {
