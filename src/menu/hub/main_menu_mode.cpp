@@ -40,9 +40,14 @@ void MainMenuManager::SwitchModeButton() {
     SwitchStageMode(mapModeManager->stageMode);
 }
 
+void MainMenuManager::ShowExtremeHint() {
+    extremeHintText->SetText(
+        fmt::format(fmt::runtime(Localization::Text("Extreme: clear stage {}")), mapModeManager->UnlockExtremeMode()));
+}
+
 void MainMenuManager::UnlockExtremeMode() {
     const int gateStage = mapModeManager->UnlockExtremeMode();
-    extremeHintText->SetText(fmt::format(fmt::runtime(Localization::Text("Extreme: clear stage {}")), gateStage));
+    ShowExtremeHint();
     if (mapModeManager->lastStage < gateStage) return;
     if (mapModeManager->stageStatus.at(gateStage - 1)->status != StageStatus::kCleared) return;
 
