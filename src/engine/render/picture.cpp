@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace {
@@ -54,10 +55,20 @@ std::string StretchedTo(std::string svg, Vec2 ownSize, int width, int height) {
     return svg.insert(end, attributes);
 }
 
+// A drawing that names no white in any way cannot be white all over, whatever its shapes.
+bool NamesWhite(std::string_view svg) {
+    std::string lower(svg);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const std::string_view white : {"fff", "white", "255", "100%"}) {
+        if (lower.find(white) != std::string::npos) return true;
+    }
+    return false;
+}
+
 // Only a short drawing can be, and two sizes of it tell.
 bool IsPlainWhite(const Picture& picture) {
     constexpr size_t kLongest = 1024;
-    if (picture.svg.empty() || picture.svg.size() > kLongest) return false;
+    if (picture.svg.empty() || picture.svg.size() > kLongest || !NamesWhite(picture.svg)) return false;
     for (const int side : {16, 49}) {
         const Bitmap bitmap = picture.Rasterise(side, side);
         if (bitmap.width != side) return false;
@@ -81,8 +92,18 @@ std::optional<Picture> Picture::Parse(std::string bytes) {
         picture.borders = BordersOf(RootTag(picture.svg));
     }
     if (picture.size.x < 1 || picture.size.y < 1) return std::nullopt;
+    if (const auto soft = NumbersOf(RootTag(picture.svg), "data-soft"); soft.size() == 1 && soft[0] >= 1) {
+        picture.softest = soft[0];
+    }
     picture.plainWhite = IsPlainWhite(picture);
     return picture;
+}
+
+Vec2 Picture::RasterSize(Vec2 pixels) const {
+    const float longest = std::max(pixels.x, pixels.y);
+    if (softest <= 0 || longest <= softest) return pixels;
+    const Vec2 scaled = pixels * (softest / longest);
+    return {std::max(std::round(scaled.x), 1.f), std::max(std::round(scaled.y), 1.f)};
 }
 
 Bitmap Picture::Rasterise(int width, int height) const {

@@ -18,6 +18,8 @@ struct Picture {
     static std::optional<Picture> Parse(std::string bytes);
 
     Bitmap Rasterise(int width, int height) const;
+    // The size to rasterise at for one to be shown at `pixels`: a soft picture is scaled up past its softest size.
+    Vec2 RasterSize(Vec2 pixels) const;
 
     std::string name;
     Vec2 size;
@@ -26,4 +28,7 @@ struct Picture {
     Bitmap image;  // when it is no SVG
     // Opaque white all over at any size, such as a square to be tinted: it is drawn without rasterising.
     bool plainWhite = false;
+    // Longest side in pixels past which it looks the same scaled up, as a glow with no sharp edge does; 0 for any.
+    // An SVG says so with `data-soft` on its root.
+    float softest = 0;
 };
