@@ -11,7 +11,7 @@
 namespace {
 
 // Bumped whenever the layout or the way YAML becomes a Node changes.
-constexpr std::string_view kMagic = "WMNODES3";
+constexpr std::string_view kMagic = "WMNODES4";
 
 // Seven bits to a byte, the lowest first; a set top bit means that more follow.
 void PutNumber(std::string& out, std::uint64_t value) {

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
 #include <sstream>
+
+#include "engine/render/picture_pack.h"
+#include "engine/scene/engine.h"
 
 namespace {
 
@@ -79,6 +83,18 @@ bool IsPlainWhite(const Picture& picture) {
     return true;
 }
 
+std::mutex watching;
+std::function<void(const Picture&, const Bitmap&)> watcher;  // under `watching`
+
+// Opened at the first picture rasterised; it may be on any thread.
+const PicturePack& BuiltPack() {
+    static const PicturePack pack = [] {
+        const std::string& folder = Engine::Options().builtFolder;
+        return folder.empty() ? PicturePack() : PicturePack::Open(folder + "/" + kPicturePack);
+    }();
+    return pack;
+}
+
 }  // namespace
 
 std::optional<Picture> Picture::Parse(std::string bytes) {
@@ -107,9 +123,21 @@ Vec2 Picture::RasterSize(Vec2 pixels) const {
 }
 
 Bitmap Picture::Rasterise(int width, int height) const {
+    std::unique_lock lock(watching);
+    const auto heard = watcher;
+    lock.unlock();
+    if (!svg.empty() && !heard) {
+        if (std::optional<Bitmap> packed = BuiltPack().Find(svg, width, height)) return std::move(*packed);
+    }
     Bitmap bitmap = svg.empty() ? image.Shrunk(std::min(width, image.width), std::min(height, image.height))
                                 : Bitmap::DecodeSvg(StretchedTo(svg, size, width, height));
     if (bitmap.pixels.empty()) return Bitmap(1, 1);
     bitmap.BleedEdges();
+    if (heard && !svg.empty()) heard(*this, bitmap);
     return bitmap;
+}
+
+void Picture::WatchRasterising(std::function<void(const Picture&, const Bitmap&)> newWatcher) {
+    const std::scoped_lock lock(watching);
+    watcher = std::move(newWatcher);
 }

@@ -1,6 +1,7 @@
 // What a Sprite stands for: a drawing or a downloaded image, which can be turned into pixels at any size.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,11 @@ struct Picture {
     // Nothing when the bytes are no SVG with a size, PNG or JPEG.
     static std::optional<Picture> Parse(std::string bytes);
 
+    // Taken from what the build rasterised ahead when it holds this drawing at this size.
     Bitmap Rasterise(int width, int height) const;
+    // Hears of every picture rasterised from a drawing, on whichever thread; the build uses it to rasterise ahead.
+    // Nothing is then taken from what it rasterised before.
+    static void WatchRasterising(std::function<void(const Picture&, const Bitmap&)> watcher);
     // The size to rasterise at for one to be shown at `pixels`: a soft picture is scaled up past its softest size.
     Vec2 RasterSize(Vec2 pixels) const;
 

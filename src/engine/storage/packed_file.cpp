@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -24,12 +25,17 @@ MappedFile MapFile(const std::string& path) {
     return {{start, [size](const void* mapped) { munmap(const_cast<void*>(mapped), size); }}, size};
 }
 
+// FNV-1a over eight bytes at a time, and then over what is left: the packs hold fields and pictures of megabytes.
 std::uint64_t PackHash(std::string_view bytes) {
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    for (const char each : bytes) {
-        hash ^= static_cast<unsigned char>(each);
-        hash *= 1099511628211ull;
+    constexpr std::uint64_t kPrime = 1099511628211ull;
+    std::uint64_t hash = 14695981039346656037ull;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof(word));
+        hash = (hash ^ word) * kPrime;
     }
+    for (; at < bytes.size(); ++at) hash = (hash ^ static_cast<unsigned char>(bytes[at])) * kPrime;
     return hash;
 }
 
