@@ -59,10 +59,17 @@ std::string StretchedTo(std::string svg, Vec2 ownSize, int width, int height) {
     return svg.insert(end, attributes);
 }
 
-// A drawing that names no white in any way cannot be white all over, whatever its shapes.
-bool NamesWhite(std::string_view svg) {
+// A drawing that names no white in any way, or names a colour in hex that is not white, is not white all over, or
+// not worth rasterising to find out.
+bool MayBeWhite(std::string_view svg) {
     std::string lower(svg);
     std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (size_t at = lower.find('#'); at != std::string::npos; at = lower.find('#', at + 1)) {
+        const size_t end = lower.find_first_not_of("0123456789abcdef", at + 1);
+        const std::string_view hex = std::string_view(lower).substr(at + 1, end - at - 1);
+        const bool colour = hex.size() == 3 || hex.size() == 4 || hex.size() == 6 || hex.size() == 8;
+        if (colour && hex.find_first_not_of('f') != std::string_view::npos) return false;
+    }
     for (const std::string_view white : {"fff", "white", "255", "100%"}) {
         if (lower.find(white) != std::string::npos) return true;
     }
@@ -72,7 +79,7 @@ bool NamesWhite(std::string_view svg) {
 // Only a short drawing can be, and two sizes of it tell.
 bool IsPlainWhite(const Picture& picture) {
     constexpr size_t kLongest = 1024;
-    if (picture.svg.empty() || picture.svg.size() > kLongest || !NamesWhite(picture.svg)) return false;
+    if (picture.svg.empty() || picture.svg.size() > kLongest || !MayBeWhite(picture.svg)) return false;
     for (const int side : {16, 49}) {
         const Bitmap bitmap = picture.Rasterise(side, side);
         if (bitmap.width != side) return false;

@@ -149,7 +149,7 @@ TEST_F(RasterisingTest, APlainWhitePictureLooksTheSameWithoutBeingRasterised) {
     const Sprite plain = Sprite::FromBytes(fmt::format(fmt::runtime(square), ""));
     const Sprite spaced = Sprite::FromBytes(fmt::format(fmt::runtime(square), std::string(1100, ' ')));
     EXPECT_TRUE(Picture::Of(plain).plainWhite);
-    for (const char* white : {"white", "#FFFFFF", "rgb(255,255,255)", "rgb(100%,100%,100%)"}) {
+    for (const char* white : {"white", "#FFFFFF", "#ffff", "rgb(255,255,255)", "rgb(100%,100%,100%)"}) {
         const auto named = fmt::format(R"(<svg viewBox="0 0 8 8"><rect width="8" height="8" fill="{}"/></svg>)", white);
         EXPECT_TRUE(Picture::Of(Sprite::FromBytes(named)).plainWhite) << white;
     }
