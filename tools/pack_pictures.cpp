@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
             Renderer::BuildFrame();
             Picture::WatchRasterising({});
         }
+        // A pack of a frame that failed would hold the wrong pictures, or none.
+        if (Log::ExceptionCount() > 0) throw std::runtime_error(Log::LastException());
         // The checks of whether a picture is plain white rasterise it small; those are not worth keeping.
         std::erase_if(pictures,
                       [](const PicturePack::Rasterised& each) { return each.bitmap.pixels.size() < 64 * 64; });

@@ -46,7 +46,7 @@ PicturePack PicturePack::Open(const std::string& path) {
     if (count > bytes.size() / sizeof(Listed)) return {};
 
     std::vector<Listed> listed(count);
-    std::memcpy(listed.data(), bytes.data(), count * sizeof(Listed));
+    if (count > 0) std::memcpy(listed.data(), bytes.data(), count * sizeof(Listed));
     bytes.remove_prefix(count * sizeof(Listed));
     PicturePack pack;
     for (const Listed& each : listed) {
