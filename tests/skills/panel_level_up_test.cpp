@@ -1,5 +1,7 @@
 #include "skills/offers/panel_level_up.h"
 
+#include <set>
+
 #include "combat/pickups/pickable_info.h"
 #include "core/scene_names.h"
 #include "engine/platform/ads.h"
@@ -81,6 +83,20 @@ TEST_F(LevelUpTest, AUsedUpPoolOffersTwoPickups) {
     Tap("Card2");
     WaitForTheRun();
     EXPECT_EQ(Hero().GetPlayerCoin(), coins);
+}
+
+// A card's roll never ends on the pickup before the one that it starts from, which the list must allow for.
+TEST_F(LevelUpTest, EveryPickupCanBeOffered) {
+    std::set<std::string> authored, offered;
+    for (const auto& info : Offers().pickableLists) authored.insert(info->pickableName);
+    Offers().skillLists.clear();
+    for (int offer = 0; offer < 8; ++offer) {
+        OpenOffer();
+        for (int card = 0; card < 2; ++card) offered.insert(Card(card).pickableInfo->pickableName);
+        Tap("Card1");
+        WaitForTheRun();
+    }
+    EXPECT_EQ(offered, authored);
 }
 
 // Cards with nothing to deal are put away rather than left rolling; refreshing could deal nothing else.
