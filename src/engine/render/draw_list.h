@@ -81,6 +81,9 @@ public:
     std::vector<Batch> batches;
 
 private:
+    // Opens a batch when the page or the clip differs from the last; returns the first new vertex's index.
+    int StartPiece(const AtlasRegion& region);
+
     std::vector<Rect> clips{1};
 };
 

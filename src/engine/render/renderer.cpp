@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <map>
-#include <tuple>
 
 #include "engine/base/game_static.h"
 #include "engine/base/prefetch.h"
@@ -20,35 +20,34 @@
 namespace {
 
 struct WorldItem {
-    int order;
-    float nearness;
-    // The youngest of the object and its parents, and then its depth: together they put a child over its parent.
-    std::uint64_t youngest;
-    int depth;
-    std::uint64_t serial;
-
     const Component* component;
     void (*draw)(const WorldItem& item, DrawList& list);
     Affine toScreen;  // the camera's view, moved by the draw offset; for a sprite, from its object's own plane
     Rect bounds;      // a sprite's own, as it was culled
 };
 
-// A rank packed for sorting: moving these is cheaper than moving the items, and the first two words nearly always
-// decide. The order and the nearness share the first, as bits that compare as the numbers do.
+// An item's rank packed for sorting: moving these is cheaper than moving the items, and the first word nearly always
+// decides. It holds the order and the nearness, as bits that compare as the numbers do. Then comes the youngest of
+// the object and its parents, and its depth: together they put a child over its parent.
 struct SortKey {
     std::uint64_t orderAndNearness, youngest;
     std::uint32_t depth, item;
     std::uint64_t serial;
 
-    static SortKey Of(const WorldItem& item, std::uint32_t index) {
-        const float nearness = item.nearness + 0.f;  // no negative zero
+    static SortKey Of(int order, float nearness, std::uint64_t youngest, int depth, std::uint64_t serial,
+                      std::uint32_t index) {
+        nearness += 0.f;  // no negative zero
         const auto bits = std::bit_cast<std::uint32_t>(nearness);
         const std::uint32_t ordered = bits & 0x80000000u ? ~bits : bits | 0x80000000u;
-        const std::uint32_t order = static_cast<std::uint32_t>(item.order) ^ 0x80000000u;
-        return {std::uint64_t{order} << 32 | ordered, item.youngest, static_cast<std::uint32_t>(item.depth), index,
-                item.serial};
+        const std::uint32_t orderBits = static_cast<std::uint32_t>(order) ^ 0x80000000u;
+        return {std::uint64_t{orderBits} << 32 | ordered, youngest, static_cast<std::uint32_t>(depth), index, serial};
     }
-    auto Rank() const { return std::tie(orderAndNearness, youngest, depth, serial); }
+    friend bool operator<(const SortKey& a, const SortKey& b) {
+        if (a.orderAndNearness != b.orderAndNearness) return a.orderAndNearness < b.orderAndNearness;
+        if (a.youngest != b.youngest) return a.youngest < b.youngest;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.serial < b.serial;
+    }
 };
 
 GameStatic<DrawList> frame;
@@ -89,17 +88,12 @@ Affine Moved(Affine view, Vec2 offset) {
 template <class T>
 void Enlist(const T& drawn, const Lineage& lineage, const Affine& toScreen, void (*draw)(const WorldItem&, DrawList&),
             const Rect& bounds = {}) {
-    const WorldItem item{drawn.order,
-                         -drawn.object->Position().z,
-                         lineage.youngest,
-                         lineage.depth,
-                         drawn.Serial(),
-                         &drawn,
-                         draw,
-                         toScreen,
-                         bounds};
+    const float nearness = -drawn.object->Position().z;
     // One that is not a number would break the sort.
-    if (!std::isnan(item.nearness)) items->push_back(item);
+    if (std::isnan(nearness)) return;
+    keys->push_back(SortKey::Of(drawn.order, nearness, lineage.youngest, lineage.depth, drawn.Serial(),
+                                static_cast<std::uint32_t>(items->size())));
+    items->push_back({&drawn, draw, toScreen, bounds});
 }
 
 template <class T>
@@ -140,11 +134,9 @@ void EnlistWorld(const Affine& view) {
 
 void DrawWorld(const Camera& camera) {
     items->clear();
-    EnlistWorld(camera.View());
     keys->clear();
-    for (std::size_t i = 0; i < items->size(); ++i)
-        keys->push_back(SortKey::Of((*items)[i], static_cast<std::uint32_t>(i)));
-    std::ranges::sort(*keys, {}, &SortKey::Rank);
+    EnlistWorld(camera.View());
+    std::sort(keys->begin(), keys->end());
     for (const SortKey& key : *keys) {
         const WorldItem& item = (*items)[key.item];
         item.draw(item, *frame);
