@@ -51,6 +51,13 @@ Rect DrawList::BoundsOf(const Affine& transform, const Rect& box) {
                         {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)});
 }
 
+inline int DrawList::StartPiece(const AtlasRegion& region) {
+    if (batches.empty() || batches.back().page != region.page || batches.back().clip != Clip()) {
+        batches.push_back({region.page, Clip(), static_cast<int>(indices.size())});
+    }
+    return static_cast<int>(vertices.size());
+}
+
 void DrawList::AddPolygon(const AtlasRegion& region, std::span<const Corner> corners) {
     if (corners.size() < 3) return;
     const int first = StartPiece(region);
@@ -63,26 +70,17 @@ void DrawList::AddPolygon(const AtlasRegion& region, std::span<const Corner> cor
     batches.back().indexCount = static_cast<int>(indices.size()) - batches.back().firstIndex;
 }
 
-// The same corners and triangles as a polygon of four, written at once: a crowd is thousands of these.
+// The same corners and triangles as a polygon of four, without building the polygon: a crowd is thousands of these.
 void DrawList::AddQuad(const AtlasRegion& region, const Affine& toScreen, const Rect& box, const Rect& uv, Color bottom,
                        Color top) {
     const int first = StartPiece(region);
     const ColorBytes low(bottom);
     const ColorBytes high = bottom == top ? low : ColorBytes(top);
     const auto inRegion = [&region](Vec2 at) { return region.corner + region.extent * at; };
-    const Vertex corners[] = {VertexOf(toScreen.Point(box.min), inRegion(uv.min), low),
-                              VertexOf(toScreen.Point({box.max.x, box.min.y}), inRegion({uv.max.x, uv.min.y}), low),
-                              VertexOf(toScreen.Point(box.max), inRegion(uv.max), high),
-                              VertexOf(toScreen.Point({box.min.x, box.max.y}), inRegion({uv.min.x, uv.max.y}), high)};
-    vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
-    const int triangles[] = {first, first + 1, first + 2, first, first + 2, first + 3};
-    indices.insert(indices.end(), std::begin(triangles), std::end(triangles));
+    vertices.push_back(VertexOf(toScreen.Point(box.min), inRegion(uv.min), low));
+    vertices.push_back(VertexOf(toScreen.Point({box.max.x, box.min.y}), inRegion({uv.max.x, uv.min.y}), low));
+    vertices.push_back(VertexOf(toScreen.Point(box.max), inRegion(uv.max), high));
+    vertices.push_back(VertexOf(toScreen.Point({box.min.x, box.max.y}), inRegion({uv.min.x, uv.max.y}), high));
+    for (const int index : {first, first + 1, first + 2, first, first + 2, first + 3}) indices.push_back(index);
     batches.back().indexCount += 6;
-}
-
-int DrawList::StartPiece(const AtlasRegion& region) {
-    if (batches.empty() || batches.back().page != region.page || batches.back().clip != Clip()) {
-        batches.push_back({region.page, Clip(), static_cast<int>(indices.size())});
-    }
-    return static_cast<int>(vertices.size());
 }

@@ -132,35 +132,42 @@ void EnlistWorld(const Affine& view) {
     }
 }
 
-void DrawWorld(const Camera& camera) {
+void ListWorld(const Camera* camera) {
     items->clear();
     keys->clear();
-    EnlistWorld(camera.View());
+    if (!camera) return;
+    EnlistWorld(camera->View());
     std::sort(keys->begin(), keys->end());
+}
+
+void DrawWorld() {
     for (const SortKey& key : *keys) {
         const WorldItem& item = (*items)[key.item];
         item.draw(item, *frame);
     }
 }
 
-void Draw() {
+// `listed` when the world's items are those of the frame's first drawing, which nothing has changed since.
+void Draw(bool listed) {
     const Ref<Camera> camera = Camera::Main();
     frame->Begin(Screen::Bounds(), camera ? camera->background : Palette::ink);
-    if (camera) DrawWorld(*camera);
+    if (!listed) ListWorld(camera.Get());
+    DrawWorld();
     for (const auto& [order, draw] : Overlays()) draw(*frame);
 }
 
-// The pictures that the frame lacks are rasterised side by side, and the frame is then drawn with them.
+// The pictures that the frame lacks are rasterised side by side, and the frame is then drawn with them. Nothing runs
+// between the two drawings, so the second keeps the first one's list of the world and its order.
 const DrawList& Build(bool still) {
     Atlas::BeginFrame(still);
     Atlas::BeginGathering();
     try {
-        Draw();
+        Draw(false);
     } catch (...) {
         Atlas::EndGathering();
         throw;
     }
-    if (Atlas::EndGathering()) Draw();
+    if (Atlas::EndGathering()) Draw(true);
     return frame;
 }
 

@@ -198,6 +198,25 @@ TEST_F(DrawingTest, ACrowdIsOneDrawCallAndWhatIsOutOfSightIsLeftOut) {
     EXPECT_EQ(list.vertices.size(), (100 + 2 * 2) * 4u);
 }
 
+// A frame that lacked a picture is drawn again once it is rasterised, from the world's list of its first drawing.
+TEST_F(DrawingTest, AFrameDrawnAgainForItsNewPicturesIsTheFrameOfKeptOnes) {
+    const Ref<SpriteRenderer> back = AddSprite(Palette::white, RedLeftBlueRight());
+    AddSprite(Palette::white, Drawing(R"(<circle cx="64" cy="64" r="50" fill="#0f0"/>)"), back->object)
+        ->object->SetPosition({1, 2, -1});
+    AddSprite(Palette::white.WithAlpha(0.5f), Square())->object->SetPosition({-2, 1});
+    const DrawList& first = Renderer::BuildFrame();
+    ASSERT_EQ(Atlas::SettledFrames(), 0);  // it lacked pictures
+    const std::vector<DrawList::Vertex> vertices = first.vertices;
+    const std::vector<int> indices = first.indices;
+    ASSERT_EQ(vertices.size(), 3 * 4u);
+
+    const DrawList& kept = Renderer::BuildFrame();
+    ASSERT_EQ(Atlas::SettledFrames(), 1);
+    ASSERT_EQ(kept.vertices.size(), vertices.size());
+    EXPECT_EQ(std::memcmp(kept.vertices.data(), vertices.data(), vertices.size() * sizeof(DrawList::Vertex)), 0);
+    EXPECT_EQ(kept.indices, indices);
+}
+
 // A quad is written straight into the list: it must be exactly the polygon of its four corners, batches included.
 TEST(DrawListTest, AQuadIsThePolygonOfItsCorners) {
     const AtlasRegion first{std::make_shared<AtlasPage>(), {0.25f, 0.5f}, {0.125f, -0.25f}};
