@@ -105,13 +105,18 @@ void DrawPlacedSprite(const WorldItem& item, DrawList& list) {
     static_cast<const SpriteRenderer&>(*item.component).DrawPlaced(list, item.toScreen, item.bounds);
 }
 
+// What placing an object reads of it and of its parent: its family, draw offset and world place, and its own place.
+constexpr int kObjectLines = 3;
+
 void EnlistWorld(const Affine& view) {
     const auto sprites = ComponentIndex::Of<SpriteRenderer>().All();
     for (std::size_t i = 0; i < sprites.size(); ++i) {
-        // Each turn asks ahead for what a later one reaches: the sprite, its object, and that object's parent.
-        if (i + 16 < sprites.size()) Prefetch(sprites[i + 16]);
-        if (i + 8 < sprites.size()) Prefetch(sprites[i + 8]->object.Get());
-        if (i + 4 < sprites.size()) Prefetch(sprites[i + 4]->object->ParentPointer());
+        // Each turn asks ahead for what a later one reaches: the sprite, the slot that finds its object, the object,
+        // and that object's parent. Each step loads only what an earlier turn asked for, so that none of them waits.
+        if (i + 24 < sprites.size()) Prefetch(sprites[i + 24]);
+        if (i + 16 < sprites.size()) Prefetch(sprites[i + 16]->object.Id().SlotAddress(), 1);
+        if (i + 8 < sprites.size()) Prefetch(sprites[i + 8]->object.Get(), kObjectLines);
+        if (i + 4 < sprites.size()) Prefetch(sprites[i + 4]->object->ParentAddress(), kObjectLines);
         const auto& renderer = static_cast<const SpriteRenderer&>(*sprites[i]);
         if (!renderer.IsEnabled() || !renderer.sprite) continue;
         const Object& object = *renderer.object;
