@@ -105,15 +105,16 @@ void DrawPlacedSprite(const WorldItem& item, DrawList& list) {
     static_cast<const SpriteRenderer&>(*item.component).DrawPlaced(list, item.toScreen, item.bounds);
 }
 
-// What placing an object reads of it and of its parent: its family, draw offset and world place, and its own place.
-constexpr int kObjectLines = 3;
+// What the pass reads of a sprite, whose fields run past its second line when it begins in the middle of one; and of an
+// object and its parent to place it: its family, draw offset and world place, and its own place.
+constexpr int kSpriteLines = 3, kObjectLines = 3;
 
 void EnlistWorld(const Affine& view) {
     const auto sprites = ComponentIndex::Of<SpriteRenderer>().All();
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         // Each turn asks ahead for what a later one reaches: the sprite, the slot that finds its object, the object,
         // and that object's parent. Each step loads only what an earlier turn asked for, so that none of them waits.
-        if (i + 24 < sprites.size()) Prefetch(sprites[i + 24]);
+        if (i + 24 < sprites.size()) Prefetch(sprites[i + 24], kSpriteLines);
         if (i + 16 < sprites.size()) Prefetch(sprites[i + 16]->object.Id().SlotAddress(), 1);
         if (i + 8 < sprites.size()) Prefetch(sprites[i + 8]->object.Get(), kObjectLines);
         if (i + 4 < sprites.size()) Prefetch(sprites[i + 4]->object->ParentAddress(), kObjectLines);
@@ -145,9 +146,11 @@ void ListWorld(const Camera* camera) {
     std::sort(keys->begin(), keys->end());
 }
 
+// In the order of the keys, which visits the components out of the order in which they were listed.
 void DrawWorld() {
-    for (const SortKey& key : *keys) {
-        const WorldItem& item = (*items)[key.item];
+    for (std::size_t i = 0; i < keys->size(); ++i) {
+        if (i + 4 < keys->size()) Prefetch((*items)[(*keys)[i + 4].item].component, kSpriteLines);
+        const WorldItem& item = (*items)[(*keys)[i].item];
         item.draw(item, *frame);
     }
 }
