@@ -38,19 +38,6 @@ void DrawList::PopClip() {
     if (clips.size() > 1) clips.pop_back();
 }
 
-bool DrawList::CanShow(const Affine& toScreen, const Rect& box) const {
-    const Rect& clip = Clip();
-    if (clip.Size().x <= 0 || clip.Size().y <= 0 || toScreen.Determinant() == 0) return false;
-    return BoundsOf(toScreen, box).Overlaps(clip);
-}
-
-Rect DrawList::BoundsOf(const Affine& transform, const Rect& box) {
-    const Vec2 across = transform.xAxis * box.Size().x;
-    const Vec2 up = transform.yAxis * box.Size().y;
-    return Rect::Around(transform.Point(box.Center()),
-                        {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)});
-}
-
 inline int DrawList::StartPiece(const AtlasRegion& region) {
     if (batches.empty() || batches.back().page != region.page || batches.back().clip != Clip()) {
         batches.push_back({region.page, Clip(), static_cast<int>(indices.size())});
