@@ -77,6 +77,8 @@ public:
     // No copy, for the engine's own walks.
     std::span<Object* const> ChildSpan() const { return children; }
     const Object* ParentPointer() const { return parent && !parent->isRoot ? parent : nullptr; }
+    // The same without loading the parent, the hidden root included: for a loop that asks for it ahead of time.
+    const Object* ParentAddress() const { return parent; }
     // By a path of names, such as "Body/Hat"; inactive children count.
     Ref<Object> FindChild(std::string_view path) const;
     bool IsInside(const Object& ancestor) const;  // itself included
