@@ -306,10 +306,10 @@ TEST_F(PhysicsTest, CollidersFollowAMoveThatComesAfterAChangeOfDepth) {
         EXPECT_EQ(FindObject("Claw")->Position().z, depth);
     }
 
-    // One that joins a parent whose children had nothing to hear must hear of the parent's moves from then on.
+    // One that joins a family that had nothing to hear must hear of its parents' moves from then on.
     const Ref<Object> mole = FindObject("Mole");
     mole->SetPosition({-5, 0, 1});
-    FindObject("Pin")->SetParent(mole);
+    FindObject("Pin")->SetParent(mole->FindChild("Fur"));
     EXPECT_EQ(Names(Physics::OverlapCircle({-5, 0}, 0.2f)), Words{"Pin"});
     mole->SetPosition({-5, 0, 2});
     mole->SetPosition({-9, 0, 2});
