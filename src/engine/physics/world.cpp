@@ -16,14 +16,6 @@ constexpr int kPositionIterations = 2;
 
 GameStatic<World> world;
 
-void InterpolateBodies() {
-    const float share = 1 - Time::StepFraction();
-    for (Mover* mover : world->movers.members) mover->DrawBehind(share);
-}
-
-const PhaseHook stepHook(Phase::Physics, [] { world->Step(); });
-const PhaseHook interpolateHook(Phase::Motion, InterpolateBodies, -1);  // before a camera follows one
-
 bool IsReported(b2Contact& contact) {
     return Figure::Of(*contact.GetFixtureA()).ReportsTo(Figure::Of(*contact.GetFixtureB()));
 }
@@ -51,14 +43,22 @@ struct TreeQuery {
 // Each visit of a crowd's members waits on memory: the member, then what it points to. Asking for both some way ahead
 // lets the waits overlap.
 template <class Member, class Visit>
-void VisitAhead(const std::vector<Member*>& all, Visit visit) {
+void VisitAhead(const std::vector<Member*>& all, Visit visit, void (Member::*ask)() const = &Member::Prefetch) {
     constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (i + 2 * kAhead < all.size()) __builtin_prefetch(all[i + 2 * kAhead]);
-        if (i + kAhead < all.size()) all[i + kAhead]->Prefetch();
+        if (i + kAhead < all.size()) (all[i + kAhead]->*ask)();
         visit(*all[i]);
     }
 }
+
+void InterpolateBodies() {
+    const float share = 1 - Time::StepFraction();
+    VisitAhead(world->movers.members, [share](Mover& mover) { mover.DrawBehind(share); }, &Mover::PrefetchOwner);
+}
+
+const PhaseHook stepHook(Phase::Physics, [] { world->Step(); });
+const PhaseHook interpolateHook(Phase::Motion, InterpolateBodies, -1);  // before a camera follows one
 
 }  // namespace
 
