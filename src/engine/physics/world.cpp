@@ -102,7 +102,13 @@ void World::CheckChanged() {
 void World::NoteStale(Figure& figure) { stale.push_back({figure.self, &figure}); }
 
 void World::NoteStirred(Figure& figure) {
-    if (!std::exchange(figure.stirred, true)) stirred.push_back({figure.self, &figure});
+    if (figure.IsStirred()) return;
+    figure.stirredAt = static_cast<int>(stirred.size());
+    stirred.push_back(&figure);
+}
+
+void World::ForgetStirred(Figure& figure) {
+    if (figure.IsStirred()) stirred[std::exchange(figure.stirredAt, -1)] = nullptr;
 }
 
 void World::RefreshStale(bool settled) {
@@ -180,13 +186,14 @@ void World::RemoveTrigger(const Figure& figure, int proxy) {
 }
 
 void World::FindTriggerContacts() {
-    searched.clear();
-    for (const Noted& noted : stirred) {
-        if (noted.collider) searched.push_back(noted.figure);
+    // Nothing can switch a collider off during the search, as the contacts are told only after it.
+    for (const Figure* figure : stirred) {
+        if (figure) FindTriggerContactsOf(*figure);
+    }
+    for (Figure* figure : stirred) {
+        if (figure) figure->stirredAt = -1;
     }
     stirred.clear();
-    for (const Figure* figure : searched) FindTriggerContactsOf(*figure);
-    for (Figure* figure : searched) figure->stirred = false;
 }
 
 void World::FindTriggerContactsOf(const Figure& figure) {
@@ -199,7 +206,7 @@ void World::FindTriggerContactsOf(const Figure& figure) {
     if (figure.IsTrigger()) ForSolidsNear(area, test);
     // Where both have stirred only one of them looks: the trigger, or the older of two.
     ForTriggersNear(area, figure.MetLayers(), [&](const Figure& other) {
-        if (!other.stirred || (figure.IsTrigger() && figure.Visit() < other.Visit())) test(other);
+        if (!other.IsStirred() || (figure.IsTrigger() && figure.Visit() < other.Visit())) test(other);
     });
 }
 
