@@ -115,7 +115,7 @@ private:
     }
 
     // Always in the picture's own shape, since strokes cannot be rasterised stretched.
-    Vec2 RasterSize() const { return IsExact() ? pictureSize : StepSize(Step()); }
+    Vec2 RasterSize() const { return IsExact() ? picture.RasterSize(pictureSize) : StepSize(Step()); }
 
     bool IsExact() const {
         const Vec2 stretch = Divided(pictureSize, picture.size);
@@ -134,7 +134,7 @@ private:
 
     Vec2 StepSize(float step) const {
         const float longSide = std::max(picture.size.x, picture.size.y);
-        return WholePixels(picture.size * (std::min<float>(step, Atlas::kLargestSide) / longSide));
+        return picture.RasterSize(WholePixels(picture.size * (std::min<float>(step, Atlas::kLargestSide) / longSide)));
     }
 
     // A large picture that grows, such as a shockwave, has the sizes that it is about to reach rasterised ahead, the
