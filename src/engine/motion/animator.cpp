@@ -88,14 +88,18 @@ void Playback::Begin() {
     nextEvent = state->events.lower_bound(time);
 }
 
+// Called only for a running animator, whose object is therefore live. Until a write or an event runs other code,
+// the first track may take that for granted instead of asking the object again.
 void Playback::Advance(float seconds) {
     FollowSet();
+    const bool began = chosenAnew;
     if (chosenAnew) Begin();
     if (!state || finished) return;
 
     time += seconds * std::max(animator.speed * state->speed, 0.f);
+    const unsigned raisedBefore = eventsRaised;
     if (time >= length) PassEnd();
-    ShowPose();
+    ShowPose(!began && eventsRaised == raisedBefore);
     RaiseEventsUpTo(time);
     if (finished && !chosenAnew && !state->next.empty()) Choose(state->next);
 }
@@ -111,13 +115,14 @@ void Playback::PassEnd() {
     nextEvent = state->events.begin();
 }
 
-void Playback::ShowPose() {
-    tracks.ForEach([this](Track& track) { track.Show(time); });
+void Playback::ShowPose(bool ownObjectLive) {
+    tracks.ForEach([&](Track& track) { track.Show(time, std::exchange(ownObjectLive, false)); });
 }
 
 void Playback::RaiseEventsUpTo(float until) {
     while (!chosenAnew && nextEvent != state->events.end() && nextEvent->first <= until) {
         const std::string& event = (nextEvent++)->second;
+        ++eventsRaised;
         RunGuarded(&animator, [&] { RaiseEvent(*animator.object, event); });
     }
 }

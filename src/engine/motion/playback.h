@@ -76,7 +76,7 @@ public:
 
 private:
     void Begin();
-    void ShowPose();
+    void ShowPose(bool ownObjectLive);
     void RaiseEventsUpTo(float until);
     void PassEnd();
 
@@ -86,6 +86,7 @@ private:
     float time = 0, length = 0;
     bool finished = false;
     bool chosenAnew = false;
+    unsigned eventsRaised = 0;  // only ever compared with itself
     Shared<AnimationSet> set;
     std::map<float, std::string>::const_iterator nextEvent;
     TrackList tracks;

@@ -84,8 +84,8 @@ Entity* Track::Live() const {
     return target && !target->IsDestroyed() ? target : nullptr;
 }
 
-void Track::Show(float time) {
-    Entity* target = Live();
+void Track::Show(float time, bool ownObjectLive) {
+    Entity* target = own && ownObjectLive ? own : Live();
     if (!target) return;
     auto before = keys->begin(), after = before;
     for (; after != keys->end() && after->first <= time; ++after) before = after;

@@ -16,7 +16,8 @@ public:
     static std::optional<Track> Bind(Object& root, const TrackTarget& target, const AnimationState::Keys& keys,
                                      Ease ease);
 
-    void Show(float time);
+    // The caller may vouch that the animator's own object is live, which spares a visit to it.
+    void Show(float time, bool ownObjectLive = false);
     void PrefetchSubject() const { Prefetch(own ? own : subject.Get()); }
     // Puts back the value that it found, unless something else has changed it since.
     void Restore();
