@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/inline_vector.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
@@ -196,8 +197,8 @@ private:
     void NoteWatchedBelow() const;
 
     // What the walks of every step touch comes first, so that a visit costs one or two cache lines.
-    Object* parent = nullptr;  // the top objects of a scene hang from a hidden root
-    std::vector<Object*> children;
+    Object* parent = nullptr;           // the top objects of a scene hang from a hidden root
+    InlineVector<Object*, 3> children;  // most have none to three
     bool isRoot = false;
     bool activeSelf = true;
     bool active = false;
@@ -218,7 +219,7 @@ private:
     mutable Vec2 size;
 
     std::string name, tag;
-    std::vector<std::unique_ptr<Component>> components;
+    InlineVector<std::unique_ptr<Component>, 8> components;  // most have fewer than eight
 };
 
 // ---- Copies. References into the copied tree are remapped and the others kept; the name gains "(Clone)".
