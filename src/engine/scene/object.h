@@ -219,7 +219,7 @@ private:
     mutable Vec2 size;
 
     std::string name, tag;
-    InlineVector<std::unique_ptr<Component>, 8> components;  // most have fewer than eight
+    InlineVector<std::unique_ptr<Component>, 8> components;  // most have eight or fewer
 };
 
 // ---- Copies. References into the copied tree are remapped and the others kept; the name gains "(Clone)".
