@@ -22,3 +22,10 @@ TimeSpan TimeUntilMidnight(int days) {
     const DateTime now = DateTime::Now();
     return now.Date().AddDays(days) - now;
 }
+
+DateTime StartOfWeek(DateTime day) {
+    const int daysSinceMonday = (static_cast<int>(day.DayOfWeek()) + 6) % 7;
+    return day.Date().AddDays(-daysSinceMonday);
+}
+
+TimeSpan TimeUntilNextWeek() { return StartOfWeek(DateTime::Now()).AddDays(7) - DateTime::Now(); }

@@ -9,3 +9,9 @@ std::string CountdownText(TimeSpan left);
 
 // From now, by the device's clock, to the midnight that is `days` after the one that began today.
 TimeSpan TimeUntilMidnight(int days = 1);
+
+// The midnight that began the Monday of that day's week: the weekly missions start again there.
+DateTime StartOfWeek(DateTime day);
+
+// From now, by the device's clock, to the start of the coming Monday.
+TimeSpan TimeUntilNextWeek();

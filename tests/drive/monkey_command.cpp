@@ -1,8 +1,10 @@
 // Random taps, and what they must never do: throw, run a count below zero, or leave the player with no way back.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
 #include <set>
 
 #include "core/record/player_info.h"
@@ -106,20 +108,37 @@ private:
     void TapAtRandom(bool outward) {
         std::vector<TapTarget> targets = Targets();
         if (outward && random.Float(0, 1) < kChanceOfAWayOut) {
-            std::vector<TapTarget> waysOut;
-            std::ranges::copy_if(targets, std::back_inserter(waysOut), LooksLikeAWayOut);
+            std::vector<TapTarget> waysOut = LeastTriedWaysOut(targets);
             if (!waysOut.empty()) targets = std::move(waysOut);
         }
         const TapTarget& target = targets.at(random.Int(0, static_cast<int>(targets.size())));
-        Log::Info(fmt::format("Monkey taps {} {}", target.object->Path(), outward ? "to go home" : ""));
+        const std::string path = target.object->Path();
+        Log::Info(fmt::format("Monkey taps {} {}", path, outward ? "to go home" : ""));
+        if (outward) ++triedOnTheWayHome[path];
         driver.TapAt(target.point);
         driver.Play(random.Float(0, kLongestPause));
         ++done;
     }
 
+    // The ways out on the screen that this homecoming has tapped least. A player who has taken Close once and found
+    // Pause again tries Quit next, rather than going round between the two.
+    std::vector<TapTarget> LeastTriedWaysOut(const std::vector<TapTarget>& targets) const {
+        std::vector<TapTarget> waysOut;
+        std::ranges::copy_if(targets, std::back_inserter(waysOut), LooksLikeAWayOut);
+        const auto tries = [&](const TapTarget& target) {
+            const auto found = triedOnTheWayHome.find(target.object->Path());
+            return found == triedOnTheWayHome.end() ? 0 : found->second;
+        };
+        if (waysOut.empty()) return waysOut;
+        const int fewest = tries(std::ranges::min(waysOut, {}, tries));
+        std::erase_if(waysOut, [&](const TapTarget& target) { return tries(target) > fewest; });
+        return waysOut;
+    }
+
     // Fails when a player who looks for the way back to the menu does not find it.
     void GoHome() {
         if (!PlayerInfo::instance) return;  // a scene of its own, such as the driver's playground, has no menu
+        triedOnTheWayHome.clear();
         for (int step = 0; step < kTapsToFindHome; ++step) {
             // Looked at once the screen offers something to tap: the menu may come in while the player waits.
             Targets();
@@ -143,6 +162,7 @@ private:
     Driver& driver;
     RandomSource random;
     int done = 0;
+    std::map<std::string, int, std::less<>> triedOnTheWayHome;  // by the object's path
 };
 
 void RunMonkey(Driver& driver, const Line& line) {

@@ -1,8 +1,12 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
+#include "engine/dialogue/say_box.h"
 #include "engine/net/network.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_probe.h"
 #include "equipment/tutorial_cues.h"
 #include "menu/menu_test.h"
 #include "menu/tutorial/tutorial_manager.h"
@@ -61,6 +65,9 @@ TEST_F(TutorialTest, TheEquipmentStepTopsUpOnlyWhatIsShort) {
     EXPECT_EQ(Player().weaponScroll, 19);
     EXPECT_EQ(Player().equipmentInventory.size(), 5u);  // two and three new bats
     EXPECT_TRUE(IsLifted("Equip - Button - Mm Tutor"));
+    // The menu's counters show what the player now holds.
+    EXPECT_EQ(Menu().coinsText->text, MainMenuManager::SetNumber(19999));
+    EXPECT_EQ(Menu().gemsText->text, MainMenuManager::SetNumber(150));
 
     Tutorial().CheckTutorialProgress();
     Play(0.5f);
@@ -104,6 +111,23 @@ TEST_F(TutorialTest, TheSkipSitsInTheHintsBubbleAndElseClearOfTheMenusButtons) {
     EXPECT_TRUE(clearOfTheMenu());
 }
 
+// A talk takes the taps of the whole screen, so the tutorial's Skip under it could only be seen: the talk's own shows
+// alone, in its box and clear of the menu's buttons, and the tutorial's is back once the talk is done.
+TEST_F(TutorialTest, UnderATalkOnlyTheTalksSkipShows) {
+    BootAt(TutorialStep::kExpedition);
+    WaitFor([] { return UiProbe::Find("Button - Skip Dialog").IsReachable(); }, "the dialogue's skip");
+    const Ref<Object> tutorialSkip = Tutorial().skipBtn->object;
+    ASSERT_TRUE(tutorialSkip->IsActive());
+    EXPECT_EQ(std::ranges::count(UiProbe::VisibleTexts(), std::string("Skip")), 1);
+    const Ref<Object> talkSkip = FindObject("Button - Skip Dialog");
+    EXPECT_TRUE(FindObject("Dialog Canvas/SayBox/Content/Box")->WorldBounds().Contains(talkSkip->WorldBounds().min));
+    EXPECT_FALSE(FindObject("Button - Events")->WorldBounds().Overlaps(talkSkip->WorldBounds()));
+
+    Find<SayBox>()->content->SetActive(false);
+    PlayFrames(2);
+    EXPECT_TRUE(UiProbe::Check(tutorialSkip).IsReachable());
+}
+
 TEST_F(TutorialTest, OfflineTheCourageStepWaitsWithItsSkipOffered) {
     Prepare(Account::Free, [](AccountSetup& account) { account.record.tutorial = TutorialStep::kCourage; });
     Network::SetFault(NetworkFault::Down);
@@ -125,6 +149,21 @@ TEST_F(TutorialTest, TheCourageCardInTheHintWorksAsTheScreensOwn) {
     Tap("Panel - Tutorial 31/Stage Place/Stage 1(Clone)/Panel/Rewards");
     PlayFrames(2);
     EXPECT_TRUE(Find<CourageTestManager>()->rewardPanel->IsActive());
+}
+
+// The lit card used to lie below the hint, which covered the dimmed card itself: one first stage showed twice.
+TEST_F(TutorialTest, TheCourageCardIsLitInItsOwnPlaceAndTheHintKeepsClearOfIt) {
+    BootAt(TutorialStep::kCourage);
+    OpenAndReadOn("Button - Courage - Mm Tutor", 30, 31);
+    const Rect card = Find<CourageTestManager>()->stages.front()->object->WorldBounds();
+    const Rect copy = FindObject("Panel - Tutorial 31/Stage Place/Stage 1(Clone)")->WorldBounds();
+    EXPECT_NEAR(copy.min.x, card.min.x, 1);
+    EXPECT_NEAR(copy.min.y, card.min.y, 1);
+    EXPECT_NEAR(copy.max.y, card.max.y, 1);
+    for (const int hint : {31, 32}) {
+        Tutorial().panelLists.at(hint)->SetActive(true);
+        EXPECT_FALSE(Tutorial().panelLists.at(hint)->FindChild("Bubble")->WorldBounds().Overlaps(card)) << hint;
+    }
 }
 
 // Started again after the day's quick claims were used, offline where no video can play, the guided claim is still

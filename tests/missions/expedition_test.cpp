@@ -121,4 +121,27 @@ TEST_F(ExpeditionTest, ClaimsAndTheirLimits) {
     EXPECT_EQ(Expedition().QuickClaimCount(), 0);
 }
 
+// Without the server's time the device's calendar tells the day, or every start would bring the day's quick claims
+// back.
+TEST_F(ExpeditionTest, QuickClaimsUsedStayUsedWhenTheServerIsDown) {
+    Boot();
+    Open("Expedition");
+    Play(1.5f);
+    Tap("Button - QuickClaim");
+    CloseRewards();
+    ASSERT_EQ(Expedition().QuickClaimCount(), 1);
+
+    for (const double away : {60.0, kDay}) {
+        WaitForServer();
+        AdvanceCalendar(away);
+        Restart();
+        Network::SetFault(NetworkFault::Down);
+        Launch();
+        WaitForFirstScreen();
+        WaitForClock();
+        ASSERT_EQ(Expedition().serverTimeText, "Failed Request Server Time");
+        EXPECT_EQ(Expedition().QuickClaimCount(), away < kDay ? 1 : 0) << away;
+    }
+}
+
 }  // namespace

@@ -79,14 +79,22 @@ TEST_F(LoginCalendarTest, ANewDeviceStartsAgainAndAMissedDayLosesNothing) {
     RebootAfter(2);
     OpenCalendar();
     EXPECT_EQ(DueCard(), 1);
-    // Opened and left without a claim: that day's card waits for the next day.
+    // Opened and left without a claim: the card is still due that day, and the next, until it is claimed.
     CloseCalendar();
     OpenCalendar();
-    EXPECT_EQ(DueCard(), -1);
+    EXPECT_EQ(DueCard(), 1);
     CloseCalendar();
     RebootAfter(1);
     OpenCalendar();
     EXPECT_EQ(DueCard(), 1);
+    Tap("Day 2");
+    Play(1.5f);
+    EXPECT_EQ(Slot(Slot::kCumulativeDays), 2);
+    // Claimed: nothing more is due that day, however often the calendar opens.
+    CloseCalendar();
+    RebootAfter(0);
+    OpenCalendar();
+    EXPECT_EQ(DueCard(), -1);
 }
 
 TEST_F(LoginCalendarTest, ScrollsOfEveryKindAndEquipmentOfItsOwnDraw) {
@@ -239,6 +247,15 @@ TEST_F(LoginEventTest, ACountdownUntilTheNextCardAndBoxesPaidTogether) {
     EXPECT_EQ(saved[0].Field("day"), "10");
     EXPECT_FALSE(boxes[0]->claimButton->interactable);
     EXPECT_FALSE(boxes[1]->claimButton->interactable);
+}
+
+TEST_F(LoginEventTest, TheDayThatOpensABoxShowsItAtOnce) {
+    OpenWith(9, "Y", "1,0,0,0,0,0");
+    ASSERT_FALSE(Screen().progressRewardBoxes[1]->IsClaimable());
+    Tap("Card 10");  // day 10, which opens the second box
+    CloseRewards();
+    EXPECT_TRUE(Screen().progressRewardBoxes[1]->IsClaimable());
+    EXPECT_FALSE(Screen().progressRewardBoxes[2]->IsClaimable());
 }
 
 TEST_F(LoginEventTest, AClaimTheServerMissedIsNotOfferedAgain) {

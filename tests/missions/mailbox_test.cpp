@@ -143,7 +143,8 @@ TEST_F(MailboxTest, ReadsTheServersMailsAsTheyCome) {
 TEST(MailboxRules, CostumeOwnersAndEquipmentIds) {
     EXPECT_EQ(MailboxManager::GetCharNumberByCode("BW01"), 4);
     EXPECT_EQ(MailboxManager::GetCharNumberByCode("OL02"), 3);
-    EXPECT_EQ(MailboxManager::GetCharNumberByCode("VG01"), 0);
+    EXPECT_EQ(MailboxManager::GetCharNumberByCode("VG01"), 5);  // Vorgan's, whose costume is shown as won
+    EXPECT_EQ(MailboxManager::GetCharNumberByCode("XX01"), 0);
     EXPECT_EQ(MailboxManager::RewriteEquipmentId("item_armor_barrel"), "eq_armor_barrel");
     EXPECT_EQ(MailboxManager::RewriteEquipmentId("barrel"), "eq");
     EXPECT_EQ(MailboxManager::ExpiryText("not a date"), "");

@@ -40,7 +40,7 @@ TEST_F(MissionRecordTest, ReportsGoToTheFirstUnfinishedMissionAndKillsWaitForThe
     EXPECT_TRUE(saved._achieveProgress.starts_with("0,3,0,1,")) << saved._achieveProgress;
 }
 
-TEST_F(MissionRecordTest, ALaterDayResetsTheDailyListAndOnlyAMondayTheWeeklyOne) {
+TEST_F(MissionRecordTest, ALaterDayResetsTheDailyListAndANewWeekTheWeeklyOne) {
     BootWith({._dailyProgress = "1",
               ._dailyClaimed = "1",
               ._weeklyProgress = "2",
@@ -52,20 +52,54 @@ TEST_F(MissionRecordTest, ALaterDayResetsTheDailyListAndOnlyAMondayTheWeeklyOne)
     EXPECT_EQ(Missions().GetPoints(MissionManager::kDaily), 10);
     EXPECT_EQ(PiggyBankManager::Instance()->GetPiggyPlayCount(), 4);
 
-    RebootAfter(7);  // Thursday again
+    RebootAfter(3);  // Sunday, still the same week
     Record saved = OnServer();
     EXPECT_EQ(Missions().GetPoints(MissionManager::kDaily), 0);
     EXPECT_EQ(saved._dailyProgress, "0,0,0,0,0,0,0,0,0,0");
     EXPECT_EQ(saved._dailyRewardClaim, "0,0,0,0,0");
     EXPECT_EQ(saved._weeklyProgress, "2,0,0,0,0,0,0,0,0,0,0");
 
-    RebootAfter(4);
+    RebootAfter(2);  // Tuesday: the Monday was not played, and the week has begun all the same
     saved = OnServer();
     EXPECT_EQ(saved._weeklyProgress, "0,0,0,0,0,0,0,0,0,0,0");
     EXPECT_EQ(saved._weeklyRewardClaim, "0,0,0,0,0");
     EXPECT_TRUE(saved._achieveProgress.starts_with("1,"));
     EXPECT_EQ(saved._piggyPlayCount, 4);
     EXPECT_EQ(Records::ToJson(saved).Count(), 26);
+}
+
+// A save that the server did not take is kept on the device and sent with the next start, unless the server's record
+// has changed since, when the server's stands.
+TEST_F(MissionRecordTest, ALostSaveIsSentAgainUnlessTheServerMovedOn) {
+    BootWith({._dailyProgress = "0,0,120"});
+    for (const NetworkFault fault : {NetworkFault::Error, NetworkFault::Down}) {
+        Network::SetFault(fault);
+        Missions().CheckMissionProgress(Tasks::Energy, 15);
+        Play(0.5f);
+        Network::SetFault(NetworkFault::None);
+    }
+    EXPECT_EQ(OnServer()._dailyProgress, "0,0,120");  // neither save arrived
+    RebootAfter(0);
+    EXPECT_EQ(Daily(4), 30);
+    EXPECT_EQ(OnServer()._dailyProgress, "0,0,120,0,30,0,0,0,0,0");
+
+    Network::SetFault(NetworkFault::Error);
+    Missions().CheckMissionProgress(Tasks::Energy, 15);
+    Play(0.5f);
+    Network::SetFault(NetworkFault::None);
+    Record elsewhere = OnServer();
+    elsewhere._dailyProgress = "0,0,300,0,30,0,0,0,0,0";
+    WaitForServer();
+    const PendingReply reply = Http::Post({.url = Config::URL() + "player/save_achievement",
+                                           .form = {{"pid", Player().player_id},
+                                                    {"gid", Config::kGameId},
+                                                    {"uid", Player().uid},
+                                                    {"ach", Records::ToJson(elsewhere).ToText()},
+                                                    {"sig", Player().Signature()}}});
+    WaitFor([&reply] { return reply.IsDone(); }, "another device's save");
+    RebootAfter(0);
+    EXPECT_EQ(Daily(4), 30);
+    EXPECT_EQ(Daily(2), 300);
 }
 
 TEST_F(MissionRecordTest, ASaveDuringTheLoadWaitsAndKeepsTheStoredProgress) {
@@ -117,4 +151,10 @@ TEST(CountdownText, ShowsTheTwoLargestUnits) {
         {-5000, "0 Second"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(CountdownText(TimeSpan::FromSeconds(seconds)), text);
+}
+
+TEST(StartOfWeek, IsTheMondayThatBeganTheWeek) {
+    const DateTime monday(2026, 1, 5);
+    for (int day = 0; day < 7; ++day) EXPECT_EQ(StartOfWeek(monday.AddDays(day).AddHours(23)), monday) << day;
+    EXPECT_EQ(StartOfWeek(DateTime(2026, 1, 4, 23, 59)), DateTime(2025, 12, 29));  // a Sunday ends the week before
 }

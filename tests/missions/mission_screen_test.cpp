@@ -1,5 +1,7 @@
+#include "engine/ui/label.h"
 #include "missions/board/achievement_manager.h"
 #include "missions/board/mission_box_reward.h"
+#include "missions/board/mission_controller.h"
 #include "missions/missions_test.h"
 
 class MissionScreenTest : public MissionsTest {
@@ -36,7 +38,10 @@ TEST_F(MissionScreenTest, EightTensReachTheBoxAtEightyAndTheBoxesPayOnceTogether
     const int coins = Player().playerCoins, gems = Player().playerGems, tokens = Player().GetPlayerRevivalToken();
     const auto items = Player().equipmentInventory.size();
     OpenScreen();
+    EXPECT_TRUE(Find<MissionController>()->resetTimeText->text.starts_with("Next Reset in: 11 Hour")) << "daily";
     Tap("Weekly");
+    // From Thursday noon to the Monday on which the weekly list starts again.
+    EXPECT_TRUE(Find<MissionController>()->resetTimeText->text.starts_with("Next Reset in: 3 Day, 11 Hour"));
     EXPECT_EQ(GlowingBoxes(), 3);
     Tap("Claim");
     Play(1);

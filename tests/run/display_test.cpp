@@ -54,6 +54,18 @@ TEST_F(DisplayTest, OnlyAHeroWhoStandsStillIsPaused) {
     EXPECT_TRUE(Game().onPause);
 }
 
+TEST_F(DisplayTest, TheBossBarBringsBackTheBannerThatAWaveShrankAway) {
+    StartQuietRun();
+    Display().PrepareForBossOrWaveBattle(false);
+    Play(4.5f);
+    EXPECT_FALSE(Display().warningPanel->IsActiveSelf());
+    EXPECT_FLOAT_EQ(Display().warningLabel->Scale().x, 0);
+
+    Display().ShowBossUI("King Tadpole");
+    Play(0.6f);
+    EXPECT_FLOAT_EQ(Display().warningLabel->Scale().x, 1);
+}
+
 TEST_F(EngineTest, FloatingTextsAreReusedAndDropsStandInAColumn) {
     LoadScene("- {name: Messages, use: run/messages/system}");
     MessageSystem& messages = *MessageSystem::instance;

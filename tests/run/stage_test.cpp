@@ -2,13 +2,16 @@
 
 #include "combat/enemies/enemies_manager.h"
 #include "combat/enemies/enemy.h"
+#include "combat/pickups/pickable.h"
 #include "combat/pickups/simple_pickups.h"
 #include "core/common/utility_tools.h"
 #include "engine/render/camera.h"
 #include "run/pools/pooler_manager.h"
+#include "run/pools/spawn_manager.h"
 #include "run/stage/stage_event_manager.h"
 #include "run/stage/stage_time.h"
 #include "run/stage/world_mode_data.h"
+#include "run/world/fences.h"
 #include "run/world/scenery.h"
 #include "run/world/world_manager.h"
 #include "stages/progress/map_mode_manager.h"
@@ -66,6 +69,54 @@ TEST_F(StageTest, TheLaneHasNoEndAndItsFenceHolds) {
     HoldStick({-1, 0});
     Play(4);
     EXPECT_NEAR(Game().playerTransform->Position().x, -5, 1);
+}
+
+TEST_F(StageTest, ATileBorderMovesOneColumnWhosePointsRollOnce) {
+    StartQuietRun(kOpenStage);
+    std::vector<Vec3> before;
+    int points = 0;
+    for (const Ref<TerrainTile> tile : Game().worldManager->tiles) {
+        before.push_back(tile->object->Position());
+        for (const Ref<SpawnObject> point : tile->spawnObjects) point->probability = 1;
+        points += std::ssize(tile->spawnObjects);
+    }
+    ASSERT_GT(points, 0);
+    const auto lying = [] { return std::ssize(FindAll<Pickable>()); };
+    const std::ptrdiff_t lyingBefore = lying();
+
+    Game().playerTransform->SetPosition({21, 5, 0});
+    PlayFrames(2);
+    int moved = 0, rolled = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const Ref<TerrainTile> tile = Game().worldManager->tiles[i];
+        if (tile->object->Position() == before[i]) continue;
+        ++moved;
+        rolled += std::ssize(tile->spawnObjects);
+        EXPECT_FLOAT_EQ(tile->object->Position().x, 40) << "the column that left the view lands ahead";
+    }
+    EXPECT_EQ(moved, 3);
+    EXPECT_EQ(lying() - lyingBefore, rolled);
+}
+
+TEST_F(StageTest, TheLateArenasSpikesHurtAHeroWhoLeansOnThemAgainAfterEachBlink) {
+    Boot();
+    MapModeManager::instance->lastStage = 26;
+    StartQuietRun(kSquareStage);
+    const std::vector<Ref<Object>>& fences = Find<StageFenceController>()->fence;
+    ASSERT_EQ(fences.size(), 2u);
+    EXPECT_FALSE(fences[0]->IsActive());
+    ASSERT_TRUE(fences[1]->IsActive());
+
+    HoldStick({1, 0});
+    int hurts = 0;
+    float health = Hero().GetPlayerHP(0);
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        PlayFrames();
+        if (Hero().GetPlayerHP(0) < health) ++hurts;
+        health = Hero().GetPlayerHP(0);
+    }
+    EXPECT_GE(hurts, 2);
+    EXPECT_LT(Game().playerTransform->Position().x, 10.5f) << "and they hold";
 }
 
 TEST_F(StageTest, EntriesOfOneTimeFireOnSuccessiveFramesOnceItIsPast) {

@@ -139,6 +139,34 @@ TEST_F(ShopOffersTest, AClaimedCountNeverFallsAndFailedLoadsTakeNoClaim) {
     EXPECT_EQ(GrowthFundManager::instance->EntryOf(0).claimCount, 0);
 }
 
+TEST_F(ShopOffersTest, AFundBoughtOrClaimedWhileItsSaveWasLostStaysSoAfterTheNextLoad) {
+    Boot(Account::Veteran);
+    WaitFor([] { return GrowthFundManager::instance->serverLoaded; }, "the funds");
+    Network::SetFault(NetworkFault::Down);
+    GrowthFundManager::instance->SetBuy("fund_premium");
+    GrowthFundManager::instance->SetClaimed(GrowthFundManager::kBasicFund, 3);
+    Play(0.5f);
+
+    for (const NetworkFault fault : {NetworkFault::Down, NetworkFault::None}) {
+        Restart();
+        Network::SetFault(fault);
+        Launch();
+        WaitForFirstScreen();
+        WaitFor([] { return !GrowthFundManager::instance->ownedDataList.saveDatas.empty(); }, "the funds");
+        EXPECT_EQ(GrowthFundManager::instance->EntryOf(1).buy, 1) << "offered for sale again";
+        EXPECT_EQ(GrowthFundManager::instance->EntryOf(0).claimCount, 3) << "rows to be paid again";
+    }
+    // The load that found the server behind has sent this device's funds.
+    WaitForServer();
+    Restart();
+    Prefs::DeleteKey("growth_fund_unsent");
+    Launch();
+    WaitForFirstScreen();
+    WaitFor([] { return GrowthFundManager::instance->serverLoaded; }, "the funds");
+    EXPECT_EQ(GrowthFundManager::instance->EntryOf(1).buy, 1);
+    EXPECT_EQ(GrowthFundManager::instance->EntryOf(0).claimCount, 3);
+}
+
 TEST_F(ShopOffersTest, ThePiggyBanksLastPackAloneScrollsWithoutDividingByZero) {
     Boot(Account::Veteran);
     const Ref<PiggyBankManager> bank = PiggyBankManager::Instance();
@@ -152,6 +180,27 @@ TEST_F(ShopOffersTest, ThePiggyBanksLastPackAloneScrollsWithoutDividingByZero) {
     EXPECT_EQ(screen->selectedIndex, 0);
     EXPECT_TRUE(std::isfinite(screen->scroll_pos));
     EXPECT_TRUE(std::isfinite(screen->scrollbar->NormalizedPosition().x));
+}
+
+TEST_F(ShopOffersTest, ThePiggyBadgeShowsWhileThePackOnSaleHasItsKills) {
+    Boot(Account::Veteran);
+    const Ref<PiggyBankManager> bank = PiggyBankManager::Instance();
+    struct Case {
+        int runs, live, kills;
+        const char* bought;
+        bool badge;
+    };
+    // The packs want 100, 300, 600 and 1000 kills.
+    for (const Case& c :
+         {Case{5, 0, 120, "0,0,0,0", true}, Case{5, 0, 100, "0,0,0,0", true}, Case{5, 0, 99, "0,0,0,0", false},
+          Case{5, 0, 120, "1,0,0,0", false}, Case{5, 1, 120, "0,0,0,0", false}, Case{5, 1, 450, "1,0,0,0", true},
+          Case{4, 0, 120, "0,0,0,0", false}}) {
+        bank->playCount = c.runs;
+        bank->lastIndex = c.live;
+        bank->currKill = c.kills;
+        bank->buyStatus = c.bought;
+        EXPECT_EQ(bank->GetNotification(), c.badge) << c.live << " " << c.kills << " " << c.bought;
+    }
 }
 
 // The tutorial points at a copy of the first offer; its button used to find no offer and throw.
@@ -187,6 +236,25 @@ TEST_F(ShopOffersTest, TheDaysGemsWaitWhileTheTutorialRuns) {
 }  // namespace
 
 namespace {
+
+TEST_F(ShopOffersTest, ASubscriptionWhoseSaveWasLostIsRecordedWithTheNextLoad) {
+    Boot(Account::Veteran);
+    Network::SetFault(NetworkFault::Down);
+    MonthlySubManager::instance->SubsFromMailbox("sub_premium");
+    Play(1);
+    Network::SetFault(NetworkFault::None);
+
+    for (int start = 0; start < 2; ++start) {
+        Reboot();
+        for (int wait = 0; wait < 2; ++wait) {  // the purchase sent again loads the subscription once more
+            Play(2);
+            WaitForServer();
+        }
+        EXPECT_TRUE(MonthlySubManager::instance->onSubscribe) << start;
+        EXPECT_TRUE(MonthlySubManager::instance->sub_id.starts_with("premium-")) << MonthlySubManager::instance->sub_id;
+    }
+    EXPECT_FALSE(Prefs::HasKey("subscription_unsent"));
+}
 
 // A day's claim that the server refuses is not recorded there: paid anyway, it would pay again at every opening of the
 // menu. Only a claim that the server took pays its gems.
@@ -250,6 +318,30 @@ TEST_F(ShopOffersTest, APackIsRecordedWithTheDevicesTimeWhenTheServersIsNotToBeH
     ASSERT_EQ(sent->saveDatas.size(), 1u);
     EXPECT_EQ(sent->saveDatas[0].packId, "cp_0");
     EXPECT_NEAR(sent->saveDatas[0].purchaseTime, calendarStart, kDay);
+}
+
+TEST_F(ShopOffersTest, APackWhoseRecordWasLostIsNotSoldAgain) {
+    Boot(Account::Veteran);
+    OpenShop();
+    WaitFor([] { return Find<ChapterPackManager>()->IsChapterPackActive(); }, "the chapter packs");
+    Tap("Chapter Pack 1/Page/Buy");
+    WaitForScene(Store::kScene);
+    Network::SetFault(NetworkFault::Down);  // the record of the purchase is lost
+    Tap("Store/Panel/Buttons/Confirm");
+    WaitFor([] { return !Scenes::IsLoaded("Shop"); }, "the shop to close after the purchase");
+    Network::SetFault(NetworkFault::None);
+
+    Reboot();
+    OpenShop();
+    Play(1);
+    EXPECT_FALSE(FindObject("Chapter Pack 1")) << "the bought pack is on sale again";
+    // The list that this device kept has gone to the server with the load.
+    WaitForServer();
+    Prefs::DeleteKey("chapter_pack_unsent");
+    Reboot();
+    OpenShop();
+    Play(1);
+    EXPECT_FALSE(FindObject("Chapter Pack 1"));
 }
 
 }  // namespace

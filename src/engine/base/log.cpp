@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <exception>
 #include <vector>
 
@@ -13,6 +14,9 @@ Log::Sink sink;
 std::vector<std::string> secrets;
 int exceptionCount = 0;
 std::string lastException;
+constexpr std::size_t kRecentKept = 300;
+std::deque<std::string> recent;
+std::uint64_t writtenCount = 0;
 
 // A request signature is as good as the credential it was made from. It shows as a run of 32 hexadecimal digits.
 std::string WithoutSignatures(std::string text) {
@@ -50,12 +54,15 @@ std::string CurrentExceptionText() {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view line) {
-    const std::string text = Masked(line);
+    std::string text = Masked(line);
     if (sink) {
         sink(level, text);
     } else {
         fmt::print(stderr, "{}\n", text);
     }
+    if (recent.size() == kRecentKept) recent.pop_front();
+    recent.push_back(std::move(text));
+    ++writtenCount;
 }
 
 void Log::Mask(std::string secret) {
@@ -64,6 +71,13 @@ void Log::Mask(std::string secret) {
 }
 
 void Log::SetSink(Sink newSink) { sink = std::move(newSink); }
+
+std::vector<std::string> Log::Recent(std::size_t count) {
+    const std::size_t first = recent.size() - std::min(count, recent.size());
+    return {recent.begin() + static_cast<std::ptrdiff_t>(first), recent.end()};
+}
+
+std::uint64_t Log::WrittenCount() { return writtenCount; }
 
 void Log::CaughtException(std::string_view place) {
     ++exceptionCount;

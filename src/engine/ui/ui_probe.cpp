@@ -1,5 +1,6 @@
 #include "engine/ui/ui_probe.h"
 
+#include "engine/platform/log_console.h"
 #include "engine/render/screen.h"
 #include "engine/scene/find.h"
 #include "engine/ui/button.h"
@@ -58,6 +59,8 @@ private:
 std::vector<std::string> UiProbe::VisibleTexts() {
     std::vector<std::string> texts;
     for (const ShownObject& shown : ShownObjects()) {
+        // The log's own echo on the screen would read differently on every machine and match any awaited text.
+        if (shown.object->GetInParents<LogConsole>()) continue;
         if (std::string text = VisibleTextOf(shown); !text.empty()) texts.push_back(std::move(text));
     }
     return texts;

@@ -22,7 +22,7 @@ struct TapTarget {
 class UiProbe {
 public:
     // Back to front and without their tags: the labels that are on the screen and not faded, clipped or scaled away.
-    // One that lies under a pop-up still counts.
+    // One that lies under a pop-up still counts; the on-screen log console does not.
     static std::vector<std::string> VisibleTexts();
     // Back to front: the interactable controls and other press handlers that a tap at their centre reaches.
     static std::vector<TapTarget> Tappables();

@@ -64,3 +64,6 @@ struct CharacterInfo {
 
 // By character: the preferences that hold the code of the costume worn. The default of every such list of keys.
 std::vector<std::string> CostumeSaveKeys();
+
+// The index of the character whose costume this is, by the code's two letters; 0 for letters that name none.
+int CharacterOfCostume(std::string_view costumeId);

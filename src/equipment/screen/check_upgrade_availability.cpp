@@ -14,7 +14,8 @@ void CheckUpgradeAvailability::CheckUpgradeAllUsedEquipment() {
     PlayerInfo& record = *PlayerInfo::instance;
     const bool show = std::ranges::any_of(record.GetUsedPlayerEquipment(), [&](const Shared<EquipmentPlayer>& item) {
         const Shared<EquipmentInfo> info = record.GetEquipmentInfo(item->eqId);
-        return info && CanPayForLevel(record, *item, info->equipmentType);
+        // As on the slots: an item at its rarity's cap has no next level to buy, however rich the player.
+        return info && CanLevelUp(record, *item, info->equipmentType);
     });
     DebugLogger::Log(show ? "Show Notif Icon" : "Hide Notif Icon");
     notifArrow->SetActive(show);

@@ -82,6 +82,7 @@ void MainMenuManager::OnStart() {
     CheckOnlineStatus();
     Start(CheckDailyReward());
     btnLeaderboardCompetition->clicked.Add(this, &MainMenuManager::OpenCompetitionLeaderboard);
+    PlayerInfo::instance->OnLanguageSettingChanged.Add(this, &MainMenuManager::ShowExtremeHint);
     DebugLogger::Log("FROM MAIN MENU START");
 }
 

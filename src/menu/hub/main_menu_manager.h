@@ -88,6 +88,7 @@ public:
 
     void SwitchModeButton();
     void UnlockExtremeMode();
+    void ShowExtremeHint();  // in the player's language, which may change while the menu is open
     void CheckPlayButtonFromSwitchingMode();
     void FinishExtremeTutorial();
 

@@ -5,6 +5,7 @@
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/find.h"
+#include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -39,9 +40,14 @@ void MainMenuManager::SwitchModeButton() {
     SwitchStageMode(mapModeManager->stageMode);
 }
 
+void MainMenuManager::ShowExtremeHint() {
+    extremeHintText->SetText(
+        fmt::format(fmt::runtime(Localization::Text("Extreme: clear stage {}")), mapModeManager->UnlockExtremeMode()));
+}
+
 void MainMenuManager::UnlockExtremeMode() {
     const int gateStage = mapModeManager->UnlockExtremeMode();
-    extremeHintText->SetText(fmt::format("Extreme: clear stage {}", gateStage));
+    ShowExtremeHint();
     if (mapModeManager->lastStage < gateStage) return;
     if (mapModeManager->stageStatus.at(gateStage - 1)->status != StageStatus::kCleared) return;
 

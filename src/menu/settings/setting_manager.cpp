@@ -7,6 +7,7 @@
 #include "core/scene_names.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/platform/application.h"
+#include "engine/platform/log_console.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
@@ -150,7 +151,10 @@ void SettingManager::OpenRedeem() { sceneController->LoadSceneAdditive(SceneName
 void SettingManager::CloseSetting() { sceneController->CloseScene(SceneName::setting); }
 
 void SettingManager::ShowReporter() {
-    if (reporter) reporter->SetActive(!reporter->IsActiveSelf());
+    if (!reporter) return;
+    // The console's object stays active, so that the next screen still finds it by its tag: its window is switched.
+    if (const Ref<LogConsole> console = reporter->Get<LogConsole>()) return console->Toggle();
+    reporter->SetActive(!reporter->IsActiveSelf());
 }
 
 void HoverFunction::OnCreate() { settingManager = Find<SettingManager>(); }

@@ -10,6 +10,8 @@
 #include "core/record/player_info.h"
 #include "core/scene_names.h"
 #include "core/scenes/scene_controller.h"
+#include "engine/dialogue/say_box.h"
+#include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/numbers.h"
@@ -112,20 +114,29 @@ void TutorialManager::OnLateFrame() {
 
 // The Skip button sits in the lower left corner of the hint's bubble or the reveal's panel on show, beside its Next or
 // Continue button, so that it covers nothing of the screen below and stays beside what the player reads. With neither,
-// it waits under the run's display, or on the menu's screens where they have nothing to tap.
+// it waits under the run's display, or on the menu's screens where they have nothing to tap. While a talk takes the
+// taps of the whole screen it could not be tapped, and the talk shows a Skip of its own: it keeps out of sight.
 void TutorialManager::PlaceSkip() {
     const Ref<Object> button = skipBtn->object;
     if (!skipHome) {
         skipHome = button->Parent();
         skipHomeRect = button->GetRect();
     }
-    const Ref<Object> frame = button->IsActiveSelf() ? ShownFrame() : Ref<Object>();
+    const bool underTalk = TalkOnShow();
+    if (const float scale = underTalk ? 0.f : 1.f; button->Scale().x != scale) button->SetScale(scale);
+    const Ref<Object> frame = button->IsActiveSelf() && !underTalk ? ShownFrame() : Ref<Object>();
     if (grownBubble != frame) ShrinkBubble();
     const Ref<Object> home = frame ? frame : skipHome;
     const UiRect place = SkipSpot(bool(frame));
     if (button->Parent() != home) button->SetParent(home, false);
     if (button->GetRect() != place) button->SetRect(place);
     if (frame && frame->Name() == "Bubble" && !frame->FindChild("Next")) GrowBubble(frame);
+}
+
+bool TutorialManager::TalkOnShow() {
+    if (!Scenes::IsLoaded(SceneName::dialog)) return false;
+    const Ref<SayBox> box = Find<SayBox>();
+    return box && box->content && box->content->IsActive();
 }
 
 Ref<Object> TutorialManager::ShownFrame() const {
@@ -337,6 +348,8 @@ void TutorialManager::EquipmentCheck() {
         }
     }
     if (gems <= kGemFloor) player->SetCurrencyAdd(GlobalEnum::CurrencyType::Gems, kGemGift);
+    // The menu's counters may have been written before the top-up: they show what the player now holds.
+    if (const Ref<MainMenuManager> menu = Menu()) menu->UpdateInventoryBar();
 }
 
 void TutorialManager::FinishReadingFirstComic() {

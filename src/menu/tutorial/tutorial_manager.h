@@ -150,6 +150,7 @@ private:
     void ShowSkip(bool show);
     void PlaceSkip();
     Ref<Object> ShownFrame() const;  // the bubble or the panel of the hint or reveal on show
+    static bool TalkOnShow();        // a line of the dialogue scene is up
     UiRect SkipSpot(bool inFrame) const;
     void GrowBubble(Ref<Object> bubble);
     void Sound(const std::string& name = "SFXButton");

@@ -167,6 +167,8 @@ void TutorialManager::CourageTutorialAt(Ref<Object> target) {
         const Ref<CTStageInfo> stage = courageTestManager->stages.front();
         const Ref<CTStageInfo> copy = Instantiate(stage, target);
         copy->object->SetScale(1);
+        // Lit in the place of the dimmed card, so that the screen shows one first stage and the hint points at it.
+        copy->object->SetPosition(stage->object->Position());
         copy->object->SetAsFirstSibling();
         copy->SetArrow();
     }

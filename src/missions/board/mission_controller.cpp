@@ -34,8 +34,6 @@ constexpr int kClaimAllStars = 15;
 constexpr float kStarFlightSeconds = 0.25f;
 constexpr float kBarSeconds = 0.75f;
 
-int DaysUntilSunday() { return 7 - static_cast<int>(DateTime::Now().DayOfWeek()); }
-
 }  // namespace
 
 // ---- Opening and closing
@@ -78,8 +76,8 @@ void MissionController::CreateCards() {
 }
 
 void MissionController::OnFrame() {
-    const int days = shownPeriod == kDaily ? 1 : DaysUntilSunday();
-    resetTimeText->SetText("Next Reset in: " + CountdownText(TimeUntilMidnight(days)));
+    const TimeSpan left = shownPeriod == kDaily ? TimeUntilMidnight() : TimeUntilNextWeek();
+    resetTimeText->SetText("Next Reset in: " + CountdownText(left));
 }
 
 void MissionController::CloseMission() {

@@ -122,12 +122,14 @@ private:
     Task<bool> FetchRecord();
     void HandOutRecord();
     Routine ResetIfNewDay();
-    void ResetDaily(DateTime dtServer);
+    void ResetDaily(DateTime dtServer, DateTime dtLast);
     void ResetWeekly();
     void FinishSetUp();
     void TakeSnapshot();
-    Routine SendRequest();
-    Routine SaveRequest();
+    // Takes the record that this device could not send, when the server has not moved on since.
+    void CatchUpWithUnsent();
+    Routine SendRequest(std::string unsent);
+    Routine SaveRequest(std::string unsent);
 
     Quests todayMission, weeklyMission;
     TrekmoorAPIQuest trekmoorAPIQuest;  // as last loaded or sent
@@ -143,6 +145,8 @@ private:
     bool killSave = false;  // kills wait for a save
     bool recordLoaded = false;
     bool saveHeldBack = false;
+    bool resendUnsent = false;
+    std::string serverCopy;  // the record's text as the server last had it, by a load or a save of this run
     RoutineHandle loading;
 };
 

@@ -6,9 +6,12 @@
 #include "core/net/config.h"
 #include "core/record/player_info.h"
 #include "engine/net/http.h"
+#include "engine/storage/json.h"
+#include "engine/storage/prefs.h"
 #include "engine/storage/records.h"
 #include "missions/board/achievement_manager.h"
 #include "missions/board/mission_manager.h"
+#include "missions/countdown_text.h"
 #include "missions/expedition/expedition_system.h"
 #include "missions/launch/launch_mission_manager.h"
 #include "missions/server_time.h"
@@ -27,6 +30,9 @@ constexpr char urlLoad[] = "player/load_achievement";
 constexpr char urlSave[] = "player/save_achievement";
 constexpr float kLoadTimeout = 3;  // seconds
 constexpr float kSetUpDelay = 1;
+// The record as this device last meant to send it, with the server's copy that it was made over, until the server has
+// taken it. A save lost on the way, or dropped without the server's time, would else leave claims to be paid again.
+constexpr char kUnsentKey[] = "mission_record_unsent";
 
 std::string OrDefault(const std::string& text, const char* fallback) { return text.empty() ? fallback : text; }
 
@@ -108,7 +114,25 @@ Task<bool> MissionManager::FetchRecord() {
     }
     DebugLogger::Log("Load Achieve to API Success: " + reply.text);
     trekmoorAPIQuest = *record;
+    serverCopy = Records::ToJson(*record).ToText();
+    CatchUpWithUnsent();
     co_return true;
+}
+
+// Only while the server still has the copy that the device's changes were made over: a record that another device has
+// saved since wins.
+void MissionManager::CatchUpWithUnsent() {
+    const Json unsent = Json::Parse(Prefs::GetString(kUnsentKey));
+    const std::optional<Record> mine = Records::FromJson<Record>(unsent["record"].ToText());
+    const bool current = unsent["player"].AsString() == PlayerInfo::instance->player_id &&
+                         unsent["over"].AsString() == PlayerInfo::GetMd5Hash(serverCopy);
+    if (!mine || !current) {
+        if (Prefs::HasKey(kUnsentKey)) Prefs::DeleteKey(kUnsentKey);
+        return;
+    }
+    DebugLogger::Log("Mission record behind this device, saving again");
+    trekmoorAPIQuest = *mine;
+    resendUnsent = true;
 }
 
 // After a failed load the record is still the empty one, which gives the defaults.
@@ -145,18 +169,19 @@ Routine MissionManager::ResetIfNewDay() {
     const DateTime dtServer = DateTime::FromUnix(*unixTimeNow);
     DebugLogger::Log(fmt::format("Mission Check: {} - {}", dtLast.Format("dddd"), dtServer.Format("dddd")));
     if (dtServer.Date() > dtLast.Date()) {
-        ResetDaily(dtServer);
+        ResetDaily(dtServer, dtLast);
     } else {
         co_await Seconds(kSetUpDelay);
     }
 }
 
-void MissionManager::ResetDaily(DateTime dtServer) {
+void MissionManager::ResetDaily(DateTime dtServer, DateTime dtLast) {
     DebugLogger::Log("Reset Daily Mission");
     dailyProgress = dailyClaimed = DAILY_DEFAULT;
     dailyRewardClaim = DAILY_REWARD_DEFAULT;
     onDailyReset = true;
-    if (dtServer.DayOfWeek() == Weekday::Monday) ResetWeekly();
+    // A week begins on a Monday; a player who skips the Monday still gets the new week's list on the next day played.
+    if (StartOfWeek(dtServer) > StartOfWeek(dtLast)) ResetWeekly();
 }
 
 void MissionManager::ResetWeekly() {
@@ -172,7 +197,8 @@ void MissionManager::FinishSetUp() {
     CheckLoadClaim();
     firstLaunch = true;
     Actions::SetupArchievement();
-    if (onDailyReset || saveHeldBack) SaveMissionProgress(false);
+    if (onDailyReset || saveHeldBack || resendUnsent) SaveMissionProgress(false);
+    resendUnsent = false;
 }
 
 // ---- Saving
@@ -190,7 +216,13 @@ void MissionManager::SaveDataAPI() {
     // What was never read must not be replaced: the defaults would wipe the player's progress.
     if (saveHeldBack || !recordLoaded) return;
     TakeSnapshot();
-    Start(SendRequest());
+    const std::string unsent = Json::Object()
+                                   .Set("player", PlayerInfo::instance->player_id)
+                                   .Set("over", PlayerInfo::GetMd5Hash(serverCopy))
+                                   .Set("record", Records::ToJson(trekmoorAPIQuest))
+                                   .ToText();
+    Prefs::SetString(kUnsentKey, unsent);
+    Start(SendRequest(unsent));
 }
 
 void MissionManager::TakeSnapshot() {
@@ -216,7 +248,7 @@ void MissionManager::TakeSnapshot() {
     TakeFromExpedition(record);
 }
 
-Routine MissionManager::SendRequest() {
+Routine MissionManager::SendRequest(std::string unsent) {
     const std::optional<int> unixTimeNow = co_await AskServerTime();
     if (!unixTimeNow) co_return;
 
@@ -228,19 +260,27 @@ Routine MissionManager::SendRequest() {
     DebugLogger::Log(fmt::format("Mission Date: {}", lastSaveTime));
     if (now.Date() > last.Date()) lastSaveTime = *unixTimeNow;
     DebugLogger::Log(fmt::format("Mission Date: {}", lastSaveTime));
-    co_await SaveRequest();
+    co_await SaveRequest(std::move(unsent));
 }
 
-Routine MissionManager::SaveRequest() {
+Routine MissionManager::SaveRequest(std::string unsent) {
     const Ref<PlayerInfo> player = PlayerInfo::instance;
+    const std::string sent = Records::ToJson(trekmoorAPIQuest).ToText();
     const WebReply reply = co_await Http::Post({.url = Config::URL() + urlSave,
                                                 .form = {{"pid", player->player_id},
                                                          {"gid", Config::kGameId},
                                                          {"uid", player->uid},
-                                                         {"ach", Records::ToJson(trekmoorAPIQuest).ToText()},
+                                                         {"ach", sent},
                                                          {"sig", player->Signature()}}});
     if (reply.Ok()) {
         DebugLogger::Log("Save Achieve to API Success: " + reply.text);
+        serverCopy = sent;
+        if (Prefs::GetString(kUnsentKey) == unsent) {
+            Prefs::DeleteKey(kUnsentKey);
+        } else if (Json later = Json::Parse(Prefs::GetString(kUnsentKey)); later.IsObject()) {
+            // A later change waits for its own save, and was made over what this one has brought the server.
+            Prefs::SetString(kUnsentKey, later.Set("over", PlayerInfo::GetMd5Hash(sent)).ToText());
+        }
     } else {
         DebugLogger::Error("Save Achieve to API Error: " + reply.error);
     }

@@ -89,10 +89,12 @@ void ExpeditionSystem::Resume(const std::string& serverDate) {
     CheckQuickClaimDay(serverDate);
 }
 
-// The time away is unknown, so only the seconds of this run count.
+// The time away is unknown, so only the seconds of this run count. The device's calendar tells the day of the quick
+// claims: starting them from 0 would give a new day's worth at every start without the server.
 void ExpeditionSystem::ResumeWithoutServer() {
     LoadReward();
-    currentQuickClaim = GetSavedQuickClaimTime().empty() ? Prefs::GetInt(kSaveQuickClaimCount) : 0;
+    const std::optional<DateTime> last = DateTime::TryParse(GetSavedQuickClaimTime());
+    currentQuickClaim = last && last->Date() < DateTime::Today() ? 0 : Prefs::GetInt(kSaveQuickClaimCount);
 }
 
 void ExpeditionSystem::CheckQuickClaimDay(const std::string& serverDate) {

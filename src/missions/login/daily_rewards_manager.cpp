@@ -199,10 +199,9 @@ Routine DailyRewardsManager::CheckRewards() {
 
     const int lastCard = record.GetLoginData(Slot::kDaysLoginCount);
     dayCounter = lastCard != 0 ? lastCard - 1 : 0;
-    if (now && dtLast.Date() < dtServer.Date()) {
-        record.SetLoginData(Slot::kFirstDate, serverTimeNow);
-        ++dayCounter;
-    }
+    // The day moves on when a card is claimed, not when the calendar is looked at: a player who opens it and leaves
+    // without claiming finds the same card due when coming back that day.
+    if (now && dtLast.Date() < dtServer.Date()) ++dayCounter;
     rewardClaimed = record.GetLoginData(Slot::kRewardClaimed);
     if (rewardClaimed < dayCounter || dayCounter > std::ssize(dailyItemList) - 1) ResetDailyReward();
 
@@ -232,6 +231,7 @@ void DailyRewardsManager::RewardClaimed() {
     AnalyticsManager::Instance()->CustomLog("Days_Login_7", "Daily_Login_Day", ToText(dayCounter));
     PlayEffect("pavo_happy");
     MissionManager& record = Record();
+    if (serverTimeNow != 0) record.SetLoginData(Slot::kFirstDate, serverTimeNow);
     record.SetLoginData(Slot::kRewardClaimed, ++rewardClaimed);
     record.SetLoginData(Slot::kDaysLoginCount, ++dayCounter);
     if (mainMenuManager) mainMenuManager->UpdateInventoryBar();

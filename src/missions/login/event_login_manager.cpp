@@ -286,13 +286,7 @@ void EventLoginManager::SetUpDailyLoginEvent() {
         progressRewardBoxes[i]->SetBoxToCantBeClaimed();
         progressRewardBoxes[i]->SetIndexNumber(i, this);
     }
-    for (int i = 0; i < std::ssize(loginStreakStatus) && i < std::ssize(progressRewardBoxes); ++i) {
-        if (loginStreakStatus[i] == 1) {
-            progressRewardBoxes[i]->SetBoxToClaimed();
-        } else if (dayCount >= (i + 1) * dayIncreased) {
-            progressRewardBoxes[i]->SetBoxToCanBeClaimed();
-        }
-    }
+    MarkStreakBoxes();
 
     const int cards = static_cast<int>(rewardBoxes.size());
     int first = cards == 0 ? 0 : dayCount / cards * cards;
@@ -346,6 +340,16 @@ std::string EventLoginManager::TimerFormat(double currentTimer) {
     return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
+void EventLoginManager::MarkStreakBoxes() {
+    for (int i = 0; i < std::ssize(loginStreakStatus) && i < std::ssize(progressRewardBoxes); ++i) {
+        if (loginStreakStatus[i] == 1) {
+            progressRewardBoxes[i]->SetBoxToClaimed();
+        } else if (dayCount >= (i + 1) * dayIncreased) {
+            progressRewardBoxes[i]->SetBoxToCanBeClaimed();
+        }
+    }
+}
+
 void EventLoginManager::ClaimRewardNormal(int index) {
     // Only today's card can be pressed, and only until it is claimed.
     if (claimStatus != "Y") return;
@@ -360,6 +364,7 @@ void EventLoginManager::ClaimRewardNormal(int index) {
     Start(SaveEventInfo());
     SetSlider();
     currentDayText->SetText("STREAK " + ToText(dayCount));
+    MarkStreakBoxes();  // the day may have opened a box
 }
 
 void EventLoginManager::GiveReward(const std::vector<RewardItems>& listData, const std::vector<int>& value) {

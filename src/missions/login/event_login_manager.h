@@ -97,6 +97,8 @@ public:
     Routine LoadEventInfo();
     Routine SaveEventInfo();
     void SetUpDailyLoginEvent();
+    // Claimed and claimable looks of the streak boxes, by the flags and the days claimed.
+    void MarkStreakBoxes();
     void SetSlider();
     void UpdateTime();
     static std::string TimerFormat(double currentTimer);

@@ -228,12 +228,7 @@ std::string MailboxManager::RewriteEquipmentId(const std::string& id) {
 
 int MailboxManager::GetCharNumberByCode(const std::string& costumeCode) {
     DebugLogger::Log("Get char number by costume in mailbox: " + costumeCode);
-    constexpr std::array kPrefixes{"PV", "VS", "DN", "OL", "BW"};
-    const std::string prefix = costumeCode.substr(0, 2);
-    for (int i = 0; i < std::ssize(kPrefixes); ++i) {
-        if (prefix == kPrefixes[i]) return i;
-    }
-    return 0;
+    return CharacterOfCostume(costumeCode);
 }
 
 // ---- A message

@@ -62,6 +62,8 @@ void GameplayUIManager::ShowBossUI(const std::string& bossName) {
     expBarPanel->SetActive(false);
     bossTimerBar->object->SetActive(false);
     bossNameText->SetText(bossName);
+    // Whole again for the next banner, even if a wave's banner was shrinking away under the boss's.
+    Tween::Scale(warningLabel, 1, 0.5f);
 }
 
 void GameplayUIManager::UpdateBossUI(float currentBossHealth) {

@@ -237,14 +237,7 @@ void MainMenuEventBannerManager::CloseBundleEventPanel() { bundlePanel->SetActiv
 
 // ---- Buying
 
-int MainMenuEventBannerManager::GetCharNumberByCode(const std::string& code) {
-    const std::string prefix = code.substr(0, 2);
-    if (prefix == "VS") return 1;
-    if (prefix == "DN") return 2;
-    if (prefix == "OL") return 3;
-    if (prefix == "BW") return 4;
-    return 0;
-}
+int MainMenuEventBannerManager::GetCharNumberByCode(const std::string& code) { return CharacterOfCostume(code); }
 
 // The store has been paid, so the bundle is granted whatever becomes of the record of it on the server.
 void MainMenuEventBannerManager::BuyBanner(int queue) {

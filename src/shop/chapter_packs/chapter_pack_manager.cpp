@@ -1,5 +1,7 @@
 #include "shop/chapter_packs/chapter_pack_manager.h"
 
+#include <algorithm>
+
 #include "core/net/config.h"
 #include "core/record/player_info.h"
 #include "core/rewards/pop_up_controller.h"
@@ -11,6 +13,8 @@
 #include "engine/platform/store.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/json.h"
+#include "engine/storage/prefs.h"
 #include "engine/storage/records.h"
 #include "engine/text/dates.h"
 #include "engine/text/numbers.h"
@@ -33,6 +37,29 @@ constexpr const char* url_save = "purchase/chapterpack/";
 constexpr float kPageWidth = 997;
 constexpr float kSlideTime = 0.25f, kSettleTime = 0.1f;  // seconds
 
+// The packs bought as this device last sent them, until the server has taken them: a pack whose record was lost must
+// not be sold again.
+constexpr char kUnsentKey[] = "chapter_pack_unsent";
+
+// Every pack bought so far.
+Routine SaveOwned(ChapterPackSaveDataList owned) {
+    const PlayerInfo& player = *PlayerInfo::instance;
+    const std::string json = Records::ToJson(owned).ToText();
+    const std::string unsent =
+        Json::Object().Set("player", player.GetPlayerID()).Set("packs", Records::ToJson(owned)).ToText();
+    Prefs::SetString(kUnsentKey, unsent);
+    Prefs::Save();
+    const Form form = {{"game_id", Config::kGameId},
+                       {"player_id", player.GetPlayerID()},
+                       {"uid", player.GetUID()},
+                       {"chptpck", json},
+                       {"signature", player.Signature()}};
+    const WebReply reply = co_await Http::Post({.url = Config::URL() + url_save, .form = form});
+    Log::Info(reply.Ok() ? "Save chapter pack success" : "Save chapter pack failed");
+    Log::Info(json);
+    if (reply.Ok() && Prefs::GetString(kUnsentKey) == unsent) Prefs::DeleteKey(kUnsentKey);
+}
+
 // Runs on the boot object, so that a purchase is recorded though the shop closes meanwhile.
 Routine RecordPurchase(ChapterPackSaveDataList owned, std::string packId) {
     const std::optional<int> serverTime = co_await AskServerTime();
@@ -40,17 +67,7 @@ Routine RecordPurchase(ChapterPackSaveDataList owned, std::string packId) {
     const int time = serverTime ? *serverTime : static_cast<int>(DateTime::UtcNow().UtcToUnix());
     Log::Error(serverTime ? "Request time SUCESS" : "Request time error");
     owned.saveDatas.push_back({std::move(packId), time});
-    const PlayerInfo& player = *PlayerInfo::instance;
-    const std::string json = Records::ToJson(owned).ToText();
-    const std::string signature = player.Signature();
-    const Form form = {{"game_id", Config::kGameId},
-                       {"player_id", player.GetPlayerID()},
-                       {"uid", player.GetUID()},
-                       {"chptpck", json},
-                       {"signature", signature}};
-    const WebReply reply = co_await Http::Post({.url = Config::URL() + url_save, .form = form});
-    Log::Info(reply.Ok() ? "Save chapter pack success" : "Save chapter pack failed");
-    Log::Info(json);
+    co_await SaveOwned(std::move(owned));
     Scenes::Close(SceneName::shop);
 }
 
@@ -98,6 +115,7 @@ Routine ChapterPackManager::LoadChapterPackData() {
     if (!reply.Ok()) {
         Log::Info("Error loading chapter pack data, unload: " + reply.error);
         if (Contains(reply.error, "404")) {
+            CatchUpWithUnsent();
             SetUpChapterPack();
         } else {
             ShowSection(false);
@@ -106,7 +124,28 @@ Routine ChapterPackManager::LoadChapterPackData() {
     }
     Log::Info("Load chapter pack success: " + reply.text);
     ownedDataList = Records::FromJson<ChapterPackSaveDataList>(reply.text).value_or(ChapterPackSaveDataList());
+    if (CatchUpWithUnsent()) PlayerInfo::instance->Start(SaveOwned(ownedDataList));
     SetUpChapterPack();
+}
+
+bool ChapterPackManager::CatchUpWithUnsent() {
+    const Json unsent = Json::Parse(Prefs::GetString(kUnsentKey));
+    const std::optional<ChapterPackSaveDataList> sent =
+        Records::FromJson<ChapterPackSaveDataList>(unsent["packs"].ToText());
+    if (!sent || unsent["player"].AsString() != PlayerInfo::instance->GetPlayerID()) {
+        Prefs::DeleteKey(kUnsentKey);
+        return false;
+    }
+    bool behind = false;
+    for (const ChapterPackSaveData& pack : sent->saveDatas) {
+        const auto known = std::ranges::find(ownedDataList.saveDatas, pack.packId, &ChapterPackSaveData::packId);
+        if (known != ownedDataList.saveDatas.end()) continue;
+        ownedDataList.saveDatas.push_back(pack);
+        behind = true;
+    }
+    if (!behind) Prefs::DeleteKey(kUnsentKey);
+    if (behind) Log::Info("Chapter packs behind this device, saving again");
+    return behind;
 }
 
 int ChapterPackManager::CheckLastStage() {

@@ -127,6 +127,8 @@ public:
 
 private:
     Routine LoadChapterPackData();
+    // Adds the packs that this device bought and the server has not confirmed; true when there were any.
+    bool CatchUpWithUnsent();
     void SetUpChapterPack();
     void ShowSection(bool shown);
 };

@@ -1,11 +1,15 @@
 #include "shop/growth_fund/growth_fund_manager.h"
 
+#include <algorithm>
+
 #include "core/net/config.h"
 #include "core/record/player_info.h"
 #include "core/rewards/pop_up_controller.h"
 #include "engine/base/log.h"
 #include "engine/net/http.h"
 #include "engine/scene/find.h"
+#include "engine/storage/json.h"
+#include "engine/storage/prefs.h"
 #include "engine/storage/records.h"
 #include "shop/growth_fund/growth_fund_controller.h"
 
@@ -16,6 +20,9 @@ namespace {
 constexpr const char* url_load = "purchase/growthfund/?pid=";
 constexpr const char* url_save = "purchase/growthfund/";
 constexpr float kLoadTimeout = 3;  // seconds
+// The funds as this device last saved them, until the server has taken them: a bought fund or claimed rows whose save
+// was lost must neither vanish nor be paid again when the next load brings the server's older list.
+constexpr char kUnsentKey[] = "growth_fund_unsent";
 
 FundSaveData DefaultOf(const GrowthFundInfo& fund) {
     return {fund.fundId, fund.fundId == GrowthFundManager::kBasicFund ? 1 : 0, 0};
@@ -43,12 +50,36 @@ Routine GrowthFundManager::LoadFundAPI() {
     Log::Info(reply.ResultName() + " " + reply.text);
     ownedDataList = *loaded;
     serverLoaded = true;
+    if (CatchUpWithUnsent()) SaveFundAPI(false);
     onLoaded = true;
 }
 
 void GrowthFundManager::CreateDefault() {
     for (const Shared<GrowthFundInfo>& fund : growthFundList) ownedDataList.saveDatas.push_back(DefaultOf(*fund));
+    CatchUpWithUnsent();
     onLoaded = true;
+}
+
+bool GrowthFundManager::CatchUpWithUnsent() {
+    const Json unsent = Json::Parse(Prefs::GetString(kUnsentKey));
+    const std::optional<FundSaveDataList> saved = Records::FromJson<FundSaveDataList>(unsent["funds"].ToText());
+    if (!saved || unsent["player"].AsString() != PlayerInfo::instance->GetPlayerID()) {
+        Prefs::DeleteKey(kUnsentKey);
+        return false;
+    }
+    KeepCountedEntries();
+    bool behind = false;
+    for (FundSaveData& entry : ownedDataList.saveDatas) {
+        for (const FundSaveData& mine : saved->saveDatas) {
+            if (mine.fundId != entry.fundId) continue;
+            behind |= mine.buy > entry.buy || mine.claimCount > entry.claimCount;
+            entry.buy = std::max(entry.buy, mine.buy);
+            entry.claimCount = std::max(entry.claimCount, mine.claimCount);
+        }
+    }
+    if (!behind) Prefs::DeleteKey(kUnsentKey);
+    if (behind) Log::Info("Growth fund behind this device, saving again");
+    return behind;
 }
 
 FundSaveData GrowthFundManager::EntryOf(int fund) const {
@@ -103,12 +134,17 @@ Routine GrowthFundManager::SaveFund(bool buy) {
                        {"grwthfnd", Records::ToJson(ownedDataList).ToText()},
                        {"signature", player.Signature()}};
     const std::string name = nameTemp;
+    const std::string unsent =
+        Json::Object().Set("player", player.GetPlayerID()).Set("funds", Records::ToJson(ownedDataList)).ToText();
+    Prefs::SetString(kUnsentKey, unsent);
+    Prefs::Save();
     const WebReply reply = co_await Http::Post({.url = Config::URL() + url_save, .form = form});
     if (!reply.Ok()) {
         Log::Info("Fund Save Failed: " + reply.error);
         co_return;
     }
     Log::Info("Fund Save: " + reply.text);
+    if (Prefs::GetString(kUnsentKey) == unsent) Prefs::DeleteKey(kUnsentKey);
     if (!fundController) fundController = Find<GrowthFundController>();
     if (fundController) fundController->LoadData();
     if (buy) PopUpController::Instance()->OpenGrowthFundReward(name);

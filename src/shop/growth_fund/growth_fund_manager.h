@@ -83,4 +83,6 @@ private:
     Routine SaveFund(bool buy);
     // The counted entries, one per fund, in a new list.
     void KeepCountedEntries();
+    // Raises the entries to what this device saved and the server has not confirmed; true when they were behind.
+    bool CatchUpWithUnsent();
 };

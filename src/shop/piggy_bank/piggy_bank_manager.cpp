@@ -21,13 +21,13 @@ void PiggyBankManager::PiggyCheck() {
     Log::Info(playCount < kRunsToOpen ? "Piggy Play Not Ready: " + ToText(playCount) : "Piggy Play Ready");
 }
 
+// The pack on sale, once its kills are reached: kills come a run at a time, and seldom land on the number itself.
 bool PiggyBankManager::GetNotification() {
+    if (playCount < kRunsToOpen || lastIndex < 0 || lastIndex >= std::ssize(piggyPackInfos)) return false;
     const std::vector<std::string> flags = Split(buyStatus);
-    for (std::size_t i = 0; i < piggyPackInfos.size(); ++i) {
-        const int bought = i < flags.size() ? TryParseInt(flags[i]).value_or(0) : 0;
-        if (piggyPackInfos[i]->packRequire == currKill && bought != 1) return true;
-    }
-    return false;
+    const auto live = static_cast<std::size_t>(lastIndex);
+    const int bought = live < flags.size() ? TryParseInt(flags[live]).value_or(0) : 0;
+    return currKill >= piggyPackInfos[live]->packRequire && bought != 1;
 }
 
 void PiggyBankManager::SetPiggyLastIndex(int value) {

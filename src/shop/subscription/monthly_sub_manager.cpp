@@ -1,5 +1,7 @@
 #include "shop/subscription/monthly_sub_manager.h"
 
+#include <algorithm>
+
 #include "core/net/config.h"
 #include "core/record/player_info.h"
 #include "core/rewards/pop_up_controller.h"
@@ -25,6 +27,10 @@ constexpr const char* url_load = "purchase/subscription/load";
 constexpr const char* url_save = "purchase/subscription/save";
 constexpr float kLoadTimeout = 3;  // seconds
 constexpr int kSubscriptionDays = 30;
+// A subscription bought or mailed whose record the server has not confirmed. It is sent again with the next load that
+// finds the server without it, so that a lost save does not lose a paid month.
+constexpr char kUnsentKey[] = "subscription_unsent";
+constexpr int kConflict = 409;  // the server has the purchase already
 
 Form SignedFields() {
     const PlayerInfo& player = *PlayerInfo::instance;
@@ -81,13 +87,36 @@ Routine MonthlySubManager::LoadSubscribeData() {
         } else {
             lastSubTemp = sub_id;
         }
+        ResumeUnsentPurchase();
     }
     Start(LoadData());
 }
 
+void MonthlySubManager::ResumeUnsentPurchase() {
+    const Json unsent = Json::Parse(Prefs::GetString(kUnsentKey));
+    const std::string offer = unsent["offer"].AsString();
+    const auto boughtAt = DateTime::UtcFromUnix(unsent["at"].AsDouble());
+    const bool stale = unsent["player"].AsString() != PlayerInfo::instance->GetPlayerID() ||
+                       DateTime::UtcNow() - boughtAt > TimeSpan::FromDays(kSubscriptionDays);
+    const bool onServer = DaysUsed() > 0 && DaysUsed() <= kSubscriptionDays && sub_id.starts_with(offer + "-");
+    const auto item = std::ranges::find(subscriptionItems, offer, &SubscriptionItemData::apiCode);
+    if (stale || onServer || item == subscriptionItems.end() || offer.empty()) {
+        if (Prefs::HasKey(kUnsentKey)) Prefs::DeleteKey(kUnsentKey);
+        return;
+    }
+    if (purchaseResent) return;  // once a run, so that a server that keeps failing is not asked for ever
+    Log::Info("Subscription behind this device, saving the purchase again: " + offer);
+    currentSubs = *item;
+    resendPurchase = true;
+}
+
 Routine MonthlySubManager::LoadData() {
     if (currentSubs) onSubscribe = true;
-    if (currentSubs || onSubscribe) {
+    if (resendPurchase) {
+        resendPurchase = false;
+        purchaseResent = true;
+        SaveSubscribeData(true);
+    } else if (currentSubs || onSubscribe) {
         if (const std::optional<int> time = co_await AskServerTime()) serverTime = *time;
         const int lastClaim = sub_status.empty() ? serverTime : TryParseInt(sub_status).value_or(serverTime);
         const DateTime dtLast = DateTime::FromUnix(lastClaim);
@@ -121,7 +150,21 @@ Routine MonthlySubManager::Save(bool buy) {
     for (FormField& field : SignedFields()) form.push_back(std::move(field));
     form.emplace_back("sid", subCode);
     form.emplace_back("sig", PlayerInfo::instance->Signature());
+    if (buy) {
+        // A purchase sent again keeps the time of the first try, after which it is given up.
+        const Json before = Json::Parse(Prefs::GetString(kUnsentKey));
+        const bool again = before["offer"].AsString() == offer->apiCode &&
+                           before["player"].AsString() == PlayerInfo::instance->GetPlayerID();
+        const double at = again ? before["at"].AsDouble() : static_cast<double>(DateTime::UtcNow().UtcToUnix());
+        Prefs::SetString(kUnsentKey, Json::Object()
+                                         .Set("player", PlayerInfo::instance->GetPlayerID())
+                                         .Set("offer", offer->apiCode)
+                                         .Set("at", at)
+                                         .ToText());
+        Prefs::Save();
+    }
     const WebReply reply = co_await Http::Post({.url = Config::URL() + url_save, .form = std::move(form)});
+    if (buy && (reply.Ok() || reply.status == kConflict)) Prefs::DeleteKey(kUnsentKey);
     // A refusal, such as a second claim on one day, pays nothing either.
     if (!reply.Ok()) {
         Log::Info("Save Subs Failed: " + reply.error);

@@ -91,6 +91,9 @@ private:
     Routine Save(bool buy);
     Routine GiveGemsReward(bool buy);
     int DaysUsed() const;
+    // After a load: sends again a purchase that the server has not recorded.
+    void ResumeUnsentPurchase();
+    bool resendPurchase = false, purchaseResent = false;
 
     Sprite rewardIcon;  // of the perk last looked up
 };

@@ -1,11 +1,10 @@
 #include "stages/courage/ct_header_currency.h"
 
-#include <fmt/core.h>
-
 #include "core/record/player_info.h"
 #include "engine/text/numbers.h"
 #include "engine/text/strings.h"
 #include "engine/ui/label.h"
+#include "run/display/short_number.h"
 
 REGISTER(CTHeaderCurrency)
 
@@ -18,9 +17,4 @@ void CTHeaderCurrency::UpdateData() {
     show(diamondText, 1);
 }
 
-std::string CTHeaderCurrency::SetNumber(int number) {
-    constexpr int kThousand = 1000, kMillion = 1000000;
-    if (number < kThousand) return ToText(number);
-    if (number < kMillion) return ToText(number / kThousand) + "K";
-    return fmt::format("{:.2f}M", static_cast<double>(number) / kMillion);
-}
+std::string CTHeaderCurrency::SetNumber(int number) { return ShortNumber(number); }

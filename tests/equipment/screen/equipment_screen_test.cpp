@@ -162,7 +162,10 @@ TEST_F(EquipmentScreenTest, MaxLevelStopsAtTheCapOrWhenItsOwnScrollsRunOut) {
     Tap("Armor Frame");
     Tap("Max Level");
     EXPECT_EQ(CellOf("eq_armor_beach_shirt")->equipmentPlayer->eqLevel, 3);
-    // The menu's mark takes no notice of the weapon's cap.
+    // The armour's scrolls ran out and the weapon is at its cap: the menu's mark has nothing to point at.
+    EXPECT_FALSE(Find<CheckUpgradeAvailability>()->notifArrow->IsActiveSelf());
+    Player().armorScroll = 5;
+    Find<CheckUpgradeAvailability>()->CheckUpgradeAllUsedEquipment();
     EXPECT_TRUE(Find<CheckUpgradeAvailability>()->notifArrow->IsActiveSelf());
 }
 
