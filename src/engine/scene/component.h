@@ -115,7 +115,6 @@ constexpr auto ComponentFactory() -> std::unique_ptr<Component> (*)() {
     if constexpr (std::is_abstract_v<T>) {
         return nullptr;
     } else {
-        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "the pools of entities do not align further");
         return []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
     }
 }

@@ -169,7 +169,7 @@ void Lifecycle::Destroy(Object& object) {
     Components ended;
     MarkDestroyed(object, ended);
     // It keeps its parent, for its last steps, but the parent forgets it.
-    if (object.parent) object.parent->children.Erase(&object);
+    if (object.parent) std::erase(object.parent->children, &object);
     world->destroyedObjects.push_back(&object);
     Refresh(object);
     for (Component* component : ended) Guarded(*component, [&] { component->OnDestroy(); });
@@ -195,7 +195,8 @@ void Lifecycle::Destroy(Component& component) {
 void Lifecycle::DeleteDestroyed() {
     for (Ref<Component> component : std::exchange(world->destroyedComponents, {})) {
         if (!component) continue;
-        component->object->components.EraseIf([gone = component.Get()](const auto& own) { return own.get() == gone; });
+        std::erase_if(component->object->components,
+                      [gone = component.Get()](const auto& own) { return own.get() == gone; });
     }
     for (Object* object : std::exchange(world->destroyedObjects, {})) Delete(object);
 }

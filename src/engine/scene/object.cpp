@@ -67,7 +67,7 @@ void Object::SetParent(Ref<Object> newParent, bool keepWorldPlace) {
     const float rotation = Rotation();
     const Vec2 scale = WorldScale();
     const Vec2 ownSize = Size();
-    parent->children.Erase(this);
+    std::erase(parent->children, this);
     parent = &target;
     target.children.push_back(this);
     target.NoteJoined(*this);
@@ -105,7 +105,7 @@ int Object::SiblingIndex() const {
 
 void Object::SetSiblingIndex(int index) {
     auto& siblings = parent->children;
-    if (siblings.Erase(this) == 0) return;
+    if (std::erase(siblings, this) == 0) return;
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
 }
 

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/inline_vector.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
@@ -205,8 +204,8 @@ private:
     bool IsStale() const { return moved || (follows && parentVersion != parent->placeVersion); }
 
     // What the walks of every step touch comes first, so that a visit costs one or two cache lines.
-    Object* parent = nullptr;           // the top objects of a scene hang from a hidden root
-    InlineVector<Object*, 3> children;  // most have none to three
+    Object* parent = nullptr;  // the top objects of a scene hang from a hidden root
+    std::vector<Object*> children;
     bool isRoot = false;
     bool activeSelf = true;
     bool active = false;
@@ -232,7 +231,7 @@ private:
     mutable Vec2 size;
 
     std::string name, tag;
-    InlineVector<std::unique_ptr<Component>, 8> components;  // most have eight or fewer
+    std::vector<std::unique_ptr<Component>> components;
 };
 
 // ---- Copies. References into the copied tree are remapped and the others kept; the name gains "(Clone)".

@@ -37,11 +37,6 @@ public:
     Entity& operator=(const Entity&) = delete;
     virtual ~Entity();
 
-    // From pools by size, so that the members of a crowd that are of one kind lie side by side in the order they were
-    // made. The game's thread alone makes and deletes entities.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* entity, std::size_t size);
-
     EntityId Id() const { return id; }
     // Rises in the order of creation.
     std::uint64_t Serial() const { return serial; }
