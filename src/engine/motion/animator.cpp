@@ -54,56 +54,15 @@ void RaiseEvent(Object& root, std::string_view event) {
 
 }  // namespace
 
-// Choosing a state only notes it. The objects are touched in Advance alone, so that whatever an event or an activated
-// child does to the animator cannot pull the tracks from under it.
-class Playback {
-public:
-    explicit Playback(Animator& animator) : animator(animator) {}
-    static Playback& Of(const Animator& animator) { return *animator.playback; }
+Playback& Playback::Of(const Animator& animator) { return animator.playback; }
 
-    // Goes to the start state if the animator has been given another set, or was reset.
-    void FollowSet() {
-        if (set == animator.animations) return;
-        set = animator.animations;
-        current = nullptr;
-        chosenAnew = true;
-        if (set) Choose(set->start);
-    }
-    void Reset() {
-        set = nullptr;
-        current = nullptr;
-        chosenAnew = true;
-    }
-    void Choose(const std::string& name);
-    void Advance(float seconds);
-    void PrefetchTracks() const {
-        if (!tracks.empty()) Prefetch(tracks.data());
-    }
-    void PrefetchSubject() const {
-        if (!tracks.empty()) tracks.front().PrefetchSubject();
-    }
-
-    std::string_view StateName() const { return current ? std::string_view(current->first) : ""; }
-    bool IsFinished() const { return finished && !chosenAnew; }
-
-private:
-    void Begin();
-    void ShowPose();
-    void RaiseEventsUpTo(float until);
-    void PassEnd();
-
-    Animator& animator;
-    Shared<AnimationSet> set;
-    const std::pair<const std::string, AnimationState>* current = nullptr;
-    bool chosenAnew = false;
-
-    Shared<AnimationSet> boundSet;  // keeps the keys of the tracks alive
-    const AnimationState* state = nullptr;
-    std::vector<Track> tracks;
-    std::map<float, std::string>::const_iterator nextEvent;
-    float time = 0, length = 0;
-    bool finished = false;
-};
+void Playback::FollowSet() {
+    if (set == animator.animations) return;
+    set = animator.animations;
+    current = nullptr;
+    chosenAnew = true;
+    if (set) Choose(set->start);
+}
 
 void Playback::Choose(const std::string& name) {
     if (!set) return;
@@ -114,29 +73,33 @@ void Playback::Choose(const std::string& name) {
 }
 
 void Playback::Begin() {
-    for (auto track = tracks.rbegin(); track != tracks.rend(); ++track) track->Restore();
-    tracks.clear();
+    tracks.ForEachBackwards([](Track& track) { track.Restore(); });
+    tracks.Clear();
     chosenAnew = finished = false;
     boundSet = set;
     state = current ? &current->second : nullptr;
     if (!state) return;
 
     for (const auto& [target, keys] : state->tracks) {
-        if (const auto track = Track::Bind(*animator.object, target, keys, state->ease)) tracks.push_back(*track);
+        if (const auto track = Track::Bind(*animator.object, target, keys, state->ease)) tracks.Add(*track);
     }
     length = LengthOf(*state);
     time = state->loop && set->randomPhase ? Random::Cosmetic().Float(0, length) : 0;
     nextEvent = state->events.lower_bound(time);
 }
 
+// Called only for a running animator, whose object is therefore live. Until a write or an event runs other code,
+// the first track may take that for granted instead of asking the object again.
 void Playback::Advance(float seconds) {
     FollowSet();
+    const bool began = chosenAnew;
     if (chosenAnew) Begin();
     if (!state || finished) return;
 
     time += seconds * std::max(animator.speed * state->speed, 0.f);
+    const unsigned raisedBefore = eventsRaised;
     if (time >= length) PassEnd();
-    ShowPose();
+    ShowPose(!began && eventsRaised == raisedBefore);
     RaiseEventsUpTo(time);
     if (finished && !chosenAnew && !state->next.empty()) Choose(state->next);
 }
@@ -152,13 +115,14 @@ void Playback::PassEnd() {
     nextEvent = state->events.begin();
 }
 
-void Playback::ShowPose() {
-    for (Track& track : tracks) track.Show(time);
+void Playback::ShowPose(bool ownObjectLive) {
+    tracks.ForEach([&](Track& track) { track.Show(time, std::exchange(ownObjectLive, false)); });
 }
 
 void Playback::RaiseEventsUpTo(float until) {
     while (!chosenAnew && nextEvent != state->events.end() && nextEvent->first <= until) {
         const std::string& event = (nextEvent++)->second;
+        ++eventsRaised;
         RunGuarded(&animator, [&] { RaiseEvent(*animator.object, event); });
     }
 }
@@ -177,12 +141,11 @@ void AdvanceAll() {
     const auto at = [&animators](std::size_t i) -> const Animator& {
         return static_cast<const Animator&>(*animators[i]);
     };
+    // The playback lies within the animator, so that the animator's lines and then what its first track changes are
+    // all that a turn asks ahead for.
+    constexpr int kLines = static_cast<int>((sizeof(Animator) + 63) / 64);
     for (std::size_t i = 0; i < animators.size(); ++i) {
-        // Each turn asks ahead for what a later one reaches: the animator, its playback, its tracks, and then what
-        // the first track changes.
-        if (i + 12 < animators.size()) Prefetch(animators[i + 12]);
-        if (i + 8 < animators.size()) Prefetch(&Playback::Of(at(i + 8)));
-        if (i + 4 < animators.size()) Playback::Of(at(i + 4)).PrefetchTracks();
+        if (i + 8 < animators.size()) Prefetch(animators[i + 8], kLines);
         if (i + 2 < animators.size()) Playback::Of(at(i + 2)).PrefetchSubject();
         if (at(i).IsRunning()) Playback::Of(at(i)).Advance(seconds);
     }
@@ -193,17 +156,17 @@ const PhaseHook advanceHook(Phase::Motion, AdvanceAll, 1);  // after the tweens,
 }  // namespace
 }  // namespace motion
 
-Animator::Animator() : playback(std::make_unique<motion::Playback>(*this)) {}
+Animator::Animator() = default;
 
 Animator::~Animator() = default;
 
 void Animator::Play(const std::string& state) {
-    if (CurrentState() != state) playback->Choose(state);
+    if (CurrentState() != state) playback.Choose(state);
 }
 
 void Animator::Restart(const std::string& state) {
-    playback->FollowSet();
-    playback->Choose(state);
+    playback.FollowSet();
+    playback.Choose(state);
 }
 
 void Animator::SetTrigger(const std::string& trigger) {
@@ -215,15 +178,15 @@ void Animator::SetTrigger(const std::string& trigger) {
 bool Animator::HasState(const std::string& state) const { return animations && animations->states.contains(state); }
 
 std::string_view Animator::CurrentState() const {
-    playback->FollowSet();
-    return playback->StateName();
+    playback.FollowSet();
+    return playback.StateName();
 }
 
 bool Animator::IsFinished() const {
-    playback->FollowSet();
-    return playback->IsFinished();
+    playback.FollowSet();
+    return playback.IsFinished();
 }
 
 void Animator::OnDisable() {
-    if (!object->IsActive()) playback->Reset();
+    if (!object->IsActive()) playback.Reset();
 }

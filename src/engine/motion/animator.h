@@ -4,18 +4,14 @@
 // changed. Disabling the animator holds the pose. Tracks for a child or component that is not there are skipped.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/base/shared.h"
+#include "engine/motion/playback.h"
 #include "engine/scene/component.h"
 
 struct AnimationSet;
-
-namespace motion {
-class Playback;
-}
 
 class Animator : public Component {
 public:
@@ -44,5 +40,5 @@ private:
     friend class motion::Playback;
     void OnDisable() override;
 
-    std::unique_ptr<motion::Playback> playback;
+    mutable motion::Playback playback{*this};
 };

@@ -31,11 +31,12 @@ std::optional<Track> Track::Bind(Object& root, const TrackTarget& target, const 
     track.ease = ease;
     track.property = target.property;
     if (!object || keys.empty() || !track.BindTarget(*object, target)) return std::nullopt;
+    if (track.subject == &root) track.own = &root;
 
     if (track.property == Property::Sprite) {
         track.restSprite = track.writtenSprite = *static_cast<Sprite*>(track.field);
     } else {
-        track.rest = track.written = track.Read();
+        track.rest = track.written = track.Read(*track.subject);
     }
     return track;
 }
@@ -78,8 +79,14 @@ bool Track::BindField(Component& component, std::string_view name) {
 
 bool Track::IsStepped() const { return property == Property::Active || fieldKind == Kind::Bool; }
 
-void Track::Show(float time) {
-    if (!subject.IsAlive()) return;
+Entity* Track::Live() const {
+    Entity* target = own ? own : subject.Get();
+    return target && !target->IsDestroyed() ? target : nullptr;
+}
+
+void Track::Show(float time, bool ownObjectLive) {
+    Entity* target = own && ownObjectLive ? own : Live();
+    if (!target) return;
     auto before = keys->begin(), after = before;
     for (; after != keys->end() && after->first <= time; ++after) before = after;
     if (property == Property::Sprite) return ShowSprite(before->second.sprite);
@@ -89,9 +96,9 @@ void Track::Show(float time) {
         const float share = InverseLerp(before->first, after->first, time);
         value = Blend(value, after->second.numbers, Eased(after->second.ease.value_or(ease), share));
     }
-    NoteOutsideChanges();
-    Write(OnTopOfRest(value));
-    if (subject) written = Read();
+    NoteOutsideChanges(*target);
+    Write(*target, OnTopOfRest(value));
+    if (own || subject) written = Read(*target);
 }
 
 void Track::ShowSprite(Sprite sprite) {
@@ -101,19 +108,20 @@ void Track::ShowSprite(Sprite sprite) {
 }
 
 void Track::Restore() {
-    if (!subject.IsAlive()) return;
+    Entity* target = Live();
+    if (!target) return;
     if (property == Property::Sprite) {
         Sprite& shown = *static_cast<Sprite*>(field);
         if (shown == writtenSprite) shown = restSprite;
         return;
     }
-    NoteOutsideChanges();
-    Write(rest);
+    NoteOutsideChanges(*target);
+    Write(*target, rest);
 }
 
 // What code or a tween has set meanwhile is the new rest value. Flipping a stretched object flips only its sign.
-void Track::NoteOutsideChanges() {
-    const Channels now = Read();
+void Track::NoteOutsideChanges(const Entity& target) {
+    const Channels now = Read(target);
     for (std::size_t i = 0; i < now.size(); ++i) {
         if (now[i] == written[i]) continue;
         const bool flipped = property == Property::Stretch && now[i] == -written[i];
@@ -127,9 +135,9 @@ Channels Track::OnTopOfRest(Channels value) const {
     return value;
 }
 
-Channels Track::Read() const {
+Channels Track::Read(const Entity& target) const {
     if (field) return ReadField();
-    const auto& object = static_cast<const Object&>(*subject);
+    const auto& object = static_cast<const Object&>(target);
     switch (property) {
         case Property::X: return Pack(PlaceOf(object).x);
         case Property::Y: return Pack(PlaceOf(object).y);
@@ -143,12 +151,12 @@ Channels Track::Read() const {
     }
 }
 
-void Track::Write(const Channels& value) const {
+void Track::Write(Entity& target, const Channels& value) const {
     if (field) {
         WriteField(value);
-        return static_cast<Component&>(*subject).OnFieldWritten();
+        return static_cast<Component&>(target).OnFieldWritten();
     }
-    auto& object = static_cast<Object&>(*subject);
+    auto& object = static_cast<Object&>(target);
     switch (property) {
         case Property::X: return Place(object, {value[0], PlaceOf(object).y});
         case Property::Y: return Place(object, {PlaceOf(object).x, value[0]});

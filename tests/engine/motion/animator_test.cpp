@@ -19,6 +19,20 @@ public:
 };
 REGISTER(AnimatedPart)
 
+// Notes, after the animators, where the watched object stands.
+class PoseWatch : public Component {
+public:
+    Ref<Object> watched;
+    float seenY = -1;
+
+    void OnLateFrame() override {
+        if (watched) seenY = watched->LocalPosition().y;
+    }
+
+    DESCRIBE(PoseWatch, Component)
+};
+REGISTER(PoseWatch)
+
 class AnimatorTest : public EngineTest {
 protected:
     AnimatorTest() {
@@ -96,6 +110,20 @@ TEST_F(AnimatorTest, AnEventThatSwitchesAnimatorsOffSkipsNoneOfTheRest) {
     EXPECT_EQ(switched->LocalPosition().y, 0);
     EXPECT_GT(FindObject("Next")->LocalPosition().y, 0);
     EXPECT_GT(FindObject("Last")->LocalPosition().y, 0);
+}
+
+// The event at the loop's end runs before the pose of the new round is shown, and what it destroys is left as it was.
+TEST_F(AnimatorTest, AnEventThatDestroysItsOwnObjectLeavesItsLastPose) {
+    LoadScene(R"(
+- name: Doomed
+  Animator: {animations: {states: {Idle: {loop: true, tracks: {y: {0: 0, 0.5: 1}}, events: {0.5: Object.Destroy}}}}}
+- {name: Watch, PoseWatch: {}}
+)");
+    const Ref<PoseWatch> watch = Find<PoseWatch>();
+    watch->watched = FindObject("Doomed");
+    PlayFrames(40);
+    EXPECT_FALSE(watch->watched);
+    EXPECT_GT(watch->seenY, 0.9f);
 }
 
 TEST_F(AnimatorTest, ActivationStartsOverUnlessAStateWasAskedFor) {
