@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/net/common_web_request.h"
 #include "core/net/config.h"
 #include "core/record/player_info.h"
 #include "core/rewards/pop_up_controller.h"
@@ -57,7 +58,7 @@ Routine SaveOwned(ChapterPackSaveDataList owned) {
     const WebReply reply = co_await Http::Post({.url = Config::URL() + url_save, .form = form});
     Log::Info(reply.Ok() ? "Save chapter pack success" : "Save chapter pack failed");
     Log::Info(json);
-    if (reply.Ok() && Prefs::GetString(kUnsentKey) == unsent) Prefs::DeleteKey(kUnsentKey);
+    if (CommonWebRequest::Took(reply) && Prefs::GetString(kUnsentKey) == unsent) Prefs::DeleteKey(kUnsentKey);
 }
 
 // Runs on the boot object, so that a purchase is recorded though the shop closes meanwhile.

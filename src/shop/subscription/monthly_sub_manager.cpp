@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/net/common_web_request.h"
 #include "core/net/config.h"
 #include "core/record/player_info.h"
 #include "core/rewards/pop_up_controller.h"
@@ -164,7 +165,7 @@ Routine MonthlySubManager::Save(bool buy) {
         Prefs::Save();
     }
     const WebReply reply = co_await Http::Post({.url = Config::URL() + url_save, .form = std::move(form)});
-    if (buy && (reply.Ok() || reply.status == kConflict)) Prefs::DeleteKey(kUnsentKey);
+    if (buy && (CommonWebRequest::Took(reply, "msgx") || reply.status == kConflict)) Prefs::DeleteKey(kUnsentKey);
     // A refusal, such as a second claim on one day, pays nothing either.
     if (!reply.Ok()) {
         Log::Info("Save Subs Failed: " + reply.error);
