@@ -375,6 +375,28 @@ TEST_F(ShopOffersTest, APackWhoseSaveWasAnsweredWithGarbageIsNotSoldAgain) {
     EXPECT_FALSE(Prefs::HasKey("chapter_pack_unsent")) << "the server's word that it took the resend";
 }
 
+// The server's list of owned packs spoilt on the way is no list: taken as empty, it put every bought pack on sale again.
+TEST_F(ShopOffersTest, ASpoiltListOfOwnedPacksSellsNoPack) {
+    Boot(Account::Veteran);
+    OpenShop();
+    WaitFor([] { return Find<ChapterPackManager>()->IsChapterPackActive(); }, "the chapter packs");
+    Tap("Chapter Pack 1/Page/Buy");
+    WaitForScene(Store::kScene);
+    Tap("Store/Panel/Buttons/Confirm");
+    WaitFor([] { return !Scenes::IsLoaded("Shop"); }, "the shop to close after the purchase");
+    WaitForServer();
+
+    for (const NetworkFault fault : {NetworkFault::Garbage, NetworkFault::Truncated, NetworkFault::Mistyped}) {
+        Reboot();
+        Network::SetFault(fault);
+        Open("Shop");
+        Play(2);
+        const Ref<Object> pack = FindObject("Chapter Pack 1");
+        EXPECT_FALSE(pack && pack->IsActive()) << "the bought pack is on sale again, " << static_cast<int>(fault);
+        Network::SetFault(NetworkFault::None);
+    }
+}
+
 TEST_F(ShopOffersTest, APackWhoseRecordWasLostIsNotSoldAgain) {
     Boot(Account::Veteran);
     OpenShop();

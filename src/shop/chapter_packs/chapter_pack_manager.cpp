@@ -133,8 +133,15 @@ Routine ChapterPackManager::LoadChapterPackData() {
         }
         co_return;
     }
+    const std::optional<ChapterPackSaveDataList> loaded = Records::FromJson<ChapterPackSaveDataList>(reply.text);
+    // Taken as an empty list, an answer spoilt on the way would put every bought pack on sale again.
+    if (!loaded || std::ranges::any_of(loaded->saveDatas, &std::string::empty, &ChapterPackSaveData::packId)) {
+        Log::Info("Unreadable chapter pack data, unload: " + reply.text);
+        ShowSection(false);
+        co_return;
+    }
     Log::Info("Load chapter pack success: " + reply.text);
-    ownedDataList = Records::FromJson<ChapterPackSaveDataList>(reply.text).value_or(ChapterPackSaveDataList());
+    ownedDataList = *loaded;
     if (CatchUpWithUnsent()) PlayerInfo::instance->Start(SaveOwned(ownedDataList));
     SetUpChapterPack();
 }
