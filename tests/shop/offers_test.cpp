@@ -375,7 +375,8 @@ TEST_F(ShopOffersTest, APackWhoseSaveWasAnsweredWithGarbageIsNotSoldAgain) {
     EXPECT_FALSE(Prefs::HasKey("chapter_pack_unsent")) << "the server's word that it took the resend";
 }
 
-// The server's list of owned packs spoilt on the way is no list: taken as empty, it put every bought pack on sale again.
+// The server's list of owned packs spoilt on the way is no list: taken as empty, it put every bought pack on sale
+// again.
 TEST_F(ShopOffersTest, ASpoiltListOfOwnedPacksSellsNoPack) {
     Boot(Account::Veteran);
     OpenShop();
