@@ -65,6 +65,9 @@ TEST_F(TutorialTest, TheEquipmentStepTopsUpOnlyWhatIsShort) {
     EXPECT_EQ(Player().weaponScroll, 19);
     EXPECT_EQ(Player().equipmentInventory.size(), 5u);  // two and three new bats
     EXPECT_TRUE(IsLifted("Equip - Button - Mm Tutor"));
+    // The menu's counters show what the player now holds.
+    EXPECT_EQ(Menu().coinsText->text, MainMenuManager::SetNumber(19999));
+    EXPECT_EQ(Menu().gemsText->text, MainMenuManager::SetNumber(150));
 
     Tutorial().CheckTutorialProgress();
     Play(0.5f);

@@ -90,4 +90,35 @@ INSTANTIATE_TEST_SUITE_P(All, ActiveSkillTest,
                              return std::string(test.param.entry) + (test.param.spawner ? "_other_spawner" : "");
                          });
 
+// The damage summary shows each attack's share of the run's total, so neither may count a hit that the other does not.
+TEST_F(SkillTest, AHitThatAShieldTakesCountsInNoTotal) {
+    StartQuietRun();
+    Hero().playerDetail->_charAtk = 100;
+    Hero().playerDetail->_charCritRate = 0;
+    const auto ring = Skill("active/onion_ring");
+    Give(ring);
+    const Ref<Enemy> guard = Find<EnemiesManager>()->SpawnEnemy(Assets::Load<EnemyData>("combat/enemies/basic_tadpole"),
+                                                                false, false, false);
+    guard->object->SetPosition(Hero().object->Position().XY() + Vec2{1, 0});
+    guard->enemyStats.baseHp = guard->enemyStats.healthPoint = 1e9f;
+    guard->enemyStats.damage = 0;
+    guard->enemyStats.shield = 1'000'000;
+
+    const auto summed = [] {
+        float total = 0;
+        for (const auto& slot : HeldSkills(Hero().GetSkillList())) total += slot->SKILL_TOTALDAMAGE;
+        return total;
+    };
+    Play(4);
+    ASSERT_LT(guard->enemyStats.shield, 1'000'000);  // it was hit
+    EXPECT_EQ(Display().playerDMGCount, 0);
+    EXPECT_EQ(summed(), 0);
+
+    guard->enemyStats.shield = 0;
+    EXPECT_TRUE(PlayUntil([&] { return Slot(ring).SKILL_TOTALDAMAGE > 0; }, 10));
+    Play(2);
+    EXPECT_GT(Display().playerDMGCount, 0);
+    EXPECT_NEAR(summed(), static_cast<float>(Display().playerDMGCount), 0.01f * Display().playerDMGCount + 1);
+}
+
 }  // namespace

@@ -1,15 +1,19 @@
 #include "skills/offers/panel_level_up.h"
 
+#include <set>
+
 #include "combat/pickups/pickable_info.h"
 #include "core/scene_names.h"
 #include "engine/platform/ads.h"
 #include "engine/platform/services.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_probe.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "run/run_prefs.h"
 #include "skills/offers/skill_level_up_object.h"
 #include "skills/skill_test.h"
+#include "skills/widgets/offer_widgets.h"
 
 namespace {
 
@@ -81,6 +85,20 @@ TEST_F(LevelUpTest, AUsedUpPoolOffersTwoPickups) {
     EXPECT_EQ(Hero().GetPlayerCoin(), coins);
 }
 
+// A card's roll never ends on the pickup before the one that it starts from, which the list must allow for.
+TEST_F(LevelUpTest, EveryPickupCanBeOffered) {
+    std::set<std::string> authored, offered;
+    for (const auto& info : Offers().pickableLists) authored.insert(info->pickableName);
+    Offers().skillLists.clear();
+    for (int offer = 0; offer < 8; ++offer) {
+        OpenOffer();
+        for (int card = 0; card < 2; ++card) offered.insert(Card(card).pickableInfo->pickableName);
+        Tap("Card1");
+        WaitForTheRun();
+    }
+    EXPECT_EQ(offered, authored);
+}
+
 // Cards with nothing to deal are put away rather than left rolling; refreshing could deal nothing else.
 TEST_F(LevelUpTest, ASmallPoolDealsOnlyTheCardsItCanFill) {
     for (const int left : {1, 2}) {
@@ -104,6 +122,27 @@ TEST_F(LevelUpTest, ASmallPoolDealsOnlyTheCardsItCanFill) {
         WaitForTheRun();
         EXPECT_EQ(TotalRanks(), ranks + 1);
     }
+}
+
+// The weapons that a passive evolves are named in its evolution, which may evolve no other skill.
+TEST_F(LevelUpTest, APassiveThatEvolvesOnlyTheWeaponHintsAtIt) {
+    Give(Skill("active/mayo"));
+    Give(Skill("active/onion_ring"));  // with the weapon, enough for passives to be offered
+    const Shared<SkillSlot> weapon = SlotOf(Hero().GetSkillList(), GlobalEnum::PlayerSkill::Weapon);
+    const auto passive = MakeShared<SkillInfo>(*Skill("passive/leprechaun_basket"));
+    const auto evolution = MakeShared<SkillDetail>(passive->Evolution());
+    ASSERT_EQ(evolution->evolver, GlobalEnum::Evolver::Null);
+    evolution->skillDesc = "Marevo Sword," + weapon->GetSkillName();
+    passive->skillDetails.back() = evolution;
+    Offers().skillLists = {passive};
+
+    Game().onPause = true;
+    Offers().SkillEnable();
+    WaitForButton("Card1");
+    Play(0.1f);
+    const auto hints = Card(0).evoHolder->GetAllInChildren<SkillEvoUI>();
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints[0]->icon->sprite, weapon->SKILL_ICON);
 }
 
 TEST_F(LevelUpTest, TheTutorialExplainsTheFirstOfferOnly) {

@@ -85,7 +85,7 @@ void SingleSlash::Strike(Ref<Object> target) {
         critCount = 0;
         hit = {hit.damage * kGreatBlowFactor, true};
     }
-    if (enemy) weapon->PostDamage(hit.damage, target->Position(), hit.isCrit, enemy);
+    const bool counted = enemy && weapon->PostDamage(hit.damage, target->Position(), hit.isCrit, enemy);
     damageable->TakeDamage(hit.damage);
-    weapon->CountWeaponDamage(hit.damage);
+    if (counted) weapon->CountWeaponDamage(hit.damage);
 }

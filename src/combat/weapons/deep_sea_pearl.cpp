@@ -28,8 +28,9 @@ Routine DeepSeaPearl::Hurt(Ref<Enemy> enemy, WeaponHit hit) {
         co_await Seconds(kPulseHitDelay);
     }
     if (!enemy || enemy->isDeath || !enemy->object->IsActive()) co_return;
-    PostDamage(hit.damage, enemy->object->Position(), hit.isCrit, enemy);
-    CountWeaponDamage(hit.damage);  // as every weapon's hit does, for the run's damage summary
+    if (PostDamage(hit.damage, enemy->object->Position(), hit.isCrit, enemy)) {
+        CountWeaponDamage(hit.damage);  // as every weapon's hit does, for the run's damage summary
+    }
     enemy->TakeDamage(hit.damage);
 }
 

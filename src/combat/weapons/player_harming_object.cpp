@@ -96,8 +96,9 @@ bool PlayerHarmingObject::HitFirst() {
         const WeaponHit hit = weaponBase->RollAttack();
         damageable->TakeDamage(hit.damage);
         if (const auto enemy = target->Get<Enemy>()) {
-            weaponBase->PostDamage(hit.damage, target->Position(), hit.isCrit, enemy);
-            weaponBase->CountWeaponDamage(hit.damage);
+            if (weaponBase->PostDamage(hit.damage, target->Position(), hit.isCrit, enemy)) {
+                weaponBase->CountWeaponDamage(hit.damage);
+            }
             weaponBase->ApplyingDoT(enemy);
         }
         return true;

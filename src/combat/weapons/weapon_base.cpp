@@ -92,14 +92,15 @@ WeaponHit WeaponBase::RollHit(float damage) const {
 
 WeaponHit WeaponBase::RollAttack() const { return RollHit(playerDetail->GetCharAttack()); }
 
-void WeaponBase::PostDamage(float damage, Vec3 targetPosition, bool crit, Ref<Enemy> enemy) const {
+bool WeaponBase::PostDamage(float damage, Vec3 targetPosition, bool crit, Ref<Enemy> enemy) const {
     if (hitEffect) Instantiate(hitEffect, targetPosition);
     const Vec3 place = targetPosition + kTextOffset;
     if (enemy && enemy->enemyStats.shield > 0) {
         MessageSystem::instance->PostShieldMessage(place);
-        return;
+        return false;
     }
     MessageSystem::instance->PostMessage(CountForRun(damage), place, crit);
+    return true;
 }
 
 void WeaponBase::DoTPostDamage(float damage, Vec3 targetPosition, Color color) const {

@@ -56,7 +56,9 @@ public:
     // The same for the hero's whole attack, which is what its weapon deals.
     WeaponHit RollAttack() const;
     // Shows the number and adds it to the run's total; a shielded enemy gets its notice instead. It hurts nobody.
-    void PostDamage(float damage, Vec3 targetPosition, bool crit, Ref<Enemy> enemy) const;
+    // Says whether the run's total took it: only then may the attack's own total, whose share of it the damage summary
+    // shows, take it too.
+    bool PostDamage(float damage, Vec3 targetPosition, bool crit, Ref<Enemy> enemy) const;
     void DoTPostDamage(float damage, Vec3 targetPosition, Color color) const;
     // Adds to the total of the hero's Weapon skill.
     void CountWeaponDamage(float damage) const;

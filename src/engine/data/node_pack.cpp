@@ -1,15 +1,9 @@
 #include "engine/data/node_pack.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 #include "engine/data/assets.h"
+#include "engine/storage/packed_file.h"
 
 // The layout: the magic, the number of files, then for each file its name, the hash of its text, the hash of its body
 // and the body's place after the last of these; then the bodies. Only the list and the bodies asked for are read, so
@@ -17,16 +11,7 @@
 namespace {
 
 // Bumped whenever the layout or the way YAML becomes a Node changes.
-constexpr std::string_view kMagic = "WMNODES3";
-
-std::uint64_t Hash(std::string_view bytes) {
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    for (const char each : bytes) {
-        hash ^= static_cast<unsigned char>(each);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
+constexpr std::string_view kMagic = "WMNODES4";
 
 // Seven bits to a byte, the lowest first; a set top bit means that more follow.
 void PutNumber(std::string& out, std::uint64_t value) {
@@ -108,21 +93,6 @@ private:
 
 std::string FileName(std::string_view relative) { return "assets/" + std::string(relative); }
 
-// The whole file, read-only; null when it cannot be mapped.
-std::shared_ptr<const void> Map(const std::string& path, std::size_t& size) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return nullptr;
-    struct stat status{};
-    void* start = MAP_FAILED;
-    if (fstat(file, &status) == 0 && status.st_size > 0) {
-        size = static_cast<std::size_t>(status.st_size);
-        start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
-    }
-    close(file);
-    if (start == MAP_FAILED) return nullptr;
-    return {start, [size](const void* mapped) { munmap(const_cast<void*>(mapped), size); }};
-}
-
 }  // namespace
 
 void NodePack::Write(const std::vector<File>& files, const std::string& path) {
@@ -137,8 +107,8 @@ void NodePack::Write(const std::vector<File>& files, const std::string& path) {
         }
         ++count;
         PutText(list, file.relative);
-        PutHash(list, Hash(file.text));
-        PutHash(list, Hash(body));
+        PutHash(list, PackHash(file.text));
+        PutHash(list, PackHash(body));
         PutNumber(list, bodies.size());
         PutNumber(list, body.size());
         bodies += body;
@@ -147,23 +117,16 @@ void NodePack::Write(const std::vector<File>& files, const std::string& path) {
     PutNumber(out, count);
     out += list;
     out += bodies;
-    // Written aside and then moved into place, so that a game starting meanwhile never sees half a pack.
-    const std::string aside = path + ".new";
-    {
-        std::ofstream stream(aside, std::ios::binary | std::ios::trunc);
-        stream.write(out.data(), static_cast<std::streamsize>(out.size()));
-        if (!stream.flush()) throw std::runtime_error("cannot write " + aside);
-    }
-    std::filesystem::rename(aside, path);
+    WritePackFile(path, out);
 }
 
 NodePack NodePack::Open(const std::string& path) {
     NodePack pack;
-    std::size_t size = 0;
-    pack.mapping = Map(path, size);
-    if (!pack.mapping) return pack;
+    const MappedFile file = MapFile(path);
+    if (!file.start) return pack;
+    pack.mapping = file.start;
     try {
-        Reader reader(std::string_view(static_cast<const char*>(pack.mapping.get()), size));
+        Reader reader(file.Bytes());
         if (reader.Take(kMagic.size()) != kMagic) throw Damaged();
         struct Place {
             std::string_view relative;
@@ -193,9 +156,9 @@ NodePack NodePack::Open(const std::string& path) {
 
 std::optional<Node> NodePack::Find(std::string_view relative, std::string_view text) const {
     const auto found = entries.find(relative);
-    if (found == entries.end() || found->second.textHash != Hash(text)) return std::nullopt;
+    if (found == entries.end() || found->second.textHash != PackHash(text)) return std::nullopt;
     const Entry& entry = found->second;
-    if (Hash(entry.body) != entry.bodyHash) return std::nullopt;
+    if (PackHash(entry.body) != entry.bodyHash) return std::nullopt;
     try {
         Reader reader(entry.body);
         Node node = reader.ReadNode(Node::KeepFileName(FileName(relative)));

@@ -31,7 +31,7 @@ const Figure* Contacts::Side::Find() const {
 void Contacts::KeepResting() {
     const auto rests = [](const Side& side) {
         const Figure* figure = side.Find();
-        return figure && !figure->stirred;
+        return figure && !figure->IsStirred();
     };
     resting.clear();
     fresh.clear();

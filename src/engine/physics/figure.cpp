@@ -43,6 +43,7 @@ void Figure::SwitchOn() {
 void Figure::SwitchOff() {
     if (slot < 0) return;
     Leave();
+    World::Get().ForgetStirred(*this);
     collider.object->Unwatch(*this);
     World::Get().figures.Remove(*this);
 }

@@ -37,6 +37,7 @@ public:
 
     // New each time that it enters the world, so that its contacts then begin afresh; 0 while it is out.
     std::uint64_t Visit() const { return visit; }
+    bool IsStirred() const { return stirredAt >= 0; }
     bool IsTrigger() const { return role.isTrigger; }
     int Layer() const { return role.layer; }
     LayerMask MetLayers() const { return meets; }
@@ -51,7 +52,7 @@ public:
     Ref<Collider> self;       // these two are looked up once, as it is switched on
     Object* owner = nullptr;  // the collider's object
     int slot = -1;            // in the world's list, while it is switched on
-    bool stirred = false;     // it has moved or changed since trigger contacts were last looked for
+    int stirredAt = -1;       // in the world's list of those that moved or changed since the last trigger search
     bool changed = false;     // a setting may have changed since the last check
 
 private:

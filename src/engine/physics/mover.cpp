@@ -16,6 +16,7 @@ constexpr float kSlowest = 1e-4f;  // units a second; drag alone would never bri
 }  // namespace
 
 void Mover::SwitchOn() {
+    owner = body.object.Get();
     World::Get().movers.Add(*this);
     for (const Ref<Collider> collider : body.object->GetAllInChildren<Collider>()) Figure::Of(*collider).MarkStale();
 }
@@ -70,7 +71,7 @@ void Mover::BeginStep() {
     body.AddImpulse(force * kStep);
     ApplyDrag();
     steered = destination && IsFinite(*destination);
-    stepVelocity = steered ? body.velocity + (*destination - body.Position()) / kStep : body.velocity;
+    stepVelocity = steered ? body.velocity + (*destination - Position()) / kStep : body.velocity;
     if (solid) Drive();
 }
 
@@ -98,7 +99,7 @@ void Mover::Drive() {
 
 void Mover::EndStep() {
     if (!solid) {
-        if (stepVelocity != Vec2()) MoveObjectTo(body.Position() + stepVelocity * kStep);
+        if (stepVelocity != Vec2()) MoveObjectTo(Position() + stepVelocity * kStep);
         return;
     }
     // What stops a steered body answers the steering, and would throw it backwards if it were kept.
@@ -110,17 +111,18 @@ void Mover::EndStep() {
     }
 }
 
+Vec2 Mover::Position() const { return owner->LocalToWorld().origin; }
+
 void Mover::MoveObjectTo(Vec2 position) {
-    Object& object = *body.object;
-    const Vec3 before = object.Position();
-    object.SetPosition({position, before.z});
-    placed = body.Position();
+    const Vec3 before = owner->Position();
+    owner->SetPosition({position, before.z});
+    placed = Position();
     lastMove = placed - before.XY();
 }
 
 void Mover::DrawBehind(float share) {
     const Vec2 offset = lastMove * -share;
-    if (std::exchange(drawOffset, offset) != offset) DrawOffset::Set(*body.object, offset);
+    if (std::exchange(drawOffset, offset) != offset) DrawOffset::Set(*owner, offset);
 }
 
 }  // namespace physics

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/base/prefetch.h"
 #include "engine/physics/body.h"
 
 class b2Body;
@@ -28,11 +29,15 @@ public:
 
     void BeginStep();
     void EndStep();
-    // Asks the memory for the body and the Box2D body, ahead of a visit.
+    // Asks the memory for the body, its object and the Box2D body, ahead of a visit.
     void Prefetch() const {
         __builtin_prefetch(&body);
         __builtin_prefetch(solid);
+        ::Prefetch(owner, 3);
+        if (!figures.empty()) __builtin_prefetch(figures.data());
     }
+    // Asks for what DrawBehind writes.
+    void PrefetchOwner() const { ::Prefetch(owner); }
     // Has the object drawn that share of its last step short of where it is.
     void DrawBehind(float share);
 
@@ -42,8 +47,10 @@ private:
     void ApplyDrag();
     void Drive();
     void MoveObjectTo(Vec2 position);
+    Vec2 Position() const;  // the body's
 
     Body& body;
+    Object* owner = nullptr;  // the body's object, looked up once as it is switched on
     b2Body* solid = nullptr;
     std::vector<Figure*> figures;  // the solid ones
     Vec2 placed;                   // the object's position when it and the Box2D body last agreed

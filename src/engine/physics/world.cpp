@@ -16,14 +16,6 @@ constexpr int kPositionIterations = 2;
 
 GameStatic<World> world;
 
-void InterpolateBodies() {
-    const float share = 1 - Time::StepFraction();
-    for (Mover* mover : world->movers.members) mover->DrawBehind(share);
-}
-
-const PhaseHook stepHook(Phase::Physics, [] { world->Step(); });
-const PhaseHook interpolateHook(Phase::Motion, InterpolateBodies, -1);  // before a camera follows one
-
 bool IsReported(b2Contact& contact) {
     return Figure::Of(*contact.GetFixtureA()).ReportsTo(Figure::Of(*contact.GetFixtureB()));
 }
@@ -51,14 +43,22 @@ struct TreeQuery {
 // Each visit of a crowd's members waits on memory: the member, then what it points to. Asking for both some way ahead
 // lets the waits overlap.
 template <class Member, class Visit>
-void VisitAhead(const std::vector<Member*>& all, Visit visit) {
+void VisitAhead(const std::vector<Member*>& all, Visit visit, void (Member::*ask)() const = &Member::Prefetch) {
     constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (i + 2 * kAhead < all.size()) __builtin_prefetch(all[i + 2 * kAhead]);
-        if (i + kAhead < all.size()) all[i + kAhead]->Prefetch();
+        if (i + kAhead < all.size()) (all[i + kAhead]->*ask)();
         visit(*all[i]);
     }
 }
+
+void InterpolateBodies() {
+    const float share = 1 - Time::StepFraction();
+    VisitAhead(world->movers.members, [share](Mover& mover) { mover.DrawBehind(share); }, &Mover::PrefetchOwner);
+}
+
+const PhaseHook stepHook(Phase::Physics, [] { world->Step(); });
+const PhaseHook interpolateHook(Phase::Motion, InterpolateBodies, -1);  // before a camera follows one
 
 }  // namespace
 
@@ -102,7 +102,13 @@ void World::CheckChanged() {
 void World::NoteStale(Figure& figure) { stale.push_back({figure.self, &figure}); }
 
 void World::NoteStirred(Figure& figure) {
-    if (!std::exchange(figure.stirred, true)) stirred.push_back({figure.self, &figure});
+    if (figure.IsStirred()) return;
+    figure.stirredAt = static_cast<int>(stirred.size());
+    stirred.push_back(&figure);
+}
+
+void World::ForgetStirred(Figure& figure) {
+    if (figure.IsStirred()) stirred[std::exchange(figure.stirredAt, -1)] = nullptr;
 }
 
 void World::RefreshStale(bool settled) {
@@ -180,13 +186,14 @@ void World::RemoveTrigger(const Figure& figure, int proxy) {
 }
 
 void World::FindTriggerContacts() {
-    searched.clear();
-    for (const Noted& noted : stirred) {
-        if (noted.collider) searched.push_back(noted.figure);
+    // Nothing can switch a collider off during the search, as the contacts are told only after it.
+    for (const Figure* figure : stirred) {
+        if (figure) FindTriggerContactsOf(*figure);
+    }
+    for (Figure* figure : stirred) {
+        if (figure) figure->stirredAt = -1;
     }
     stirred.clear();
-    for (const Figure* figure : searched) FindTriggerContactsOf(*figure);
-    for (Figure* figure : searched) figure->stirred = false;
 }
 
 void World::FindTriggerContactsOf(const Figure& figure) {
@@ -199,7 +206,7 @@ void World::FindTriggerContactsOf(const Figure& figure) {
     if (figure.IsTrigger()) ForSolidsNear(area, test);
     // Where both have stirred only one of them looks: the trigger, or the older of two.
     ForTriggersNear(area, figure.MetLayers(), [&](const Figure& other) {
-        if (!other.stirred || (figure.IsTrigger() && figure.Visit() < other.Visit())) test(other);
+        if (!other.IsStirred() || (figure.IsTrigger() && figure.Visit() < other.Visit())) test(other);
     });
 }
 

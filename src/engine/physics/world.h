@@ -44,6 +44,7 @@ public:
     void NoteChanged(Figure& figure);
     void NoteStale(Figure& figure);
     void NoteStirred(Figure& figure);
+    void ForgetStirred(Figure& figure);
     std::uint64_t NextVisit() { return ++visits; }
 
     int AddTrigger(Figure& figure);
@@ -79,8 +80,8 @@ private:
         Ref<Collider> collider;
         Figure* figure;
     };
-    std::vector<Noted> changed, stale, stirred;
-    std::vector<Figure*> searched;     // the stirred that are still there, during the trigger search
+    std::vector<Noted> changed, stale;
+    std::vector<Figure*> stirred;      // a figure leaves it as it is switched off, so none of them is gone
     std::vector<b2Contact*> reported;  // the touching solid contacts that somebody may hear of
     Contacts contacts;
     std::uint64_t visits = 0;

@@ -1,5 +1,7 @@
 #include "engine/render/distance_field.h"
 
+#include <vector>
+
 namespace {
 
 constexpr float kFar = 1e6f;
@@ -56,17 +58,22 @@ std::vector<float> SquaredDistances(const Bitmap& shape, bool toShape) {
 
 }  // namespace
 
-DistanceField::DistanceField(const Bitmap& shape)
-    : width(shape.width), height(shape.height), distances(SquaredDistances(shape, true)) {
+DistanceField::DistanceField(const Bitmap& shape) : width(shape.width), height(shape.height) {
+    auto outside = std::make_shared<std::vector<float>>(SquaredDistances(shape, true));
     const std::vector<float> inside = SquaredDistances(shape, false);
-    for (size_t i = 0; i < distances.size(); ++i) distances[i] = std::sqrt(distances[i]) - std::sqrt(inside[i]);
+    for (size_t i = 0; i < outside->size(); ++i) (*outside)[i] = std::sqrt((*outside)[i]) - std::sqrt(inside[i]);
+    distances = outside->data();
+    keep = std::move(outside);
 }
+
+DistanceField::DistanceField(int width, int height, const float* distances, std::shared_ptr<const void> keep)
+    : width(width), height(height), keep(std::move(keep)), distances(distances) {}
 
 float DistanceField::At(Vec2 point) const {
     const Vec2 cell = point - Vec2(0.5f, 0.5f);
     const int x = FloorToInt(cell.x), y = FloorToInt(cell.y);
     if (x < 0 || y < 0 || x + 1 >= width || y + 1 >= height) return kFar;
-    const float* upper = &distances[y * width + x];
+    const float* upper = distances + y * width + x;
     const float* lower = upper + width;
     return Mix(Mix(upper[0], upper[1], cell.x - x), Mix(lower[0], lower[1], cell.x - x), cell.y - y);
 }

@@ -6,6 +6,16 @@ namespace {
 
 Vec2 Rounded(Vec2 point) { return {std::round(point.x), std::round(point.y)}; }
 
+struct ColorBytes {
+    std::uint8_t r, g, b, a;
+
+    explicit ColorBytes(Color color) : r(ToByte(color.r)), g(ToByte(color.g)), b(ToByte(color.b)), a(ToByte(color.a)) {}
+};
+
+DrawList::Vertex VertexOf(Vec2 position, Vec2 uv, ColorBytes color) {
+    return {position, uv, {color.r, color.g, color.b, color.a}};
+}
+
 }  // namespace
 
 void DrawList::Begin(const Rect& screen, Color backgroundColor) {
@@ -28,29 +38,18 @@ void DrawList::PopClip() {
     if (clips.size() > 1) clips.pop_back();
 }
 
-bool DrawList::CanShow(const Affine& toScreen, const Rect& box) const {
-    const Rect& clip = Clip();
-    if (clip.Size().x <= 0 || clip.Size().y <= 0 || toScreen.Determinant() == 0) return false;
-    return BoundsOf(toScreen, box).Overlaps(clip);
-}
-
-Rect DrawList::BoundsOf(const Affine& transform, const Rect& box) {
-    const Vec2 across = transform.xAxis * box.Size().x;
-    const Vec2 up = transform.yAxis * box.Size().y;
-    return Rect::Around(transform.Point(box.Center()),
-                        {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)});
+inline int DrawList::StartPiece(const AtlasRegion& region) {
+    if (batches.empty() || batches.back().page != region.page || batches.back().clip != Clip()) {
+        batches.push_back({region.page, Clip(), static_cast<int>(indices.size())});
+    }
+    return static_cast<int>(vertices.size());
 }
 
 void DrawList::AddPolygon(const AtlasRegion& region, std::span<const Corner> corners) {
     if (corners.size() < 3) return;
-    if (batches.empty() || batches.back().page != region.page || batches.back().clip != Clip()) {
-        batches.push_back({region.page, Clip(), static_cast<int>(indices.size())});
-    }
-    const int first = static_cast<int>(vertices.size());
+    const int first = StartPiece(region);
     for (const auto& [position, uv, color] : corners) {
-        vertices.push_back({position,
-                            region.corner + region.extent * uv,
-                            {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}});
+        vertices.push_back(VertexOf(position, region.corner + region.extent * uv, ColorBytes(color)));
     }
     for (int last = first + 2; last < static_cast<int>(vertices.size()); ++last) {
         for (const int index : {first, last - 1, last}) indices.push_back(index);
@@ -58,11 +57,17 @@ void DrawList::AddPolygon(const AtlasRegion& region, std::span<const Corner> cor
     batches.back().indexCount = static_cast<int>(indices.size()) - batches.back().firstIndex;
 }
 
+// The same corners and triangles as a polygon of four, without building the polygon: a crowd is thousands of these.
 void DrawList::AddQuad(const AtlasRegion& region, const Affine& toScreen, const Rect& box, const Rect& uv, Color bottom,
                        Color top) {
-    const Corner corners[] = {{toScreen.Point(box.min), uv.min, bottom},
-                              {toScreen.Point({box.max.x, box.min.y}), {uv.max.x, uv.min.y}, bottom},
-                              {toScreen.Point(box.max), uv.max, top},
-                              {toScreen.Point({box.min.x, box.max.y}), {uv.min.x, uv.max.y}, top}};
-    AddPolygon(region, corners);
+    const int first = StartPiece(region);
+    const ColorBytes low(bottom);
+    const ColorBytes high = bottom == top ? low : ColorBytes(top);
+    const auto inRegion = [&region](Vec2 at) { return region.corner + region.extent * at; };
+    vertices.push_back(VertexOf(toScreen.Point(box.min), inRegion(uv.min), low));
+    vertices.push_back(VertexOf(toScreen.Point({box.max.x, box.min.y}), inRegion({uv.max.x, uv.min.y}), low));
+    vertices.push_back(VertexOf(toScreen.Point(box.max), inRegion(uv.max), high));
+    vertices.push_back(VertexOf(toScreen.Point({box.min.x, box.max.y}), inRegion({uv.min.x, uv.max.y}), high));
+    for (const int index : {first, first + 1, first + 2, first, first + 2, first + 3}) indices.push_back(index);
+    batches.back().indexCount += 6;
 }

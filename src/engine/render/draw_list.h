@@ -1,6 +1,7 @@
 // One frame as batches of textured triangles in screen pixels. What is added later is drawn on top.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -42,8 +43,12 @@ public:
     // Until the matching pop, nothing shows outside this part of the screen and those pushed before it.
     void PushClip(const Rect& screenRect);
     void PopClip();
-    // False when all of the box would be clipped, or is off the screen.
-    bool CanShow(const Affine& toScreen, const Rect& box) const;
+    // False when all of the box would be clipped, or is off the screen. Asked of every sprite, so inline.
+    bool CanShow(const Affine& toScreen, const Rect& box) const {
+        const Rect& clip = Clip();
+        if (clip.Size().x <= 0 || clip.Size().y <= 0 || toScreen.Determinant() == 0) return false;
+        return BoundsOf(toScreen, box).Overlaps(clip);
+    }
 
     int DrawCalls() const { return static_cast<int>(batches.size()); }
 
@@ -66,7 +71,12 @@ public:
 
     static constexpr Rect kWholeRegion{{0, 0}, {1, 1}};
     // The upright rectangle around a transformed box.
-    static Rect BoundsOf(const Affine& transform, const Rect& box);
+    static Rect BoundsOf(const Affine& transform, const Rect& box) {
+        const Vec2 across = transform.xAxis * box.Size().x;
+        const Vec2 up = transform.yAxis * box.Size().y;
+        return Rect::Around(transform.Point(box.Center()),
+                            {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)});
+    }
 
     const Rect& Clip() const { return clips.back(); }
     void Begin(const Rect& screen, Color backgroundColor);
@@ -81,6 +91,9 @@ public:
     std::vector<Batch> batches;
 
 private:
+    // Opens a batch when the page or the clip differs from the last; returns the first new vertex's index.
+    int StartPiece(const AtlasRegion& region);
+
     std::vector<Rect> clips{1};
 };
 

@@ -62,7 +62,7 @@ public:
     }
 
     AtlasKey Prepare(bool hold) const {
-        const AtlasKey key = KeyOf(false);
+        const AtlasKey key = KeyOf(false, RasterSize());
         Atlas::Prepare(key, [picture = &picture, key] { return Rasterise(*picture, key); }, hold);
         return key;
     }
@@ -115,7 +115,7 @@ private:
     }
 
     // Always in the picture's own shape, since strokes cannot be rasterised stretched.
-    Vec2 RasterSize() const { return IsExact() ? pictureSize : StepSize(Step()); }
+    Vec2 RasterSize() const { return IsExact() ? picture.RasterSize(pictureSize) : StepSize(Step()); }
 
     bool IsExact() const {
         const Vec2 stretch = Divided(pictureSize, picture.size);
@@ -134,15 +134,13 @@ private:
 
     Vec2 StepSize(float step) const {
         const float longSide = std::max(picture.size.x, picture.size.y);
-        return WholePixels(picture.size * (std::min<float>(step, Atlas::kLargestSide) / longSide));
+        return picture.RasterSize(WholePixels(picture.size * (std::min<float>(step, Atlas::kLargestSide) / longSide)));
     }
 
     // A large picture that grows, such as a shockwave, has the sizes that it is about to reach rasterised ahead, the
     // largest first since it takes longest, so that the frame that reaches one finds it, or waits for less. Small
     // ones are quick enough, and a crowd is spared the check.
-    void PrepareGrowth(const AtlasKey& key) const {
-        if (IsExact()) return;
-        const float step = Step();
+    void PrepareGrowth(const AtlasKey& key, float step) const {
         if (step < kLargeStep) return;
         const float growth = Atlas::Growth(sprite.Id(), std::max(pictureSize.x, pictureSize.y));
         if (growth <= 1) return;
@@ -160,9 +158,8 @@ private:
     }
 
     // Its variant is how whole it is, negated when white.
-    AtlasKey KeyOf(bool white) const {
+    AtlasKey KeyOf(bool white, Vec2 raster) const {
         const int wholeness = CeilToInt(Clamp01(style.dissolve) * kDissolveSteps);
-        const Vec2 raster = RasterSize();
         return {sprite.Id(), static_cast<int>(raster.x), static_cast<int>(raster.y), white ? -wholeness : wholeness};
     }
 
@@ -175,9 +172,11 @@ private:
     }
 
     const AtlasRegion& Rasterised(bool white) const {
-        const AtlasKey key = KeyOf(white);
+        const bool exact = IsExact();
+        const float step = exact ? 0 : Step();
+        const AtlasKey key = KeyOf(white, exact ? pictureSize : StepSize(step));
         if (picture.plainWhite && std::abs(key.variant) == kDissolveSteps) return Atlas::White();
-        PrepareGrowth(key);
+        if (!exact) PrepareGrowth(key, step);
         return Atlas::Get(key, [picture = &picture, key] { return Rasterise(*picture, key); });
     }
 

@@ -1,7 +1,5 @@
 #include "engine/render/draw_offset.h"
 
-#include "engine/scene/object.h"
-
 void DrawOffset::Set(Object& object, Vec2 offset) { object.drawOffset = offset; }
 
 Vec2 DrawOffset::Of(const Object& object) {
@@ -10,5 +8,3 @@ Vec2 DrawOffset::Of(const Object& object) {
     }
     return {};
 }
-
-Vec2 DrawOffset::OwnOf(const Object& object) { return object.drawOffset; }

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "engine/base/math.h"
-
-class Object;
+#include "engine/scene/object.h"
 
 class DrawOffset {
 public:
@@ -13,5 +12,5 @@ public:
     // That of the object, or of the nearest parent that has one.
     static Vec2 Of(const Object& object);
     // The object's own, for a walk that visits the parents anyway.
-    static Vec2 OwnOf(const Object& object);
+    static Vec2 OwnOf(const Object& object) { return object.drawOffset; }
 };

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <fmt/core.h>
 
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -11,7 +12,10 @@
 
 #include "engine/render/atlas.h"
 #include "engine/render/distance_field.h"
+#include "engine/render/glyph_pack.h"
 #include "engine/render/sdl_handles.h"
+#include "engine/scene/engine.h"
+#include "engine/storage/packed_file.h"
 
 namespace {
 
@@ -25,7 +29,7 @@ constexpr float kSpaceWidth = 0.26f;  // wider than the face's own, which two ou
 
 using FaceHandle = SdlHandle<TTF_Font, TTF_CloseFont>;
 
-// Drawn once, by the first thread that needs it.
+// Drawn once, by the first thread that needs it, or found in the pack.
 struct Master {
     std::once_flag drawn;
     std::optional<DistanceField> field;
@@ -54,7 +58,19 @@ public:
         main = Open(kMainFace);
         fallback = Open(kFallbackFace);
         if (!main) throw std::runtime_error(fmt::format("Cannot open {}: install fonts-dosis", kMainFace));
+        source = SourceOfMasters();
+        if (const std::string& folder = Engine::Options().builtFolder; !folder.empty()) {
+            pack = GlyphPack::Open(folder + "/" + kGlyphPack, source);
+        }
     }
+
+    // The face's own characters that the build drew ahead.
+    std::optional<GlyphPack::Master> Packed(const Character& character) const {
+        return IsMain(character) ? pack.Find(character.code) : std::nullopt;
+    }
+
+    bool IsMain(const Character& character) const { return character.face == main.get(); }
+    std::uint64_t Source() const { return source; }
 
     Character& Of(char32_t code) {
         const auto [found, isNew] = characters.try_emplace(code);
@@ -73,6 +89,13 @@ public:
     }
 
 private:
+    // The face's bytes and the size of the masters: the masters are the same while these are.
+    static std::uint64_t SourceOfMasters() {
+        std::ifstream file(kMainFace, std::ios::binary);
+        const std::string face{std::istreambuf_iterator<char>(file), {}};
+        return PackHash(fmt::format("{} {} {}", kMasterEm, kMasterMargin, face));
+    }
+
     static FaceHandle Open(const char* path) {
         FaceHandle face(TTF_OpenFont(path, kMasterEm));
         if (face) TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
@@ -100,6 +123,8 @@ private:
     }
 
     FaceHandle main, fallback;
+    std::uint64_t source = 0;
+    GlyphPack pack;
     std::unordered_map<char32_t, Character> characters;
     std::unordered_map<char32_t, float> pairs;
 };
@@ -127,9 +152,18 @@ void DrawMaster(const Character& character, Master& drawn) {
     drawn.field.emplace(master);
 }
 
+void FindOrDrawMaster(const Character& character, Master& master) {
+    if (std::optional<GlyphPack::Master> packed = TheTypeface().Packed(character)) {
+        master.penInField = packed->penInField;
+        master.field.emplace(std::move(packed->field));
+    } else {
+        DrawMaster(character, master);
+    }
+}
+
 Bitmap DrawGlyph(const Character& character, const Rect& box, float scale, float outlinePixels, float shift) {
     Master& master = *character.master;
-    std::call_once(master.drawn, [&] { DrawMaster(character, master); });
+    std::call_once(master.drawn, [&] { FindOrDrawMaster(character, master); });
     Bitmap bitmap(static_cast<int>(box.Size().x), static_cast<int>(box.Size().y));
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
@@ -152,6 +186,19 @@ float Font::Advance(char32_t code) {
 }
 
 float Font::Kerning(char32_t left, char32_t right) { return TheTypeface().Kerning(left, right); }
+
+void Font::PackMasters(const std::string& path) {
+    Typeface& typeface = TheTypeface();
+    std::vector<GlyphPack::Master> masters;
+    for (char32_t code = '!'; code <= '~'; ++code) {
+        const Character& character = typeface.Of(code);
+        if (!typeface.IsMain(character) || character.code != code || character.ink.Size().x <= 0) continue;
+        Master drawn;
+        DrawMaster(character, drawn);
+        masters.push_back({code, drawn.penInField, std::move(*drawn.field)});
+    }
+    GlyphPack::Write(masters, typeface.Source(), path);
+}
 
 Font::Glyph Font::Rasterised(char32_t code, float emPixels, float outline, float shift) {
     if (code <= ' ') return {};

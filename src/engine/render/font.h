@@ -1,6 +1,8 @@
 // The game's typeface, with a second one for the characters that it lacks. Lengths are in ems unless called pixels.
 #pragma once
 
+#include <string>
+
 #include "engine/base/math.h"
 
 struct AtlasRegion;
@@ -19,4 +21,8 @@ public:
     };
     // With an outline it is that outline alone. `shift` moves it right by a part of a pixel.
     static Glyph Rasterised(char32_t code, float emPixels, float outline, float shift);
+
+    // Draws the masters of the face's printable ASCII characters into the pack that the game reads beside its
+    // executable.
+    static void PackMasters(const std::string& path);
 };

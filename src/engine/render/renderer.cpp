@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <map>
-#include <tuple>
 
 #include "engine/base/game_static.h"
 #include "engine/base/prefetch.h"
@@ -20,35 +20,34 @@
 namespace {
 
 struct WorldItem {
-    int order;
-    float nearness;
-    // The youngest of the object and its parents, and then its depth: together they put a child over its parent.
-    std::uint64_t youngest;
-    int depth;
-    std::uint64_t serial;
-
     const Component* component;
     void (*draw)(const WorldItem& item, DrawList& list);
     Affine toScreen;  // the camera's view, moved by the draw offset; for a sprite, from its object's own plane
     Rect bounds;      // a sprite's own, as it was culled
 };
 
-// A rank packed for sorting: moving these is cheaper than moving the items, and the first two words nearly always
-// decide. The order and the nearness share the first, as bits that compare as the numbers do.
+// An item's rank packed for sorting: moving these is cheaper than moving the items, and the first word nearly always
+// decides. It holds the order and the nearness, as bits that compare as the numbers do. Then comes the youngest of
+// the object and its parents, and its depth: together they put a child over its parent.
 struct SortKey {
     std::uint64_t orderAndNearness, youngest;
     std::uint32_t depth, item;
     std::uint64_t serial;
 
-    static SortKey Of(const WorldItem& item, std::uint32_t index) {
-        const float nearness = item.nearness + 0.f;  // no negative zero
+    static SortKey Of(int order, float nearness, std::uint64_t youngest, int depth, std::uint64_t serial,
+                      std::uint32_t index) {
+        nearness += 0.f;  // no negative zero
         const auto bits = std::bit_cast<std::uint32_t>(nearness);
         const std::uint32_t ordered = bits & 0x80000000u ? ~bits : bits | 0x80000000u;
-        const std::uint32_t order = static_cast<std::uint32_t>(item.order) ^ 0x80000000u;
-        return {std::uint64_t{order} << 32 | ordered, item.youngest, static_cast<std::uint32_t>(item.depth), index,
-                item.serial};
+        const std::uint32_t orderBits = static_cast<std::uint32_t>(order) ^ 0x80000000u;
+        return {std::uint64_t{orderBits} << 32 | ordered, youngest, static_cast<std::uint32_t>(depth), index, serial};
     }
-    auto Rank() const { return std::tie(orderAndNearness, youngest, depth, serial); }
+    friend bool operator<(const SortKey& a, const SortKey& b) {
+        if (a.orderAndNearness != b.orderAndNearness) return a.orderAndNearness < b.orderAndNearness;
+        if (a.youngest != b.youngest) return a.youngest < b.youngest;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.serial < b.serial;
+    }
 };
 
 GameStatic<DrawList> frame;
@@ -89,17 +88,12 @@ Affine Moved(Affine view, Vec2 offset) {
 template <class T>
 void Enlist(const T& drawn, const Lineage& lineage, const Affine& toScreen, void (*draw)(const WorldItem&, DrawList&),
             const Rect& bounds = {}) {
-    const WorldItem item{drawn.order,
-                         -drawn.object->Position().z,
-                         lineage.youngest,
-                         lineage.depth,
-                         drawn.Serial(),
-                         &drawn,
-                         draw,
-                         toScreen,
-                         bounds};
+    const float nearness = -drawn.object->Position().z;
     // One that is not a number would break the sort.
-    if (!std::isnan(item.nearness)) items->push_back(item);
+    if (std::isnan(nearness)) return;
+    keys->push_back(SortKey::Of(drawn.order, nearness, lineage.youngest, lineage.depth, drawn.Serial(),
+                                static_cast<std::uint32_t>(items->size())));
+    items->push_back({&drawn, draw, toScreen, bounds});
 }
 
 template <class T>
@@ -111,13 +105,19 @@ void DrawPlacedSprite(const WorldItem& item, DrawList& list) {
     static_cast<const SpriteRenderer&>(*item.component).DrawPlaced(list, item.toScreen, item.bounds);
 }
 
+// What the pass reads of a sprite, whose fields run past its second line when it begins in the middle of one; and of an
+// object and its parent to place it: its family, draw offset and world place, and its own place.
+constexpr int kSpriteLines = 3, kObjectLines = 3;
+
 void EnlistWorld(const Affine& view) {
     const auto sprites = ComponentIndex::Of<SpriteRenderer>().All();
     for (std::size_t i = 0; i < sprites.size(); ++i) {
-        // Each turn asks ahead for what a later one reaches: the sprite, its object, and that object's parent.
-        if (i + 16 < sprites.size()) Prefetch(sprites[i + 16]);
-        if (i + 8 < sprites.size()) Prefetch(sprites[i + 8]->object.Get());
-        if (i + 4 < sprites.size()) Prefetch(sprites[i + 4]->object->ParentPointer());
+        // Each turn asks ahead for what a later one reaches: the sprite, the slot that finds its object, the object,
+        // and that object's parent. Each step loads only what an earlier turn asked for, so that none of them waits.
+        if (i + 24 < sprites.size()) Prefetch(sprites[i + 24], kSpriteLines);
+        if (i + 16 < sprites.size()) Prefetch(sprites[i + 16]->object.Id().SlotAddress(), 1);
+        if (i + 8 < sprites.size()) Prefetch(sprites[i + 8]->object.Get(), kObjectLines);
+        if (i + 4 < sprites.size()) Prefetch(sprites[i + 4]->object->ParentAddress(), kObjectLines);
         const auto& renderer = static_cast<const SpriteRenderer&>(*sprites[i]);
         if (!renderer.IsEnabled() || !renderer.sprite) continue;
         const Object& object = *renderer.object;
@@ -138,37 +138,44 @@ void EnlistWorld(const Affine& view) {
     }
 }
 
-void DrawWorld(const Camera& camera) {
+void ListWorld(const Camera* camera) {
     items->clear();
-    EnlistWorld(camera.View());
     keys->clear();
-    for (std::size_t i = 0; i < items->size(); ++i)
-        keys->push_back(SortKey::Of((*items)[i], static_cast<std::uint32_t>(i)));
-    std::ranges::sort(*keys, {}, &SortKey::Rank);
-    for (const SortKey& key : *keys) {
-        const WorldItem& item = (*items)[key.item];
+    if (!camera) return;
+    EnlistWorld(camera->View());
+    std::sort(keys->begin(), keys->end());
+}
+
+// In the order of the keys, which visits the components out of the order in which they were listed.
+void DrawWorld() {
+    for (std::size_t i = 0; i < keys->size(); ++i) {
+        if (i + 4 < keys->size()) Prefetch((*items)[(*keys)[i + 4].item].component, kSpriteLines);
+        const WorldItem& item = (*items)[(*keys)[i].item];
         item.draw(item, *frame);
     }
 }
 
-void Draw() {
+// `listed` when the world's items are those of the frame's first drawing, which nothing has changed since.
+void Draw(bool listed) {
     const Ref<Camera> camera = Camera::Main();
     frame->Begin(Screen::Bounds(), camera ? camera->background : Palette::ink);
-    if (camera) DrawWorld(*camera);
+    if (!listed) ListWorld(camera.Get());
+    DrawWorld();
     for (const auto& [order, draw] : Overlays()) draw(*frame);
 }
 
-// The pictures that the frame lacks are rasterised side by side, and the frame is then drawn with them.
+// The pictures that the frame lacks are rasterised side by side, and the frame is then drawn with them. Nothing runs
+// between the two drawings, so the second keeps the first one's list of the world and its order.
 const DrawList& Build(bool still) {
     Atlas::BeginFrame(still);
     Atlas::BeginGathering();
     try {
-        Draw();
+        Draw(false);
     } catch (...) {
         Atlas::EndGathering();
         throw;
     }
-    if (Atlas::EndGathering()) Draw();
+    if (Atlas::EndGathering()) Draw(true);
     return frame;
 }
 

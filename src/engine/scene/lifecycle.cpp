@@ -81,6 +81,7 @@ Object& Lifecycle::NewObject(std::string name, Object& parent) {
     object->parent = &parent;
     object->destroyed = parent.destroyed;
     parent.children.push_back(object);
+    parent.NoteJoined(*object);
     return *object;
 }
 

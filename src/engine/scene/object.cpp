@@ -70,6 +70,7 @@ void Object::SetParent(Ref<Object> newParent, bool keepWorldPlace) {
     std::erase(parent->children, this);
     parent = &target;
     target.children.push_back(this);
+    target.NoteJoined(*this);
     if (firstWatcher || watchedBelow) NoteWatchedBelow();
     MarkMoved();
     if (keepWorldPlace) {

@@ -77,6 +77,8 @@ public:
     // No copy, for the engine's own walks.
     std::span<Object* const> ChildSpan() const { return children; }
     const Object* ParentPointer() const { return parent && !parent->isRoot ? parent : nullptr; }
+    // The same without loading the parent, the hidden root included: for a loop that asks for it ahead of time.
+    const Object* ParentAddress() const { return parent; }
     // By a path of names, such as "Body/Hat"; inactive children count.
     Ref<Object> FindChild(std::string_view path) const;
     bool IsInside(const Object& ancestor) const;  // itself included
@@ -194,6 +196,12 @@ private:
     void UpdatePlace() const;
     // After a watcher joined it or it joined a new parent.
     void NoteWatchedBelow() const;
+    // After `child` joined its children.
+    void NoteJoined(Object& child);
+    // Its children are marked as moved again from now on, instead of following its version.
+    void StopFollowing();
+    // Its world place may be out of date; its parent's is not.
+    bool IsStale() const { return moved || (follows && parentVersion != parent->placeVersion); }
 
     // What the walks of every step touch comes first, so that a visit costs one or two cache lines.
     Object* parent = nullptr;  // the top objects of a scene hang from a hidden root
@@ -205,7 +213,12 @@ private:
     mutable bool movedFlat = true;       // the watchers have been told of it
     mutable bool childrenMoved = false;  // every descendant is marked as moved
     bool watchedBelow = false;           // a descendant has had a watcher; never unset
+    // No child has children or has had a watcher, so a move need not mark them: each compares the version of this
+    // place with the one that its own was worked out from. Ends for good with the first child that breaks it.
+    bool childrenFollow = true;
+    bool follows = false;  // its parent's children follow it so
     mutable unsigned placeVersion = 0;
+    mutable unsigned parentVersion = 0;  // the parent's, when the world place was last worked out
     PlaceWatcher* firstWatcher = nullptr;
     Vec2 drawOffset;  // kept here for the draw list's walks, which ask for it of every sprite
     mutable Affine world;

@@ -1,8 +1,9 @@
 // An object's transform and rectangle. The world place is worked out when it is asked for, and kept until a move.
 #include "engine/scene/object.h"
 
-// A moved object's descendants are always marked too, so the walk can stop at one that is. The watchers hear only of
-// moves in the plane: a depth is all that most moves of a crowd's members change before their step.
+// A moved object's descendants are always marked too, so the walk can stop at one that is, unless they follow its
+// version instead. The watchers hear only of moves in the plane: a depth is all that most moves of a crowd's members
+// change before their step.
 void Object::MarkMoved(bool flat) {
     if (moved && (movedFlat || !flat)) return;
     moved = true;
@@ -10,8 +11,8 @@ void Object::MarkMoved(bool flat) {
         movedFlat = true;
         for (PlaceWatcher* watcher = firstWatcher; watcher; watcher = watcher->nextWatcher) watcher->OnMoved();
     }
-    // A walk that has nothing to tell need not visit descendants that are all marked already.
-    if (childrenMoved && (!flat || !watchedBelow)) return;
+    // A walk that has nothing to tell need not visit descendants that are all marked already, or that follow.
+    if (childrenFollow || (childrenMoved && (!flat || !watchedBelow))) return;
     for (Object* child : children) child->MarkMoved(flat);
     childrenMoved = true;
 }
@@ -22,8 +23,23 @@ void Object::SetLayer(int value) {
 }
 
 void Object::Watch(PlaceWatcher& watcher) {
+    if (parent) parent->StopFollowing();  // a watcher must hear of its parent's moves
     watcher.nextWatcher = std::exchange(firstWatcher, &watcher);
     NoteWatchedBelow();
+}
+
+void Object::NoteJoined(Object& child) {
+    if (!child.children.empty() || child.firstWatcher || child.watchedBelow) StopFollowing();
+    child.follows = childrenFollow;       // it is marked as moved by whoever brought it
+    if (parent) parent->StopFollowing();  // this one has a child now
+}
+
+void Object::StopFollowing() {
+    if (!std::exchange(childrenFollow, false)) return;
+    for (Object* child : children) {
+        child->follows = false;
+        child->moved = true;
+    }
 }
 
 void Object::NoteWatchedBelow() const {
@@ -37,12 +53,18 @@ void Object::Unwatch(PlaceWatcher& watcher) {
 }
 
 void Object::UpdatePlace() const {
-    if (!moved) return;
+    if (follows) {
+        parent->UpdatePlace();
+        if (!IsStale()) return;
+    } else if (!moved) {
+        return;
+    }
     moved = movedFlat = false;
     ++placeVersion;
     if (!parent) return;
     parent->childrenMoved = false;
     parent->UpdatePlace();
+    parentVersion = parent->placeVersion;
     if (rect) size = parent->size * (rect->anchorMax - rect->anchorMin) + rect->size;
     const Vec2 right = localRotation == 0 ? Vec2(1, 0) : Vec2::FromAngle(localRotation);
     world = parent->world * Affine{right * localScale.x, Vec2(-right.y, right.x) * localScale.y, LocalPosition().XY()};
@@ -73,7 +95,7 @@ void Object::SetPosition(Vec3 position) {
     const Affine& above = parent->LocalToWorld();
     if (above.Determinant() == 0) return;  // under a parent that is scaled flat, every place is the same
     // Writing only the depth must not disturb the rest by rounding.
-    const bool sameSpot = !moved && position.XY() == world.origin;
+    const bool sameSpot = !IsStale() && position.XY() == world.origin;
     SetLocalPosition(
         {sameSpot ? LocalPosition().XY() : above.Inverse().Point(position.XY()), position.z - parent->worldZ});
 }

@@ -17,6 +17,8 @@ struct EntityId {
         return index < slotCount && slots[index].generation == generation ? slots[index].entity : nullptr;
     }
     bool operator==(const EntityId&) const = default;
+    // Where Find looks, for a loop that asks for it some turns ahead; null when there is no such slot.
+    const void* SlotAddress() const { return index < slotCount ? &slots[index] : nullptr; }
 
 private:
     friend class Entity;

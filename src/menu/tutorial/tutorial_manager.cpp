@@ -348,6 +348,8 @@ void TutorialManager::EquipmentCheck() {
         }
     }
     if (gems <= kGemFloor) player->SetCurrencyAdd(GlobalEnum::CurrencyType::Gems, kGemGift);
+    // The menu's counters may have been written before the top-up: they show what the player now holds.
+    if (const Ref<MainMenuManager> menu = Menu()) menu->UpdateInventoryBar();
 }
 
 void TutorialManager::FinishReadingFirstComic() {

@@ -119,11 +119,13 @@ void SkillLevelUpObject::ShowStars() {
 
 void SkillLevelUpObject::ShowEvolutionHints() {
     const SkillDetail& evolution = skillInfo->Evolution();
-    if (evolution.evolver == GlobalEnum::Evolver::Null) return;
-    for (int i = 0; i < std::ssize(evolution.evolverIcon); ++i) {
-        Instantiate(evoPrefabs, evoHolder)
-            ->SetData(skillInfo->IsActive(), evolution.evolverIcon[i], evolution.evolverSkill.at(i));
+    if (evolution.evolver != GlobalEnum::Evolver::Null) {
+        for (int i = 0; i < std::ssize(evolution.evolverIcon); ++i) {
+            Instantiate(evoPrefabs, evoHolder)
+                ->SetData(skillInfo->IsActive(), evolution.evolverIcon[i], evolution.evolverSkill.at(i));
+        }
     }
+    // A passive may evolve the weapon alone.
     const Shared<SkillSlot> weapon = SlotOf(panelLevelUp->GetPlayerSkill(), GlobalEnum::PlayerSkill::Weapon);
     if (!skillInfo->IsActive() && weapon && EvolvesWeapon(*skillInfo, weapon->GetSkillName())) {
         Instantiate(evoPrefabs, evoHolder)->SetData(0, weapon->SKILL_ICON, GlobalEnum::PlayerSkill::Weapon);

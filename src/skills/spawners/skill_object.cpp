@@ -56,12 +56,13 @@ bool SkillObject::Hit(const Collider& other) {
     if (!target || GameManager::IsPaused()) return false;
 
     const WeaponHit hit = RollHit(values.damage);
+    bool counted = false;  // not a shield's or a pot's
     if (const Ref<Enemy> enemy = other.object->Get<Enemy>()) {
-        PostDamage(hit.damage, other.object->Position(), hit.isCrit, enemy);
+        counted = PostDamage(hit.damage, other.object->Position(), hit.isCrit, enemy);
         OnEnemyHit(*enemy);
     }
     target->TakeDamage(hit.damage);
-    if (spawner) spawner->UpdateSkillDmgCount(hit.damage);
+    if (spawner && counted) spawner->UpdateSkillDmgCount(hit.damage);
     return true;
 }
 

@@ -89,6 +89,31 @@ TEST_F(PhysicsTest, ATriggerMeetsRestingTriggersAndFollowsSwitchesAndScale) {
     EXPECT_EQ(HeardAfterSteps("Net").back(), "exit:Rock");
 }
 
+// A query before the step takes a move at once, so these have stirred before they go or come back; the trigger search
+// must leave the one that is gone and find the one that came back.
+TEST_F(PhysicsTest, CollidersThatStirredAndThenWentOrCameBackBeforeTheStep) {
+    LoadScene(R"(
+- {name: Net, CircleCollider: {radius: 1, isTrigger: true}, ContactDiary: {}}
+- {name: Gem, at: [5, 0], CircleCollider: {radius: 0.2, isTrigger: true}}
+- {name: Shell, at: [-5, 0], CircleCollider: {radius: 0.2, isTrigger: true}}
+)");
+    Step();
+    const Ref<Object> gem = FindObject("Gem"), shell = FindObject("Shell");
+    gem->SetPosition({0.5f, 0});
+    shell->SetPosition({-0.5f, 0});
+    EXPECT_EQ(Names(Physics::OverlapCircle({}, 0.9f)), (Words{"Net", "Gem", "Shell"}));
+    shell->Destroy();
+    gem->SetActive(false);
+    gem->SetActive(true);
+    engine->RunFrame(Time::kPhysicsStep / 4);  // too short for a step: the shell is gone before the next one
+    EXPECT_FALSE(shell);
+    EXPECT_EQ(HeardAfterSteps("Net"), Words{"enter:Gem"});
+    gem->SetPosition({0.6f, 0});
+    Physics::OverlapCircle({}, 0.9f);
+    gem->SetActive(false);
+    EXPECT_EQ(HeardAfterSteps("Net"), Words{"exit:Gem"});
+}
+
 TEST_F(PhysicsTest, AWallStopsABodyAndResizingIsNoNewContact) {
     LoadScene(R"(
 - {name: Crab, Body: {velocity: [5, 0]}, BoxCollider: {}, ContactDiary: {}}
@@ -306,10 +331,10 @@ TEST_F(PhysicsTest, CollidersFollowAMoveThatComesAfterAChangeOfDepth) {
         EXPECT_EQ(FindObject("Claw")->Position().z, depth);
     }
 
-    // One that joins a parent whose children had nothing to hear must hear of the parent's moves from then on.
+    // One that joins a family that had nothing to hear must hear of its parents' moves from then on.
     const Ref<Object> mole = FindObject("Mole");
     mole->SetPosition({-5, 0, 1});
-    FindObject("Pin")->SetParent(mole);
+    FindObject("Pin")->SetParent(mole->FindChild("Fur"));
     EXPECT_EQ(Names(Physics::OverlapCircle({-5, 0}, 0.2f)), Words{"Pin"});
     mole->SetPosition({-5, 0, 2});
     mole->SetPosition({-9, 0, 2});

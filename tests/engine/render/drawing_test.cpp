@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <cstring>
+
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_offset.h"
@@ -194,6 +196,66 @@ TEST_F(DrawingTest, ACrowdIsOneDrawCallAndWhatIsOutOfSightIsLeftOut) {
     const DrawList& list = Renderer::BuildFrame();
     EXPECT_EQ(list.DrawCalls(), 1);
     EXPECT_EQ(list.vertices.size(), (100 + 2 * 2) * 4u);
+}
+
+// A frame that lacked a picture is drawn again once it is rasterised, from the world's list of its first drawing.
+TEST_F(DrawingTest, AFrameDrawnAgainForItsNewPicturesIsTheFrameOfKeptOnes) {
+    const Ref<SpriteRenderer> back = AddSprite(Palette::white, RedLeftBlueRight());
+    AddSprite(Palette::white, Drawing(R"(<circle cx="64" cy="64" r="50" fill="#0f0"/>)"), back->object)
+        ->object->SetPosition({1, 2, -1});
+    AddSprite(Palette::white.WithAlpha(0.5f), Square())->object->SetPosition({-2, 1});
+    const DrawList& first = Renderer::BuildFrame();
+    ASSERT_EQ(Atlas::SettledFrames(), 0);  // it lacked pictures
+    const std::vector<DrawList::Vertex> vertices = first.vertices;
+    const std::vector<int> indices = first.indices;
+    ASSERT_EQ(vertices.size(), 3 * 4u);
+
+    const DrawList& kept = Renderer::BuildFrame();
+    ASSERT_EQ(Atlas::SettledFrames(), 1);
+    ASSERT_EQ(kept.vertices.size(), vertices.size());
+    EXPECT_EQ(std::memcmp(kept.vertices.data(), vertices.data(), vertices.size() * sizeof(DrawList::Vertex)), 0);
+    EXPECT_EQ(kept.indices, indices);
+}
+
+// A quad is written straight into the list: it must be exactly the polygon of its four corners, batches included.
+TEST(DrawListTest, AQuadIsThePolygonOfItsCorners) {
+    const AtlasRegion first{std::make_shared<AtlasPage>(), {0.25f, 0.5f}, {0.125f, -0.25f}};
+    const AtlasRegion second{std::make_shared<AtlasPage>(), {0.5f, 0.75f}, {0.5f, -0.5f}};
+    const Affine turned{{0.8f, 0.6f}, {-1.2f, 1.6f}, {30.5f, -7.25f}};
+    const Rect box{{-2, -1}, {3, 4}}, uv{{0.1f, 0.2f}, {0.9f, 0.7f}};
+    const Color bottom{0.2f, 0.4f, 0.6f, 0.5f}, top{1.5f, -0.1f, 0.3f, 1};
+    const auto corners = [&](Color low, Color high) {
+        return std::vector<DrawList::Corner>{{turned.Point(box.min), uv.min, low},
+                                             {turned.Point({box.max.x, box.min.y}), {uv.max.x, uv.min.y}, low},
+                                             {turned.Point(box.max), uv.max, high},
+                                             {turned.Point({box.min.x, box.max.y}), {uv.min.x, uv.max.y}, high}};
+    };
+    DrawList quads, polygons;
+    for (DrawList* list : {&quads, &polygons}) list->Begin({{}, {100, 100}}, Palette::black);
+    const auto both = [&](const AtlasRegion& region, Color low, Color high) {
+        quads.AddQuad(region, turned, box, uv, low, high);
+        polygons.AddPolygon(region, corners(low, high));
+    };
+    both(first, bottom, top);
+    both(first, top, top);  // the same batch
+    both(second, bottom, bottom);
+    for (DrawList* list : {&quads, &polygons}) list->PushClip({{10, 10}, {60.4f, 80.6f}});
+    both(second, top, bottom);
+
+    ASSERT_EQ(quads.vertices.size(), polygons.vertices.size());
+    EXPECT_EQ(
+        std::memcmp(quads.vertices.data(), polygons.vertices.data(), quads.vertices.size() * sizeof(DrawList::Vertex)),
+        0);
+    EXPECT_EQ(quads.indices, polygons.indices);
+    ASSERT_EQ(quads.DrawCalls(), 3);
+    ASSERT_EQ(polygons.DrawCalls(), 3);
+    for (std::size_t i = 0; i < quads.batches.size(); ++i) {
+        const DrawList::Batch &quad = quads.batches[i], &polygon = polygons.batches[i];
+        EXPECT_EQ(quad.page, polygon.page);
+        EXPECT_EQ(quad.clip, polygon.clip);
+        EXPECT_EQ(quad.firstIndex, polygon.firstIndex);
+        EXPECT_EQ(quad.indexCount, polygon.indexCount);
+    }
 }
 
 TEST_F(DrawingTest, AScaleTweenRasterisesFewSizesAndOldPicturesAreForgotten) {

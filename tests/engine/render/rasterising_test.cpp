@@ -149,6 +149,10 @@ TEST_F(RasterisingTest, APlainWhitePictureLooksTheSameWithoutBeingRasterised) {
     const Sprite plain = Sprite::FromBytes(fmt::format(fmt::runtime(square), ""));
     const Sprite spaced = Sprite::FromBytes(fmt::format(fmt::runtime(square), std::string(1100, ' ')));
     EXPECT_TRUE(Picture::Of(plain).plainWhite);
+    for (const char* white : {"white", "#FFFFFF", "#ffff", "rgb(255,255,255)", "rgb(100%,100%,100%)"}) {
+        const auto named = fmt::format(R"(<svg viewBox="0 0 8 8"><rect width="8" height="8" fill="{}"/></svg>)", white);
+        EXPECT_TRUE(Picture::Of(Sprite::FromBytes(named)).plainWhite) << white;
+    }
     EXPECT_FALSE(Picture::Of(spaced).plainWhite);
     EXPECT_FALSE(Picture::Of(Sprite::FromText("ui/circle")).plainWhite);
     EXPECT_FALSE(Picture::Of(Coloured(5)).plainWhite);
@@ -248,3 +252,35 @@ TEST_F(RasterisingTest, PicturesKeptAheadAreThoseThatTheirScreenDrawsLater) {
 }
 
 }  // namespace
+
+// A glow with no sharp edge is rasterised small and scaled up, which a player cannot tell.
+TEST_F(RasterisingTest, ASoftPictureIsRasterisedAtItsSoftestSizeAndLooksTheSame) {
+    const std::string glow = R"svg(<svg viewBox="0 0 64 64"{}><defs><radialGradient id="g" cx="32" cy="32" r="31"
+        gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="#fc0"/><stop offset="1" stop-color="#fc0"
+        stop-opacity="0"/></radialGradient></defs><circle cx="32" cy="32" r="31" fill="url(#g)"/></svg>)svg";
+    const Sprite sharp = Sprite::FromBytes(fmt::format(fmt::runtime(glow), ""));
+    const Sprite soft = Sprite::FromBytes(fmt::format(fmt::runtime(glow), R"( data-soft="32")"));
+    EXPECT_EQ(Picture::Of(soft).RasterSize({96, 48}), Vec2(32, 16));
+    EXPECT_EQ(Picture::Of(soft).RasterSize({20, 32}), Vec2(20, 32));
+    EXPECT_EQ(Picture::Of(sharp).RasterSize({96, 48}), Vec2(96, 48));
+
+    const auto renderer = Object::Create("Glow")->Add<SpriteRenderer>();
+    renderer->size = {9.6f, 9.6f};
+    const auto draw = [&](Sprite sprite, std::size_t& added) {
+        renderer->sprite = sprite;
+        const std::size_t before = Atlas::BytesKept();
+        Bitmap picture = Renderer::TakePicture();
+        added = Atlas::BytesKept() - before;
+        return picture;
+    };
+    std::size_t sharpBytes = 0, softBytes = 0;
+    const Bitmap full = draw(sharp, sharpBytes), scaled = draw(soft, softBytes);
+    EXPECT_LT(softBytes * 8, sharpBytes);
+    int largest = 0;
+    for (std::size_t i = 0; i < full.pixels.size(); ++i) {
+        const Pixel a = full.pixels[i], b = scaled.pixels[i];
+        largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_GT(full.At(50, 100).r, 200);
+    EXPECT_LE(largest, 12);
+}

@@ -183,6 +183,51 @@ TEST_F(SceneModel, AMoveReachesEveryDescendantWhicheverWasAskedForBetween) {
     }
 }
 
+// Children without children of their own are not marked by a move: they compare their parent's place with the one
+// theirs was worked out from. That must hold through a put-back, a reparenting, and a family that grows while stale.
+TEST_F(SceneModel, ChildlessChildrenFollowTheirParentAsTheFamilyChanges) {
+    LoadScene(
+        "[{name: Crab, children: [{name: Body, at: [0, 1]}, {name: Corpse, at: [1, 0]}]}, {name: Rock, at: [5, 5]}]");
+    const Ref<Object> crab = FindObject("Crab"), rock = FindObject("Rock");
+    const Ref<Object> body = crab->FindChild("Body"), corpse = crab->FindChild("Corpse");
+    EXPECT_EQ(body->Position(), Vec3(0, 1, 0));
+
+    crab->SetPosition({2, 0, 0.5f});
+    EXPECT_EQ(body->Position(), Vec3(2, 1, 0.5f));
+    crab->SetPosition({2, 0, 0.25f});  // depth alone
+    EXPECT_EQ(corpse->Position(), Vec3(3, 0, 0.25f));
+    const unsigned version = body->PlaceVersion();
+    crab->SetPosition({4, 0, 0.25f});
+    EXPECT_NE(body->PlaceVersion(), version);
+
+    // Put back where it stood before the parent moved: the stale place must not pass for the wanted one.
+    corpse->SetPosition({22, 0, 0});
+    EXPECT_EQ(corpse->Position(), Vec3(22, 0, 0));
+    crab->SetPosition({30, 0, 0});
+    corpse->SetPosition({22, 0, 0});
+    EXPECT_EQ(corpse->Position(), Vec3(22, 0, 0));
+
+    // Moved while nobody asked, then the family grows: the children are marked from then on.
+    crab->SetPosition({40, 0, 0});
+    const Ref<Object> hat = Object::Create("Hat", body);
+    EXPECT_EQ(body->Position(), Vec3(40, 1, 0));
+    crab->SetPosition({50, 0, 0});
+    EXPECT_EQ(hat->Position(), Vec3(50, 1, 0));
+    EXPECT_EQ(corpse->Position(), Vec3(42, 0, 0));
+
+    // One that leaves for a family that follows, and one that joins while its new parent is stale.
+    corpse->SetParent(rock);
+    rock->SetScale(2);
+    EXPECT_EQ(corpse->Position(), Vec3(79, -5, 0));
+    rock->SetPosition({6, 5, 0});
+    body->SetParent(rock, false);
+    EXPECT_EQ(body->Position(), Vec3(6, 7, 0));
+    EXPECT_EQ(hat->Position(), Vec3(6, 7, 0));
+    rock->SetPosition({7, 5, 0});
+    EXPECT_EQ(corpse->Position(), Vec3(81, -5, 0));
+    EXPECT_EQ(hat->Position(), Vec3(7, 7, 0));
+}
+
 TEST_F(SceneModel, ACopyRemapsInnerReferencesAndKeepsOuterOnes) {
     LoadScene(R"(
       - {name: Outside, StepProbe: }
