@@ -2,6 +2,7 @@
 
 #include "core/common/utility_tools.h"
 #include "engine/motion/animator.h"
+#include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "run/stage/world_mode_data.h"
@@ -15,6 +16,6 @@ void StageFace::ShowFace(int stageNumber) {
     animator = stageIconMainMenu->Get<Animator>();
     stageText->SetText(stageNumber);
     headerText->SetText(stageMode->worldName);
-    modeText->SetText(UtilityTools::GetPrettyName(stageMode->worldMode));
+    modeText->SetText(Localization::Text(UtilityTools::GetPrettyName(stageMode->worldMode)));
     if (bgImage) bgImage->sprite = MapModeManager::instance->bgSpriteMode.at(static_cast<int>(stageMode->worldMode));
 }
