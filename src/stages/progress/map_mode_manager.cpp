@@ -118,6 +118,7 @@ void MapModeManager::StartLoadMapMode(std::string uid, std::string playerId) {
     LoadThresholdRewardStageJSON();
     GenerateLeaderboardLink();
     deviceStatus = ReadStatusFile();
+    loadingPlayer = playerId;
     hasServerSummary = false;
     load.Stop();
     load = StartTask(GetStageStatus(std::move(uid), std::move(playerId)));
@@ -246,7 +247,7 @@ void MapModeManager::ConfirmSent(StageMode mode, int ticket) {
 // claimed boxes and kills are kept. Says whether the server is behind.
 bool MapModeManager::CatchUpWithUnsent(StageMode mode) {
     const Track& track = TrackOf(mode);
-    const bool mine = Prefs::GetString(track.unsentKey) == PlayerInfo::instance->player_id;
+    const bool mine = !loadingPlayer.empty() && Prefs::GetString(track.unsentKey) == loadingPlayer;
     if (!mine || Prefs::GetInt(track.lastStageKey, 1) != this->*track.lastStage) {
         Prefs::DeleteKey(track.unsentKey);
         return false;

@@ -117,5 +117,6 @@ private:
     std::vector<Shared<StageStatus>> deviceStatus;  // the file as it was before the server's summary replaced it
     bool hasServerSummary = false;
     bool startedBlind = false;   // fresh, with the server unheard: sending it could wipe out real progress
+    std::string loadingPlayer;   // whose progress the load asked for
     int latestSave[2] = {0, 0};  // of each mode, the ticket of the save started last
 };

@@ -103,6 +103,8 @@ void MapModeManager::GetStageStatusResult(const Json& reply) {
     GenerateFieldString();
     GenerateStageRewardFieldString();
     SaveStageStatusJSON();
+    // Before the player's record is read there is no id to send with: the next recording sends the whole strings.
+    if (PlayerInfo::instance->player_id != loadingPlayer) return;
     if (normalBehind) {
         MarkUnsent(GlobalEnum::StageMode::NormalMode);
         StartTask(SaveStageStatusAPI(lastStage, lastStatus));
