@@ -167,6 +167,23 @@ TEST_F(ShopOffersTest, AFundBoughtOrClaimedWhileItsSaveWasLostStaysSoAfterTheNex
     EXPECT_EQ(GrowthFundManager::instance->EntryOf(0).claimCount, 3);
 }
 
+TEST_F(ShopOffersTest, AFundWhoseSaveWasAnsweredWithAnEmptyBodyIsSentAgain) {
+    Boot(Account::Veteran);
+    WaitFor([] { return GrowthFundManager::instance->serverLoaded; }, "the funds");
+    Network::SetFault(NetworkFault::Empty);
+    GrowthFundManager::instance->SetBuy("fund_premium");
+    Play(0.5f);
+    Network::SetFault(NetworkFault::None);
+
+    Restart();
+    Launch();
+    WaitForFirstScreen();
+    WaitFor([] { return GrowthFundManager::instance->serverLoaded; }, "the funds");
+    EXPECT_EQ(GrowthFundManager::instance->EntryOf(1).buy, 1) << "offered for sale again";
+    WaitForServer();
+    EXPECT_FALSE(Prefs::HasKey("growth_fund_unsent"));
+}
+
 TEST_F(ShopOffersTest, ThePiggyBanksLastPackAloneScrollsWithoutDividingByZero) {
     Boot(Account::Veteran);
     const Ref<PiggyBankManager> bank = PiggyBankManager::Instance();
@@ -256,6 +273,23 @@ TEST_F(ShopOffersTest, ASubscriptionWhoseSaveWasLostIsRecordedWithTheNextLoad) {
     EXPECT_FALSE(Prefs::HasKey("subscription_unsent"));
 }
 
+TEST_F(ShopOffersTest, ASubscriptionWhoseSaveWasAnsweredWithGarbageIsRecordedWithTheNextLoad) {
+    Boot(Account::Veteran);
+    Network::SetFault(NetworkFault::Garbage);
+    MonthlySubManager::instance->SubsFromMailbox("sub_premium");
+    Play(1);
+    Network::SetFault(NetworkFault::None);
+    EXPECT_TRUE(Prefs::HasKey("subscription_unsent"));
+
+    Reboot();
+    for (int wait = 0; wait < 2; ++wait) {  // the purchase sent again loads the subscription once more
+        Play(2);
+        WaitForServer();
+    }
+    EXPECT_TRUE(MonthlySubManager::instance->sub_id.starts_with("premium-")) << MonthlySubManager::instance->sub_id;
+    EXPECT_FALSE(Prefs::HasKey("subscription_unsent"));
+}
+
 // A day's claim that the server refuses is not recorded there: paid anyway, it would pay again at every opening of the
 // menu. Only a claim that the server took pays its gems.
 TEST_F(ShopOffersTest, ARefusedDaysClaimPaysNoGems) {
@@ -318,6 +352,50 @@ TEST_F(ShopOffersTest, APackIsRecordedWithTheDevicesTimeWhenTheServersIsNotToBeH
     ASSERT_EQ(sent->saveDatas.size(), 1u);
     EXPECT_EQ(sent->saveDatas[0].packId, "cp_0");
     EXPECT_NEAR(sent->saveDatas[0].purchaseTime, calendarStart, kDay);
+}
+
+// A 200 whose body is not the server's word that it took the save proves nothing: the pack stays on the device.
+TEST_F(ShopOffersTest, APackWhoseSaveWasAnsweredWithGarbageIsNotSoldAgain) {
+    Boot(Account::Veteran);
+    OpenShop();
+    WaitFor([] { return Find<ChapterPackManager>()->IsChapterPackActive(); }, "the chapter packs");
+    Tap("Chapter Pack 1/Page/Buy");
+    WaitForScene(Store::kScene);
+    Network::SetFault(NetworkFault::Garbage);
+    Tap("Store/Panel/Buttons/Confirm");
+    WaitFor([] { return !Scenes::IsLoaded("Shop"); }, "the shop to close after the purchase");
+    Network::SetFault(NetworkFault::None);
+    EXPECT_TRUE(Prefs::HasKey("chapter_pack_unsent"));
+
+    Reboot();
+    OpenShop();
+    Play(1);
+    EXPECT_FALSE(FindObject("Chapter Pack 1")) << "the bought pack is on sale again";
+    WaitForServer();
+    EXPECT_FALSE(Prefs::HasKey("chapter_pack_unsent")) << "the server's word that it took the resend";
+}
+
+// The server's list of owned packs spoilt on the way is no list: taken as empty, it put every bought pack on sale
+// again.
+TEST_F(ShopOffersTest, ASpoiltListOfOwnedPacksSellsNoPack) {
+    Boot(Account::Veteran);
+    OpenShop();
+    WaitFor([] { return Find<ChapterPackManager>()->IsChapterPackActive(); }, "the chapter packs");
+    Tap("Chapter Pack 1/Page/Buy");
+    WaitForScene(Store::kScene);
+    Tap("Store/Panel/Buttons/Confirm");
+    WaitFor([] { return !Scenes::IsLoaded("Shop"); }, "the shop to close after the purchase");
+    WaitForServer();
+
+    for (const NetworkFault fault : {NetworkFault::Garbage, NetworkFault::Truncated, NetworkFault::Mistyped}) {
+        Reboot();
+        Network::SetFault(fault);
+        Open("Shop");
+        Play(2);
+        const Ref<Object> pack = FindObject("Chapter Pack 1");
+        EXPECT_FALSE(pack && pack->IsActive()) << "the bought pack is on sale again, " << static_cast<int>(fault);
+        Network::SetFault(NetworkFault::None);
+    }
 }
 
 TEST_F(ShopOffersTest, APackWhoseRecordWasLostIsNotSoldAgain) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/net/http.h"
+#include "engine/storage/json.h"
 
 namespace {
 
@@ -54,4 +55,8 @@ CommonWebRequest::Result CommonWebRequest::PostRequestWithRetry(std::string uri,
     if (reply.Ok()) co_return reply.text;
     Log::Error("Error Response: " + reply.text);
     co_return std::nullopt;
+}
+
+bool CommonWebRequest::Took(const WebReply& reply, std::string_view field) {
+    return reply.Ok() && Json::Parse(reply.text)[field].AsString() == "200";
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/net/web_request.h"
 #include "engine/scene/routine.h"
@@ -21,4 +22,8 @@ public:
     static Result PostRequest(std::string uri, Form form);
     static Result GetRequestWithRetry(std::string uri);
     static Result PostRequestWithRetry(std::string uri, Form form);
+
+    // Whether a save's answer is the server's word that it took it: "200" in FIELD of a JSON body. A 200 with any other
+    // body proves nothing, since a spoilt answer may come from a server that never saw the request.
+    static bool Took(const WebReply& reply, std::string_view field = "msg");
 };

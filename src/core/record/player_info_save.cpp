@@ -5,6 +5,7 @@
 
 #include "core/common/generators.h"
 #include "core/debug_logger.h"
+#include "core/net/common_web_request.h"
 #include "core/net/config.h"
 #include "core/record/load_data_api.h"
 #include "core/record/player_info.h"
@@ -120,8 +121,9 @@ void PlayerInfo::SavePlayerDataToAPI() {
 Routine PlayerInfo::UploadRecord(PlayerData record, int changesSent) {
     RememberSentCopy(record);
     const WebReply reply = co_await Http::Post(RecordWire::SaveRequest(record));
-    if (!reply.Ok()) {
-        LogFailedUpload(record, reply.error);
+    // A spoilt answer may come from a server that never saw the record: the changes stay marked as unsent.
+    if (!CommonWebRequest::Took(reply)) {
+        LogFailedUpload(record, reply.Ok() ? "an answer that does not say the server took it" : reply.error);
         co_return;
     }
     DebugLogger::Log("SAVE API SUCCESS: " + reply.text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/net/common_web_request.h"
 #include "core/net/config.h"
 #include "core/record/player_info.h"
 #include "core/rewards/pop_up_controller.h"
@@ -41,14 +42,20 @@ constexpr float kSlideTime = 0.25f, kSettleTime = 0.1f;  // seconds
 // not be sold again.
 constexpr char kUnsentKey[] = "chapter_pack_unsent";
 
+// Stored at once, so that a kill before the server answers does not lose the packs; gives what was stored.
+std::string KeepOnDevice(const ChapterPackSaveDataList& owned) {
+    const std::string unsent =
+        Json::Object().Set("player", PlayerInfo::instance->GetPlayerID()).Set("packs", Records::ToJson(owned)).ToText();
+    Prefs::SetString(kUnsentKey, unsent);
+    Prefs::Save();
+    return unsent;
+}
+
 // Every pack bought so far.
 Routine SaveOwned(ChapterPackSaveDataList owned) {
     const PlayerInfo& player = *PlayerInfo::instance;
     const std::string json = Records::ToJson(owned).ToText();
-    const std::string unsent =
-        Json::Object().Set("player", player.GetPlayerID()).Set("packs", Records::ToJson(owned)).ToText();
-    Prefs::SetString(kUnsentKey, unsent);
-    Prefs::Save();
+    const std::string unsent = KeepOnDevice(owned);
     const Form form = {{"game_id", Config::kGameId},
                        {"player_id", player.GetPlayerID()},
                        {"uid", player.GetUID()},
@@ -57,11 +64,15 @@ Routine SaveOwned(ChapterPackSaveDataList owned) {
     const WebReply reply = co_await Http::Post({.url = Config::URL() + url_save, .form = form});
     Log::Info(reply.Ok() ? "Save chapter pack success" : "Save chapter pack failed");
     Log::Info(json);
-    if (reply.Ok() && Prefs::GetString(kUnsentKey) == unsent) Prefs::DeleteKey(kUnsentKey);
+    if (CommonWebRequest::Took(reply) && Prefs::GetString(kUnsentKey) == unsent) Prefs::DeleteKey(kUnsentKey);
 }
 
 // Runs on the boot object, so that a purchase is recorded though the shop closes meanwhile.
 Routine RecordPurchase(ChapterPackSaveDataList owned, std::string packId) {
+    // With the device's time until the server's comes: the wait for it may end in a kill.
+    ChapterPackSaveDataList meanwhile = owned;
+    meanwhile.saveDatas.push_back({packId, static_cast<int>(DateTime::UtcNow().UtcToUnix())});
+    KeepOnDevice(meanwhile);
     const std::optional<int> serverTime = co_await AskServerTime();
     // Without the server's time the device's will do: a pack left unrecorded would be sold again.
     const int time = serverTime ? *serverTime : static_cast<int>(DateTime::UtcNow().UtcToUnix());
@@ -122,8 +133,15 @@ Routine ChapterPackManager::LoadChapterPackData() {
         }
         co_return;
     }
+    const std::optional<ChapterPackSaveDataList> loaded = Records::FromJson<ChapterPackSaveDataList>(reply.text);
+    // Taken as an empty list, an answer spoilt on the way would put every bought pack on sale again.
+    if (!loaded || std::ranges::any_of(loaded->saveDatas, &std::string::empty, &ChapterPackSaveData::packId)) {
+        Log::Info("Unreadable chapter pack data, unload: " + reply.text);
+        ShowSection(false);
+        co_return;
+    }
     Log::Info("Load chapter pack success: " + reply.text);
-    ownedDataList = Records::FromJson<ChapterPackSaveDataList>(reply.text).value_or(ChapterPackSaveDataList());
+    ownedDataList = *loaded;
     if (CatchUpWithUnsent()) PlayerInfo::instance->Start(SaveOwned(ownedDataList));
     SetUpChapterPack();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/net/common_web_request.h"
 #include "core/net/config.h"
 #include "core/record/player_info.h"
 #include "core/rewards/pop_up_controller.h"
@@ -144,7 +145,7 @@ Routine GrowthFundManager::SaveFund(bool buy) {
         co_return;
     }
     Log::Info("Fund Save: " + reply.text);
-    if (Prefs::GetString(kUnsentKey) == unsent) Prefs::DeleteKey(kUnsentKey);
+    if (CommonWebRequest::Took(reply) && Prefs::GetString(kUnsentKey) == unsent) Prefs::DeleteKey(kUnsentKey);
     if (!fundController) fundController = Find<GrowthFundController>();
     if (fundController) fundController->LoadData();
     if (buy) PopUpController::Instance()->OpenGrowthFundReward(name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/net/common_web_request.h"
 #include "core/net/config.h"
 #include "core/record/player_info.h"
 #include "core/rewards/pop_up_controller.h"
@@ -137,6 +138,20 @@ void MonthlySubManager::SaveSubscribeData(bool buy) { Start(Save(buy)); }
 Routine MonthlySubManager::Save(bool buy) {
     const Shared<SubscriptionItemData> offer = currentSubs;
     subCode = offer->apiCode + "-" + ToText(lastSubTemp.empty() ? 1 : SequenceOf(lastSubTemp) + 1);
+    if (buy) {
+        // Stored before any wait, which may end in a kill. A purchase sent again keeps the time of the first try, after
+        // which it is given up.
+        const Json before = Json::Parse(Prefs::GetString(kUnsentKey));
+        const bool again = before["offer"].AsString() == offer->apiCode &&
+                           before["player"].AsString() == PlayerInfo::instance->GetPlayerID();
+        const double at = again ? before["at"].AsDouble() : static_cast<double>(DateTime::UtcNow().UtcToUnix());
+        Prefs::SetString(kUnsentKey, Json::Object()
+                                         .Set("player", PlayerInfo::instance->GetPlayerID())
+                                         .Set("offer", offer->apiCode)
+                                         .Set("at", at)
+                                         .ToText());
+        Prefs::Save();
+    }
     Form form;
     if (buy) {
         if (const std::optional<int> time = co_await AskServerTime()) {
@@ -150,21 +165,8 @@ Routine MonthlySubManager::Save(bool buy) {
     for (FormField& field : SignedFields()) form.push_back(std::move(field));
     form.emplace_back("sid", subCode);
     form.emplace_back("sig", PlayerInfo::instance->Signature());
-    if (buy) {
-        // A purchase sent again keeps the time of the first try, after which it is given up.
-        const Json before = Json::Parse(Prefs::GetString(kUnsentKey));
-        const bool again = before["offer"].AsString() == offer->apiCode &&
-                           before["player"].AsString() == PlayerInfo::instance->GetPlayerID();
-        const double at = again ? before["at"].AsDouble() : static_cast<double>(DateTime::UtcNow().UtcToUnix());
-        Prefs::SetString(kUnsentKey, Json::Object()
-                                         .Set("player", PlayerInfo::instance->GetPlayerID())
-                                         .Set("offer", offer->apiCode)
-                                         .Set("at", at)
-                                         .ToText());
-        Prefs::Save();
-    }
     const WebReply reply = co_await Http::Post({.url = Config::URL() + url_save, .form = std::move(form)});
-    if (buy && (reply.Ok() || reply.status == kConflict)) Prefs::DeleteKey(kUnsentKey);
+    if (buy && (CommonWebRequest::Took(reply, "msgx") || reply.status == kConflict)) Prefs::DeleteKey(kUnsentKey);
     // A refusal, such as a second claim on one day, pays nothing either.
     if (!reply.Ok()) {
         Log::Info("Save Subs Failed: " + reply.error);

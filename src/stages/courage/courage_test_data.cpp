@@ -27,6 +27,15 @@ std::string FieldOf(const std::vector<std::string>& fields, int index) {
     return index < std::ssize(fields) ? Trim(fields[index]) : "0";
 }
 
+// Counts a load while it is on its way, however it ends or is stopped.
+struct LoadUnderway {
+    explicit LoadUnderway(int& count) : count(count) { ++count; }
+    ~LoadUnderway() { --count; }
+    LoadUnderway(const LoadUnderway&) = delete;
+    LoadUnderway& operator=(const LoadUnderway&) = delete;
+    int& count;
+};
+
 int IntOf(const std::string& text) { return TryParseInt(Trim(text)).value_or(0); }
 
 // A list that gives every stage a number, or numbers joined by "-": what a load may take.
@@ -78,6 +87,8 @@ void CourageTestData::GetCourageTestStatus(const std::string& uid, const std::st
 }
 
 Routine CourageTestData::LoadCourage(std::string uid, std::string playerId) {
+    loadingPlayer = playerId.empty() ? PlayerInfo::instance->player_id : playerId;
+    const LoadUnderway underway{loadsUnderway};
     const int stages = StageCount();
     DebugLogger::Log("Last Stage : " + ToText(stages));
     const std::string publicPart = ToText(stages) + Config::kGameId + playerId;
@@ -87,13 +98,13 @@ Routine CourageTestData::LoadCourage(std::string uid, std::string playerId) {
     const WebReply reply = co_await Http::Post({Config::URL() + "/courage/load", form, kLoadTimeout});
     if (!reply.Ok()) {
         DebugLogger::Error("API ERROR COURAGE TEST, GETTING DATA FROM JSON : " + reply.text);
-        FallBackOnZeros();
+        FallBackOnZeros(loadingPlayer);
         co_return;
     }
     DebugLogger::Log("API SUCCESS COURAGE TEST : " + reply.text);
     if (!GetCourageTestStatusResult(Json::Parse(reply.text))) {
         DebugLogger::Error("Load Courage Test FAILED");
-        FallBackOnZeros();
+        FallBackOnZeros(loadingPlayer);
     }
 }
 
@@ -110,23 +121,59 @@ bool CourageTestData::GetCourageTestStatusResult(const Json& reply) {
     CT_KillStatus = reply["kil"].AsString();
     CT_RewardStatus = reply["rwd"].AsString();
     hasLoaded = true;
+    builtFromZeros = false;
     BuildList();
+    // The start-up check loads before the player's record is read; the loading screen's load, after it, sends.
+    if (CatchUpWithUnsent() && PlayerInfo::instance->player_id == loadingPlayer) ParsingToCourageDataString();
     return true;
 }
 
-// Records that an earlier load brought are kept; only with none yet does the test start from zeros.
-void CourageTestData::FallBackOnZeros() {
-    if (!courageStatus.empty()) return;
-    CT_DifficultStatus = GenerateDiff();
-    CT_KillStatus = GenerateKillStatus();
-    CT_RewardStatus = GenerateRewardLocal();
+// Records that an earlier load brought are kept; with none yet, the device's own copy, else zeros.
+void CourageTestData::FallBackOnZeros(const std::string& playerId) {
+    const Json copy = Json::Parse(Prefs::GetString(CouragePrefs::kDeviceCopy));
+    const bool ownCopy = !playerId.empty() && copy["player"].AsString() == playerId;
+    if (!courageStatus.empty() && !(builtFromZeros && ownCopy)) return;
+    CT_DifficultStatus = ownCopy ? copy["sts"].AsString() : GenerateDiff();
+    CT_KillStatus = ownCopy ? copy["kil"].AsString() : GenerateKillStatus();
+    CT_RewardStatus = ownCopy ? copy["rwd"].AsString() : GenerateRewardLocal();
+    builtFromZeros = !ownCopy;
     GetCourageThresholdLocal();
     BuildList();
 }
 
-void CourageTestData::BuildList() {
-    const std::vector<std::string> diffs = Split(CT_DifficultStatus), kills = Split(CT_KillStatus),
-                                   boxes = Split(CT_RewardStatus), thresholds = Split(CT_ThresholdStatus);
+// A save the server never received would otherwise be undone by its older copy, and a claimed box paid again.
+// Nothing closes in the courage test, so the device's values are kept where they are the higher. Says whether the
+// server is behind.
+bool CourageTestData::CatchUpWithUnsent() {
+    const Json copy = Json::Parse(Prefs::GetString(CouragePrefs::kDeviceCopy));
+    const std::string& player = loadingPlayer.empty() ? PlayerInfo::instance->player_id : loadingPlayer;
+    if (player.empty()) return false;
+    if (Prefs::GetString(CouragePrefs::kUnsent) != player || copy["player"].AsString() != player) {
+        Prefs::DeleteKey(CouragePrefs::kUnsent);
+        return false;
+    }
+    const auto device = ParseList(copy["sts"].AsString(), copy["kil"].AsString(), copy["rwd"].AsString());
+    bool behind = false;
+    for (std::size_t i = 0; i < std::min(device.size(), courageStatus.size()); ++i) {
+        CourageStatus& stage = *courageStatus[i];
+        behind |= device[i]->diffStatus > stage.diffStatus;
+        stage.diffStatus = std::max(stage.diffStatus, device[i]->diffStatus);
+        for (int j = 0; j < kDifficulties; ++j) {
+            CourageDataOnStages& entry = *stage.courageDataOnStage.at(j);
+            const CourageDataOnStages& mine = *device[i]->courageDataOnStage.at(j);
+            behind |= mine.kill > entry.kill || mine.rewardCount > entry.rewardCount;
+            entry.kill = std::max(entry.kill, mine.kill);
+            entry.rewardCount = std::max(entry.rewardCount, mine.rewardCount);
+        }
+    }
+    if (!behind) Prefs::DeleteKey(CouragePrefs::kUnsent);
+    return behind;
+}
+
+std::vector<Shared<CourageStatus>> CourageTestData::ParseList(const std::string& diffText, const std::string& killText,
+                                                              const std::string& boxText) const {
+    const std::vector<std::string> diffs = Split(diffText), kills = Split(killText), boxes = Split(boxText),
+                                   thresholds = Split(CT_ThresholdStatus);
     std::vector<Shared<CourageStatus>> list;
     for (int n = 1; n <= StageCount(); ++n) {
         auto stage = MakeShared<CourageStatus>();
@@ -137,6 +184,11 @@ void CourageTestData::BuildList() {
                              Split(FieldOf(thresholds, n - 1), '-'));
         list.push_back(std::move(stage));
     }
+    return list;
+}
+
+void CourageTestData::BuildList() {
+    std::vector<Shared<CourageStatus>> list = ParseList(CT_DifficultStatus, CT_KillStatus, CT_RewardStatus);
     // The screen and the hand-over hold records of the list: a later load refreshes those very records, so that a
     // claim or a clear made on them is not lost to the next save.
     for (int i = 0; i < std::min(std::ssize(list), std::ssize(courageStatus)); ++i) {
@@ -193,14 +245,23 @@ void CourageTestData::ParsingToCourageDataString() {
 
 void CourageTestData::SetCourageTestStatus() {
     SaveCourageThresholdLocal(CT_ThresholdStatus);
+    const std::string& player = PlayerInfo::instance->player_id;
+    Prefs::SetString(CouragePrefs::kDeviceCopy, Json::Object()
+                                                    .Set("player", player)
+                                                    .Set("sts", CT_DifficultStatus)
+                                                    .Set("kil", CT_KillStatus)
+                                                    .Set("rwd", CT_RewardStatus)
+                                                    .ToText());
+    Prefs::SetString(CouragePrefs::kUnsent, player);  // before the request, so that a quit on its way counts
     if (!hasLoaded) {
         DebugLogger::Warning("Courage test not loaded from the server yet; kept on the device only");
         return;
     }
-    Start(SaveCourage());
+    Start(SaveCourage(++latestSave));
 }
 
-Routine CourageTestData::SaveCourage() {
+// Saves go in the order they were started and carry the whole strings: the latest one's success covers all.
+Routine CourageTestData::SaveCourage(int ticket) {
     const Ref<PlayerInfo> record = PlayerInfo::instance;
     DebugLogger::Log("Load : " + CT_DifficultStatus + Config::kGameId + record->player_id + "***");
     const Form form = {{"gid", Config::kGameId},
@@ -213,6 +274,8 @@ Routine CourageTestData::SaveCourage() {
     const WebReply reply = co_await Http::Post({Config::URL() + "/courage/save", form});
     if (reply.Ok()) {
         DebugLogger::Log("API SUCCESS SAVING COURAGE TEST : " + reply.text);
+        // A load on its way may still bring the copy from before this save, and must find the flag.
+        if (ticket == latestSave && loadsUnderway == 0) Prefs::DeleteKey(CouragePrefs::kUnsent);
     } else {
         DebugLogger::Error("API ERROR SAVING COURAGE TEST : " + reply.text);
     }

@@ -10,6 +10,9 @@ class MapModeManager;
 namespace CouragePrefs {
 
 inline constexpr const char* kThreshold = "CourageThresholdData";
+// The records as last saved on this device, and the player id while the server has not confirmed them.
+inline constexpr const char* kDeviceCopy = "courage_device_copy";
+inline constexpr const char* kUnsent = "courage_unsent";
 
 }  // namespace CouragePrefs
 
@@ -47,11 +50,18 @@ public:
 
 private:
     bool hasLoaded = false;
+    int latestSave = 0;         // the ticket of the save started last
+    std::string loadingPlayer;  // whose records the latest load asked for
+    int loadsUnderway = 0;
+    bool builtFromZeros = false;  // the list stands for nothing yet: a later fallback may replace it
 
     void OnFrame() override;
     int StageCount() const;
     Routine LoadCourage(std::string uid, std::string playerId);
-    Routine SaveCourage();
-    void FallBackOnZeros();
+    Routine SaveCourage(int ticket);
+    void FallBackOnZeros(const std::string& playerId);
     void BuildList();
+    std::vector<Shared<CourageStatus>> ParseList(const std::string& diffs, const std::string& kills,
+                                                 const std::string& boxes) const;
+    bool CatchUpWithUnsent();
 };

@@ -26,6 +26,7 @@ struct MapModeManager::Track {
     int StageStatus::*kill, StageStatus::*status, StageStatus::*boxes, StageStatus::*threshold;
     int MapModeManager::*lastStage, MapModeManager::*lastStatus;
     std::string MapModeManager::*killText, MapModeManager::*boxText, MapModeManager::*thresholdText;
+    const char *lastStageKey, *unsentKey;
 };
 
 const MapModeManager::Track& MapModeManager::TrackOf(StageMode mode) {
@@ -38,11 +39,20 @@ const MapModeManager::Track& MapModeManager::TrackOf(StageMode mode) {
                                    &Self::lastStatus,
                                    &Self::killDataString,
                                    &Self::stageRewardString,
-                                   &Self::thresholdRewardLocal};
-    static constexpr Track kExtreme{
-        &S::exMode_Kill,          &S::exMode_Status,           &S::exMode_RewardCount,
-        &S::exMode_Threshold,     &Self::ex_lastStage,         &Self::ex_lastStatus,
-        &Self::ex_killDataString, &Self::ex_stageRewardString, &Self::ex_thresholdRewardLocal};
+                                   &Self::thresholdRewardLocal,
+                                   StagePrefs::kLastStage,
+                                   StagePrefs::kUnsent};
+    static constexpr Track kExtreme{&S::exMode_Kill,
+                                    &S::exMode_Status,
+                                    &S::exMode_RewardCount,
+                                    &S::exMode_Threshold,
+                                    &Self::ex_lastStage,
+                                    &Self::ex_lastStatus,
+                                    &Self::ex_killDataString,
+                                    &Self::ex_stageRewardString,
+                                    &Self::ex_thresholdRewardLocal,
+                                    StagePrefs::kLastStageExtreme,
+                                    StagePrefs::kUnsentExtreme};
     return mode == StageMode::NormalMode ? kNormal : kExtreme;
 }
 
@@ -108,6 +118,7 @@ void MapModeManager::StartLoadMapMode(std::string uid, std::string playerId) {
     LoadThresholdRewardStageJSON();
     GenerateLeaderboardLink();
     deviceStatus = ReadStatusFile();
+    loadingPlayer = playerId;
     hasServerSummary = false;
     load.Stop();
     load = StartTask(GetStageStatus(std::move(uid), std::move(playerId)));
@@ -155,7 +166,9 @@ void MapModeManager::SetStageStatusAfterConflict() {
     if (!hasServerSummary) return;
     // Both copies now hold the server's summary, which the next start would bring back.
     SaveStageStatusJSON();
+    MarkUnsent(StageMode::NormalMode);
     StartTask(SaveStageStatusAPI(lastStage, lastStatus));
+    MarkUnsent(StageMode::ExtremeMode);
     StartTask(SaveExtremeStageStatusAPI(ex_lastStage, ex_lastStatus));
 }
 
@@ -213,8 +226,43 @@ void MapModeManager::SaveStageStatus(int stage, int status, StageMode mode) {
         lastStage = stage;
         lastStatus = status;
     }
+    MarkUnsent(mode);
     if (startedBlind) return;
     StartTask(isNormal ? SaveStageStatusAPI(stage, status) : SaveExtremeStageStatusAPI(stage, status));
+}
+
+// Set before the request starts, so that a quit while it is on its way counts as not sent.
+void MapModeManager::MarkUnsent(StageMode mode) {
+    Prefs::SetString(TrackOf(mode).unsentKey, PlayerInfo::instance->player_id);
+    ++latestSave[mode == StageMode::NormalMode ? 0 : 1];
+}
+
+// Requests go in the order they were started, and each carries the whole strings: the latest one's success covers all.
+void MapModeManager::ConfirmSent(StageMode mode, int ticket) {
+    if (ticket == latestSave[mode == StageMode::NormalMode ? 0 : 1]) Prefs::DeleteKey(TrackOf(mode).unsentKey);
+}
+
+// A save the server never received would otherwise be undone by its older summary, and a claimed box paid again.
+// Where the summary ends on the stage that the device last recorded (else the conflict screen decides), the device's
+// claimed boxes and kills are kept. Says whether the server is behind.
+bool MapModeManager::CatchUpWithUnsent(StageMode mode) {
+    const Track& track = TrackOf(mode);
+    const bool mine = !loadingPlayer.empty() && Prefs::GetString(track.unsentKey) == loadingPlayer;
+    if (!mine || Prefs::GetInt(track.lastStageKey, 1) != this->*track.lastStage) {
+        Prefs::DeleteKey(track.unsentKey);
+        return false;
+    }
+    bool behind = false;
+    for (std::size_t i = 0; i < std::min(deviceStatus.size(), stageStatus.size()); ++i) {
+        const StageStatus& device = *deviceStatus[i];
+        StageStatus& entry = *stageStatus[i];
+        const int boxes = std::clamp(device.*track.boxes, entry.*track.boxes, kBoxesPerStage);
+        behind |= boxes != entry.*track.boxes || device.*track.kill != entry.*track.kill;
+        entry.*track.boxes = boxes;
+        entry.*track.kill = std::max(device.*track.kill, 0);
+    }
+    if (!behind) Prefs::DeleteKey(track.unsentKey);
+    return behind;
 }
 
 // Recording the next stage runs on over those already cleared, so that the summary ends on the first that is not.

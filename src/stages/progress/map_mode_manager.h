@@ -22,6 +22,9 @@ inline constexpr const char* kKillData = "KillData";
 inline constexpr const char* kLastStageExtreme = "LastStage_Extreme";
 inline constexpr const char* kLastStatusExtreme = "LastStatus_Extreme";
 inline constexpr const char* kKillDataExtreme = "KillData_Extreme";
+// The player id while a mode has a save that the server has not confirmed.
+inline constexpr const char* kUnsent = "stage_unsent";
+inline constexpr const char* kUnsentExtreme = "stage_unsent_extreme";
 
 }  // namespace StagePrefs
 
@@ -100,15 +103,20 @@ private:
     void ApplySummary(const Track& track, int stagesThatMayOpen);
     void ReadStageText();
     void FallBackOnDevice();
+    void MarkUnsent(GlobalEnum::StageMode mode);
+    bool CatchUpWithUnsent(GlobalEnum::StageMode mode);
 
     // In map_mode_manager_sync.cpp.
     Routine GetStageStatus(std::string uid, std::string playerId);
     void GetStageStatusResult(const Json& reply);
     Routine SaveStageStatusAPI(int stage, int status);
     Routine SaveExtremeStageStatusAPI(int stage, int status);
+    void ConfirmSent(GlobalEnum::StageMode mode, int ticket);
 
     RoutineHandle load;
     std::vector<Shared<StageStatus>> deviceStatus;  // the file as it was before the server's summary replaced it
     bool hasServerSummary = false;
-    bool startedBlind = false;  // fresh, with the server unheard: sending it could wipe out real progress
+    bool startedBlind = false;   // fresh, with the server unheard: sending it could wipe out real progress
+    std::string loadingPlayer;   // whose progress the load asked for
+    int latestSave[2] = {0, 0};  // of each mode, the ticket of the save started last
 };

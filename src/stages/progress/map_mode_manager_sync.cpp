@@ -98,10 +98,25 @@ void MapModeManager::GetStageStatusResult(const Json& reply) {
     hasServerSummary = true;
     startedBlind = false;
     RebuildFromSummary(reply["tsg"].AsInt());
+    const bool normalBehind = CatchUpWithUnsent(GlobalEnum::StageMode::NormalMode);
+    const bool extremeBehind = CatchUpWithUnsent(GlobalEnum::StageMode::ExtremeMode);
+    GenerateFieldString();
+    GenerateStageRewardFieldString();
     SaveStageStatusJSON();
+    // Before the player's record is read there is no id to send with: the next recording sends the whole strings.
+    if (PlayerInfo::instance->player_id != loadingPlayer) return;
+    if (normalBehind) {
+        MarkUnsent(GlobalEnum::StageMode::NormalMode);
+        StartTask(SaveStageStatusAPI(lastStage, lastStatus));
+    }
+    if (extremeBehind) {
+        MarkUnsent(GlobalEnum::StageMode::ExtremeMode);
+        StartTask(SaveExtremeStageStatusAPI(ex_lastStage, ex_lastStatus));
+    }
 }
 
 Routine MapModeManager::SaveStageStatusAPI(int stage, int status) {
+    const int ticket = latestSave[0];
     const Ref<PlayerInfo> record = PlayerInfo::instance;
     const std::string kills = killDataString;
     DebugLogger::Log(fmt::format("Save Stage API: *** - {} - {} - {} - {} - {} - {} - {} - ***", Config::kGameId,
@@ -121,10 +136,12 @@ Routine MapModeManager::SaveStageStatusAPI(int stage, int status) {
         co_return;
     }
     DebugLogger::Log("API SUCCESS : " + reply.text);
+    ConfirmSent(GlobalEnum::StageMode::NormalMode, ticket);
     co_await SaveCompetitionDataAPI(stage, status, kills);
 }
 
 Routine MapModeManager::SaveExtremeStageStatusAPI(int stage, int status) {
+    const int ticket = latestSave[1];
     const Ref<PlayerInfo> record = PlayerInfo::instance;
     const Form form = {{"uid", record->uid},
                        {"gid", Config::kGameId},
@@ -137,6 +154,7 @@ Routine MapModeManager::SaveExtremeStageStatusAPI(int stage, int status) {
     const WebReply reply = co_await Http::Post({Config::URL() + "/score/extm_saves", form});
     if (reply.Ok()) {
         DebugLogger::Log("API SUCCESS Extreme : " + reply.text);
+        ConfirmSent(GlobalEnum::StageMode::ExtremeMode, ticket);
     } else {
         DebugLogger::Error("API ERROR Extreme : " + reply.text);
     }

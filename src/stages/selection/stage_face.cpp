@@ -1,6 +1,7 @@
 #include "stages/selection/stage_face.h"
 
 #include "core/common/utility_tools.h"
+#include "core/effects/ui_effects.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -15,6 +16,10 @@ void StageFace::ShowFace(int stageNumber) {
     animator = stageIconMainMenu->Get<Animator>();
     stageText->SetText(stageNumber);
     headerText->SetText(stageMode->worldName);
-    modeText->SetText(UtilityTools::GetPrettyName(stageMode->worldMode));
+    // The layout's name follows the language, even when it changes while the face is shown.
+    Ref<LocalizationText> modeName = modeText->object->Get<LocalizationText>();
+    if (!modeName) modeName = modeText->object->Add<LocalizationText>();
+    modeName->id = UtilityTools::GetPrettyName(stageMode->worldMode);
+    modeName->DetectLanguage();
     if (bgImage) bgImage->sprite = MapModeManager::instance->bgSpriteMode.at(static_cast<int>(stageMode->worldMode));
 }

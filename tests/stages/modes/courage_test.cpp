@@ -92,6 +92,35 @@ TEST_F(CourageDataTest, AFailedOrMalformedLoadKeepsTheRecordsAndSendsNothingBefo
     EXPECT_EQ(Difficulties(), (std::vector{2, 1, 0, 0}));
 }
 
+// Boxes claimed while the server was out of reach used to be zeroed again by the next start, and paid once more.
+TEST_F(CourageDataTest, BoxesClaimedWhileTheServerIsDownStayClaimedAndReachItLater) {
+    Boot(Account::Free, [](AccountSetup& account) {
+        StoreOnServer(account, "1,0,0,0", "150-0-0,0-0-0,0-0-0,0-0-0", "0-0-0,0-0-0,0-0-0,0-0-0");
+        Prefs::SetString("CourageThresholdData", "3-0-0,0-0-0,0-0-0,0-0-0");
+    });
+    Network::SetFault(NetworkFault::Down);
+    Courage().courageStatus.at(0)->courageDataOnStage.at(0)->rewardCount = 3;
+    Courage().ParsingToCourageDataString();
+    WaitForServer();
+
+    Restart();
+    Network::SetFault(NetworkFault::Down);
+    Launch();
+    WaitForFirstScreen();
+    EXPECT_FALSE(Courage().HasLoaded());
+    EXPECT_EQ(Entry(1, 0).rewardCount, 3);
+    EXPECT_EQ(Difficulties(), (std::vector{1, 0, 0, 0}));
+
+    Network::SetFault(NetworkFault::None);
+    Reboot();  // the server's copy is older: the device's claim stands and is sent
+    EXPECT_EQ(Entry(1, 0).rewardCount, 3);
+    WaitForServer();
+    Prefs::DeleteKey("courage_device_copy");
+    Reboot();  // now from the server alone
+    EXPECT_EQ(Entry(1, 0).rewardCount, 3);
+    EXPECT_EQ(Entry(1, 0).kill, 150);
+}
+
 TEST_F(CourageDataTest, AClearOpensOneMoreDifficultyAndKeepsTheBestKillsOnTheServerToo) {
     const auto clear = [&](int stage, int difficulty, int kills, float seconds) {
         WaitFor([] { return Scenes::IsLoaded("_MainMenu") && !Courage().courageStatus.empty(); }, "the menu");

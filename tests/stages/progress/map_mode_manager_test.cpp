@@ -134,6 +134,26 @@ TEST_F(StageProgressStore, KeepingTheDeviceKeepsItsClaimedBoxesEverywhere) {
     EXPECT_EQ(Each(&StageStatus::rewardCount), (Numbers{3, 0, 0, 0, 0}));
 }
 
+// The server keeps answering the load with its old summary, where stage 2 is open and no box is claimed.
+TEST_F(StageProgressStore, AClaimTheServerNeverReceivedIsKeptAndSentAgain) {
+    Boot(Summary(2, 1));
+    Network::SetResponder([](const WebRequest&) { return WebReply::Unreachable(); });
+    map->UpdateStageReward(0, 2, StageMode::NormalMode);
+    map->UpdateAndSaveStageStatus(1, 40, StageStatus::kCleared);
+    Play(1);
+    Boot(Summary(2, 1));
+    EXPECT_EQ(Each(&StageStatus::rewardCount), (Numbers{2, 0, 0, 0, 0}));
+    EXPECT_EQ(Each(&StageStatus::kill), (Numbers{40, 0, 0, 0, 0}));
+    const auto resent = SentTo("/score/saves");
+    ASSERT_EQ(resent.size(), 1);
+    EXPECT_EQ(resent[0].Field("cwd"), "2,0,0,0,0");
+    EXPECT_EQ(resent[0].Field("kil"), "40,0,0,0,0");
+    // Once the server has taken it, its summary holds again.
+    Boot(Summary(2, 1, "1,0,0,0,0"));
+    EXPECT_EQ(Each(&StageStatus::rewardCount), (Numbers{1, 0, 0, 0, 0}));
+    EXPECT_TRUE(SentTo("/score/saves").empty());
+}
+
 TEST_F(StageProgressStore, ADamagedFileStartsFreshAndLeavesTheServerAlone) {
     Files::Write(Files::DataPath("userStageStatus.dat"), "rubbish");
     Boot(kUnreachable);
