@@ -64,6 +64,60 @@ protected:
         return subscription;
     }
 
+    // A veteran whose growth funds have come from the server.
+    void BootWithFunds() {
+        Boot(Account::Veteran);
+        WaitForFunds();
+    }
+    void WaitForFunds() {
+        WaitFor([] { return GrowthFundManager::instance->serverLoaded; }, "the funds");
+    }
+    // Buys the premium fund while the server answers with `fault`, which stays.
+    void BuyFundWhile(NetworkFault fault) {
+        Network::SetFault(fault);
+        GrowthFundManager::instance->SetBuy("fund_premium");
+        Play(0.5f);
+    }
+    // A veteran in the shop, its chapter packs on sale.
+    void OpenShopWithPacks() {
+        Boot(Account::Veteran);
+        OpenShop();
+        WaitFor([] { return Find<ChapterPackManager>()->IsChapterPackActive(); }, "the chapter packs");
+    }
+    // Buys the first chapter pack while the server answers with `fault`, which then goes.
+    void BuyFirstPackWhile(NetworkFault fault) {
+        OpenShopWithPacks();
+        Tap("Chapter Pack 1/Page/Buy");
+        WaitForScene(Store::kScene);
+        Network::SetFault(fault);
+        Tap("Store/Panel/Buttons/Confirm");
+        WaitFor([] { return !Scenes::IsLoaded("Shop"); }, "the shop to close after the purchase");
+        Network::SetFault(NetworkFault::None);
+    }
+    // A veteran's premium subscription comes by mail while the server answers with `fault`, which then goes.
+    void MailSubscriptionWhile(NetworkFault fault) {
+        Boot(Account::Veteran);
+        Network::SetFault(fault);
+        MonthlySubManager::instance->SubsFromMailbox("sub_premium");
+        Play(1);
+        Network::SetFault(NetworkFault::None);
+    }
+    // Starts again; the purchase that is sent again loads the subscription once more.
+    void RebootAndResend() {
+        Reboot();
+        for (int wait = 0; wait < 2; ++wait) {
+            Play(2);
+            WaitForServer();
+        }
+    }
+    // Quits and starts again, the server answering with `fault` from the first request.
+    void RebootWith(NetworkFault fault) {
+        Restart();
+        Network::SetFault(fault);
+        Launch();
+        WaitForFirstScreen();
+    }
+
     Ref<ShopManager> shop;
     Ref<DailyShopManager> daily;
 };
@@ -117,18 +171,14 @@ TEST_F(ShopOffersTest, ADailyShopThatCannotBeShownIsAFailedLoad) {
 }
 
 TEST_F(ShopOffersTest, AClaimedCountNeverFallsAndFailedLoadsTakeNoClaim) {
-    Boot(Account::Veteran);
+    BootWithFunds();
     const Ref<GrowthFundManager> funds = GrowthFundManager::instance;
-    WaitFor([&] { return funds->serverLoaded; }, "the funds");
     funds->SetClaimed(GrowthFundManager::kBasicFund, 5);
     funds->SetClaimed(GrowthFundManager::kBasicFund, 2);
     WaitForServer();
     EXPECT_EQ(funds->EntryOf(0).claimCount, 5);
 
-    Restart();
-    Network::SetFault(NetworkFault::Down);
-    Launch();
-    WaitForFirstScreen();
+    RebootWith(NetworkFault::Down);
     WaitFor([] { return GrowthFundManager::instance->onLoaded; }, "the defaults");
     EXPECT_FALSE(GrowthFundManager::instance->serverLoaded);
     Open("GrowthFund");
@@ -140,18 +190,13 @@ TEST_F(ShopOffersTest, AClaimedCountNeverFallsAndFailedLoadsTakeNoClaim) {
 }
 
 TEST_F(ShopOffersTest, AFundBoughtOrClaimedWhileItsSaveWasLostStaysSoAfterTheNextLoad) {
-    Boot(Account::Veteran);
-    WaitFor([] { return GrowthFundManager::instance->serverLoaded; }, "the funds");
+    BootWithFunds();
     Network::SetFault(NetworkFault::Down);
-    GrowthFundManager::instance->SetBuy("fund_premium");
     GrowthFundManager::instance->SetClaimed(GrowthFundManager::kBasicFund, 3);
-    Play(0.5f);
+    BuyFundWhile(NetworkFault::Down);
 
     for (const NetworkFault fault : {NetworkFault::Down, NetworkFault::None}) {
-        Restart();
-        Network::SetFault(fault);
-        Launch();
-        WaitForFirstScreen();
+        RebootWith(fault);
         WaitFor([] { return !GrowthFundManager::instance->ownedDataList.saveDatas.empty(); }, "the funds");
         EXPECT_EQ(GrowthFundManager::instance->EntryOf(1).buy, 1) << "offered for sale again";
         EXPECT_EQ(GrowthFundManager::instance->EntryOf(0).claimCount, 3) << "rows to be paid again";
@@ -162,23 +207,18 @@ TEST_F(ShopOffersTest, AFundBoughtOrClaimedWhileItsSaveWasLostStaysSoAfterTheNex
     Prefs::DeleteKey("growth_fund_unsent");
     Launch();
     WaitForFirstScreen();
-    WaitFor([] { return GrowthFundManager::instance->serverLoaded; }, "the funds");
+    WaitForFunds();
     EXPECT_EQ(GrowthFundManager::instance->EntryOf(1).buy, 1);
     EXPECT_EQ(GrowthFundManager::instance->EntryOf(0).claimCount, 3);
 }
 
 TEST_F(ShopOffersTest, AFundWhoseSaveWasAnsweredWithAnEmptyBodyIsSentAgain) {
-    Boot(Account::Veteran);
-    WaitFor([] { return GrowthFundManager::instance->serverLoaded; }, "the funds");
-    Network::SetFault(NetworkFault::Empty);
-    GrowthFundManager::instance->SetBuy("fund_premium");
-    Play(0.5f);
+    BootWithFunds();
+    BuyFundWhile(NetworkFault::Empty);
     Network::SetFault(NetworkFault::None);
 
-    Restart();
-    Launch();
-    WaitForFirstScreen();
-    WaitFor([] { return GrowthFundManager::instance->serverLoaded; }, "the funds");
+    Reboot();
+    WaitForFunds();
     EXPECT_EQ(GrowthFundManager::instance->EntryOf(1).buy, 1) << "offered for sale again";
     WaitForServer();
     EXPECT_FALSE(Prefs::HasKey("growth_fund_unsent"));
@@ -255,18 +295,10 @@ TEST_F(ShopOffersTest, TheDaysGemsWaitWhileTheTutorialRuns) {
 namespace {
 
 TEST_F(ShopOffersTest, ASubscriptionWhoseSaveWasLostIsRecordedWithTheNextLoad) {
-    Boot(Account::Veteran);
-    Network::SetFault(NetworkFault::Down);
-    MonthlySubManager::instance->SubsFromMailbox("sub_premium");
-    Play(1);
-    Network::SetFault(NetworkFault::None);
+    MailSubscriptionWhile(NetworkFault::Down);
 
     for (int start = 0; start < 2; ++start) {
-        Reboot();
-        for (int wait = 0; wait < 2; ++wait) {  // the purchase sent again loads the subscription once more
-            Play(2);
-            WaitForServer();
-        }
+        RebootAndResend();
         EXPECT_TRUE(MonthlySubManager::instance->onSubscribe) << start;
         EXPECT_TRUE(MonthlySubManager::instance->sub_id.starts_with("premium-")) << MonthlySubManager::instance->sub_id;
     }
@@ -274,18 +306,10 @@ TEST_F(ShopOffersTest, ASubscriptionWhoseSaveWasLostIsRecordedWithTheNextLoad) {
 }
 
 TEST_F(ShopOffersTest, ASubscriptionWhoseSaveWasAnsweredWithGarbageIsRecordedWithTheNextLoad) {
-    Boot(Account::Veteran);
-    Network::SetFault(NetworkFault::Garbage);
-    MonthlySubManager::instance->SubsFromMailbox("sub_premium");
-    Play(1);
-    Network::SetFault(NetworkFault::None);
+    MailSubscriptionWhile(NetworkFault::Garbage);
     EXPECT_TRUE(Prefs::HasKey("subscription_unsent"));
 
-    Reboot();
-    for (int wait = 0; wait < 2; ++wait) {  // the purchase sent again loads the subscription once more
-        Play(2);
-        WaitForServer();
-    }
+    RebootAndResend();
     EXPECT_TRUE(MonthlySubManager::instance->sub_id.starts_with("premium-")) << MonthlySubManager::instance->sub_id;
     EXPECT_FALSE(Prefs::HasKey("subscription_unsent"));
 }
@@ -332,9 +356,7 @@ TEST_F(ShopOffersTest, TheEventBundlesShowThemselvesAtEveryStart) {
 namespace {
 
 TEST_F(ShopOffersTest, APackIsRecordedWithTheDevicesTimeWhenTheServersIsNotToBeHad) {
-    Boot(Account::Veteran);
-    OpenShop();
-    WaitFor([] { return Find<ChapterPackManager>()->IsChapterPackActive(); }, "the chapter packs");
+    OpenShopWithPacks();
     std::vector<WebRequest> saves;
     Network::SetResponder([&saves](const WebRequest& request) {
         if (Contains(request.url, "get_time")) return WebReply::Unreachable();
@@ -356,15 +378,7 @@ TEST_F(ShopOffersTest, APackIsRecordedWithTheDevicesTimeWhenTheServersIsNotToBeH
 
 // A 200 whose body is not the server's word that it took the save proves nothing: the pack stays on the device.
 TEST_F(ShopOffersTest, APackWhoseSaveWasAnsweredWithGarbageIsNotSoldAgain) {
-    Boot(Account::Veteran);
-    OpenShop();
-    WaitFor([] { return Find<ChapterPackManager>()->IsChapterPackActive(); }, "the chapter packs");
-    Tap("Chapter Pack 1/Page/Buy");
-    WaitForScene(Store::kScene);
-    Network::SetFault(NetworkFault::Garbage);
-    Tap("Store/Panel/Buttons/Confirm");
-    WaitFor([] { return !Scenes::IsLoaded("Shop"); }, "the shop to close after the purchase");
-    Network::SetFault(NetworkFault::None);
+    BuyFirstPackWhile(NetworkFault::Garbage);
     EXPECT_TRUE(Prefs::HasKey("chapter_pack_unsent"));
 
     Reboot();
@@ -378,13 +392,7 @@ TEST_F(ShopOffersTest, APackWhoseSaveWasAnsweredWithGarbageIsNotSoldAgain) {
 // The server's list of owned packs spoilt on the way is no list: taken as empty, it put every bought pack on sale
 // again.
 TEST_F(ShopOffersTest, ASpoiltListOfOwnedPacksSellsNoPack) {
-    Boot(Account::Veteran);
-    OpenShop();
-    WaitFor([] { return Find<ChapterPackManager>()->IsChapterPackActive(); }, "the chapter packs");
-    Tap("Chapter Pack 1/Page/Buy");
-    WaitForScene(Store::kScene);
-    Tap("Store/Panel/Buttons/Confirm");
-    WaitFor([] { return !Scenes::IsLoaded("Shop"); }, "the shop to close after the purchase");
+    BuyFirstPackWhile(NetworkFault::None);
     WaitForServer();
 
     for (const NetworkFault fault : {NetworkFault::Garbage, NetworkFault::Truncated, NetworkFault::Mistyped}) {
@@ -399,15 +407,7 @@ TEST_F(ShopOffersTest, ASpoiltListOfOwnedPacksSellsNoPack) {
 }
 
 TEST_F(ShopOffersTest, APackWhoseRecordWasLostIsNotSoldAgain) {
-    Boot(Account::Veteran);
-    OpenShop();
-    WaitFor([] { return Find<ChapterPackManager>()->IsChapterPackActive(); }, "the chapter packs");
-    Tap("Chapter Pack 1/Page/Buy");
-    WaitForScene(Store::kScene);
-    Network::SetFault(NetworkFault::Down);  // the record of the purchase is lost
-    Tap("Store/Panel/Buttons/Confirm");
-    WaitFor([] { return !Scenes::IsLoaded("Shop"); }, "the shop to close after the purchase");
-    Network::SetFault(NetworkFault::None);
+    BuyFirstPackWhile(NetworkFault::Down);  // the record of the purchase is lost
 
     Reboot();
     OpenShop();

@@ -4,6 +4,7 @@
 
 #include "core/net/common_web_request.h"
 #include "core/net/config.h"
+#include "core/net/unsent_save.h"
 #include "core/record/player_info.h"
 #include "core/rewards/pop_up_controller.h"
 #include "core/rewards/reward_manager.h"
@@ -40,22 +41,13 @@ constexpr float kSlideTime = 0.25f, kSettleTime = 0.1f;  // seconds
 
 // The packs bought as this device last sent them, until the server has taken them: a pack whose record was lost must
 // not be sold again.
-constexpr char kUnsentKey[] = "chapter_pack_unsent";
-
-// Stored at once, so that a kill before the server answers does not lose the packs; gives what was stored.
-std::string KeepOnDevice(const ChapterPackSaveDataList& owned) {
-    const std::string unsent =
-        Json::Object().Set("player", PlayerInfo::instance->GetPlayerID()).Set("packs", Records::ToJson(owned)).ToText();
-    Prefs::SetString(kUnsentKey, unsent);
-    Prefs::Save();
-    return unsent;
-}
+constexpr UnsentSave kUnsent{"chapter_pack_unsent", "packs"};
 
 // Every pack bought so far.
 Routine SaveOwned(ChapterPackSaveDataList owned) {
     const PlayerInfo& player = *PlayerInfo::instance;
     const std::string json = Records::ToJson(owned).ToText();
-    const std::string unsent = KeepOnDevice(owned);
+    const std::string unsent = kUnsent.Keep(owned);
     const Form form = {{"game_id", Config::kGameId},
                        {"player_id", player.GetPlayerID()},
                        {"uid", player.GetUID()},
@@ -64,7 +56,7 @@ Routine SaveOwned(ChapterPackSaveDataList owned) {
     const WebReply reply = co_await Http::Post({.url = Config::URL() + url_save, .form = form});
     Log::Info(reply.Ok() ? "Save chapter pack success" : "Save chapter pack failed");
     Log::Info(json);
-    if (CommonWebRequest::Took(reply) && Prefs::GetString(kUnsentKey) == unsent) Prefs::DeleteKey(kUnsentKey);
+    kUnsent.Settle(unsent, reply);
 }
 
 // Runs on the boot object, so that a purchase is recorded though the shop closes meanwhile.
@@ -72,7 +64,7 @@ Routine RecordPurchase(ChapterPackSaveDataList owned, std::string packId) {
     // With the device's time until the server's comes: the wait for it may end in a kill.
     ChapterPackSaveDataList meanwhile = owned;
     meanwhile.saveDatas.push_back({packId, static_cast<int>(DateTime::UtcNow().UtcToUnix())});
-    KeepOnDevice(meanwhile);
+    kUnsent.Keep(meanwhile);  // at once, so that a kill before the server answers does not lose the packs
     const std::optional<int> serverTime = co_await AskServerTime();
     // Without the server's time the device's will do: a pack left unrecorded would be sold again.
     const int time = serverTime ? *serverTime : static_cast<int>(DateTime::UtcNow().UtcToUnix());
@@ -147,13 +139,8 @@ Routine ChapterPackManager::LoadChapterPackData() {
 }
 
 bool ChapterPackManager::CatchUpWithUnsent() {
-    const Json unsent = Json::Parse(Prefs::GetString(kUnsentKey));
-    const std::optional<ChapterPackSaveDataList> sent =
-        Records::FromJson<ChapterPackSaveDataList>(unsent["packs"].ToText());
-    if (!sent || unsent["player"].AsString() != PlayerInfo::instance->GetPlayerID()) {
-        Prefs::DeleteKey(kUnsentKey);
-        return false;
-    }
+    const std::optional<ChapterPackSaveDataList> sent = kUnsent.Mine<ChapterPackSaveDataList>();
+    if (!sent) return false;
     bool behind = false;
     for (const ChapterPackSaveData& pack : sent->saveDatas) {
         const auto known = std::ranges::find(ownedDataList.saveDatas, pack.packId, &ChapterPackSaveData::packId);
@@ -161,7 +148,7 @@ bool ChapterPackManager::CatchUpWithUnsent() {
         ownedDataList.saveDatas.push_back(pack);
         behind = true;
     }
-    if (!behind) Prefs::DeleteKey(kUnsentKey);
+    if (!behind) kUnsent.Drop();
     if (behind) Log::Info("Chapter packs behind this device, saving again");
     return behind;
 }

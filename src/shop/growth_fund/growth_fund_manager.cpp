@@ -4,6 +4,7 @@
 
 #include "core/net/common_web_request.h"
 #include "core/net/config.h"
+#include "core/net/unsent_save.h"
 #include "core/record/player_info.h"
 #include "core/rewards/pop_up_controller.h"
 #include "engine/base/log.h"
@@ -23,7 +24,7 @@ constexpr const char* url_save = "purchase/growthfund/";
 constexpr float kLoadTimeout = 3;  // seconds
 // The funds as this device last saved them, until the server has taken them: a bought fund or claimed rows whose save
 // was lost must neither vanish nor be paid again when the next load brings the server's older list.
-constexpr char kUnsentKey[] = "growth_fund_unsent";
+constexpr UnsentSave kUnsent{"growth_fund_unsent", "funds"};
 
 FundSaveData DefaultOf(const GrowthFundInfo& fund) {
     return {fund.fundId, fund.fundId == GrowthFundManager::kBasicFund ? 1 : 0, 0};
@@ -62,12 +63,8 @@ void GrowthFundManager::CreateDefault() {
 }
 
 bool GrowthFundManager::CatchUpWithUnsent() {
-    const Json unsent = Json::Parse(Prefs::GetString(kUnsentKey));
-    const std::optional<FundSaveDataList> saved = Records::FromJson<FundSaveDataList>(unsent["funds"].ToText());
-    if (!saved || unsent["player"].AsString() != PlayerInfo::instance->GetPlayerID()) {
-        Prefs::DeleteKey(kUnsentKey);
-        return false;
-    }
+    const std::optional<FundSaveDataList> saved = kUnsent.Mine<FundSaveDataList>();
+    if (!saved) return false;
     KeepCountedEntries();
     bool behind = false;
     for (FundSaveData& entry : ownedDataList.saveDatas) {
@@ -78,7 +75,7 @@ bool GrowthFundManager::CatchUpWithUnsent() {
             entry.claimCount = std::max(entry.claimCount, mine.claimCount);
         }
     }
-    if (!behind) Prefs::DeleteKey(kUnsentKey);
+    if (!behind) kUnsent.Drop();
     if (behind) Log::Info("Growth fund behind this device, saving again");
     return behind;
 }
@@ -135,17 +132,14 @@ Routine GrowthFundManager::SaveFund(bool buy) {
                        {"grwthfnd", Records::ToJson(ownedDataList).ToText()},
                        {"signature", player.Signature()}};
     const std::string name = nameTemp;
-    const std::string unsent =
-        Json::Object().Set("player", player.GetPlayerID()).Set("funds", Records::ToJson(ownedDataList)).ToText();
-    Prefs::SetString(kUnsentKey, unsent);
-    Prefs::Save();
+    const std::string unsent = kUnsent.Keep(ownedDataList);
     const WebReply reply = co_await Http::Post({.url = Config::URL() + url_save, .form = form});
     if (!reply.Ok()) {
         Log::Info("Fund Save Failed: " + reply.error);
         co_return;
     }
     Log::Info("Fund Save: " + reply.text);
-    if (CommonWebRequest::Took(reply) && Prefs::GetString(kUnsentKey) == unsent) Prefs::DeleteKey(kUnsentKey);
+    kUnsent.Settle(unsent, reply);
     if (!fundController) fundController = Find<GrowthFundController>();
     if (fundController) fundController->LoadData();
     if (buy) PopUpController::Instance()->OpenGrowthFundReward(name);

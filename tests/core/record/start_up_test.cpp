@@ -54,6 +54,12 @@ protected:
         Tap(button);
         WaitForRecord();
     }
+    // Starts again online. When `conflict` the player is asked, and takes `choice`.
+    void RestartChoosing(bool conflict, std::string_view choice) {
+        Restart();
+        Launch();
+        conflict ? Choose(choice) : WaitForRecord();
+    }
     // Leaves only the device id and the server's database.
     void Reinstall() {
         Restart();
@@ -128,13 +134,7 @@ TEST_F(StartUp, AnUploadWhoseAnswerWasLostCountsAsTheDevicesOwnCopy) {
         Player().SetCurrencyAdd(CurrencyType::Coin, 100);
         if (gemsDiffer) Player().SetCurrencyAdd(CurrencyType::Gems, 1);
 
-        Restart();
-        Launch();
-        if (gemsDiffer) {
-            Choose("Keep Device");
-        } else {
-            WaitForRecord();
-        }
+        RestartChoosing(gemsDiffer, "Keep Device");
         EXPECT_EQ(ServerCopy().playerCoins, coins + 250) << gemsDiffer;
         EXPECT_EQ(Player().playerCoins, coins + 350) << gemsDiffer;
         Reload();
@@ -155,13 +155,7 @@ TEST_F(StartUp, ALaterSaveFromElsewhereStillMeetsTheUsualConflictRules) {
         Player().Start(SaveFromElsewhere(elsewhere));
         WaitForServer();
 
-        Restart();
-        Launch();
-        if (gemsDiffer) {
-            Choose("Keep Cloud");
-        } else {
-            WaitForRecord();
-        }
+        RestartChoosing(gemsDiffer, "Keep Cloud");
         EXPECT_EQ(Player().playerCoins, 100) << gemsDiffer;
         EXPECT_EQ(Player().nickname, "Far") << gemsDiffer;
     }
