@@ -64,6 +64,9 @@ const PhaseHook interpolateHook(Phase::Motion, InterpolateBodies, -1);  // befor
 
 World::World() {
     solids.SetAllowSleeping(false);  // a sleeper would not notice a wall that is moved onto it
+    // Nothing in the game is fast enough to pass through a wall in a step, and the search for the time of impact
+    // would otherwise look through every contact again for each enemy that presses on the hero.
+    solids.SetContinuousPhysics(false);
     solids.SetContactFilter(this);
     solids.SetContactListener(this);
 }
