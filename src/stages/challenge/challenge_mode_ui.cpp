@@ -8,6 +8,7 @@
 #include "core/rewards/pop_up_controller.h"
 #include "core/rewards/reward_manager.h"
 #include "core/scene_names.h"
+#include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
@@ -179,6 +180,7 @@ void ChallengeReward::Show(State state) {
     boxImage->color = state == State::Locked ? kLockedBoxTint : Palette::white;
     boxImage->sprite = rewardIcon.at(state == State::Claimed ? 1 : 0);
     glow->SetActive(claimable);
+    boxAnimator->SetEnabled(claimable);
     if (!claimable) boxImage->object->SetScale(1);
 }
 

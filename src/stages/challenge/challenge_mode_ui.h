@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 
+class Animator;
 class Button;
 class ChallengeModeManager;
 class ChallengeReward;
@@ -86,6 +87,7 @@ public:
     Ref<Object> glow;
     Ref<Label> minuteText;
     Ref<Image> boxImage;
+    Ref<Animator> boxAnimator;  // the chest's pulse while it waits to be claimed
 
     enum class State { Locked, Claimable, Claimed };
     void Show(State state);
@@ -93,6 +95,7 @@ public:
     void CheckTimeProgressForChallengeReward(const WorldModeData& stage);
 
     DESCRIBE(ChallengeReward, Component,
-             FIELDS(unlockPercentage, rewardBox, rewardIndex, challengeModeUI, rewardIcon, glow, minuteText, boxImage),
+             FIELDS(unlockPercentage, rewardBox, rewardIndex, challengeModeUI, rewardIcon, glow, minuteText, boxImage,
+                    boxAnimator),
              ACTIONS(ClaimChallengeReward))
 };

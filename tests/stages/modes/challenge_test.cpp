@@ -1,6 +1,7 @@
 #include "combat/enemies/enemies_manager.h"
 #include "combat/enemies/enemy.h"
 #include "engine/data/assets.h"
+#include "engine/motion/animator.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -215,6 +216,7 @@ protected:
     static ChallengeModeUI& Screen() { return *Find<ChallengeModeUI>(); }
     static ChallengeReward& Box(int number) { return *Screen().rewardBoxList.at(number - 1); }
     static bool Claimable(int number) { return Box(number).object->Get<Button>()->interactable; }
+    static bool Pulses(int number) { return Box(number).boxAnimator->IsEnabled(); }
 };
 
 TEST_F(ChallengeScreenTest, ABoxClaimsThoseBeforeItAndALaterWorseRunTakesNothingBack) {
@@ -224,6 +226,8 @@ TEST_F(ChallengeScreenTest, ABoxClaimsThoseBeforeItAndALaterWorseRunTakesNothing
     EXPECT_TRUE(Claimable(1));
     EXPECT_TRUE(Claimable(2));
     EXPECT_FALSE(Claimable(3));
+    EXPECT_TRUE(Pulses(1));
+    EXPECT_FALSE(Pulses(3));
     EXPECT_EQ(Screen().progressSlider->value, 70);
     EXPECT_EQ(Box(1).minuteText->text, "1 min");  // 35 % of 04:00, the fraction of a minute dropped
 
@@ -236,6 +240,7 @@ TEST_F(ChallengeScreenTest, ABoxClaimsThoseBeforeItAndALaterWorseRunTakesNothing
     EXPECT_EQ(Prefs::GetString("ChallengeLocalReward"), "2");
     EXPECT_FALSE(Claimable(1));
     EXPECT_FALSE(Claimable(2));
+    EXPECT_FALSE(Pulses(2));
 
     Player().SetChallengeRewardStage("", "", "1");
     Screen().CheckChallengeReward(1);
