@@ -146,6 +146,7 @@ MergingManager::Items MergingManager::Records() const {
 
 void MergingManager::AddCard(Shared<EquipmentPlayer> item) {
     const Card card = Instantiate(cardPrefab, equipmentParent);
+    card->object->SetName(DefinitionOf(*item)->equipmentName);  // as in the equipment screen's bag
     card->SetCardIndex(static_cast<int>(equipments.size()));
     Dress(*card, std::move(item));
     equipments.push_back(card);

@@ -85,6 +85,7 @@ void StoryController::BuildCards() {
     const int open = Prefs::GetInt(kOpenChaptersKey, 1);
     for (std::size_t i = 0; i < storyInfos.size(); ++i) {
         const Ref<StoryCard> card = Instantiate(storyCardPrefab, storyParent);
+        card->object->SetName("Episode " + storyInfos[i]->episodeNumber);
         card->SetCard(this, storyInfos[i], static_cast<int>(i));
         static_cast<int>(i) < open ? card->SetAsRead() : card->SetAsLocked();
         cards.push_back(card);

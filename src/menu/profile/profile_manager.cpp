@@ -182,15 +182,19 @@ void ProfileManager::InitButton() {
     playerid->SetText(Localization::Text("PLAYER ID : ") + playerIdSave);
 }
 
+// Each tile is named after the avatar or frame it shows.
 void ProfileManager::InstantiateAvatarButton() {
-    for (std::size_t i = 0; i < avatarDatas.size(); ++i) {
+    for (const Shared<AvatarAndFrameData>& data : avatarDatas) {
         avatarButtons.push_back(Instantiate(avatarButtonPrefab, avatarParent));
+        avatarButtons.back()->object->SetName(data->id);
     }
 }
 
 void ProfileManager::InstantiateFrameButton() {
-    for (std::size_t i = 0; i < frameDatas.size(); ++i)
+    for (const Shared<AvatarAndFrameData>& data : frameDatas) {
         frameButtons.push_back(Instantiate(frameButtonPrefab, frameParent));
+        frameButtons.back()->object->SetName(data->id);
+    }
 }
 
 // ---- The lists

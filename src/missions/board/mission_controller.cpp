@@ -63,12 +63,14 @@ void MissionController::CreateCards() {
     for (const int period : kPeriods) {
         for (const auto& quest : MissionManager::instance->GetMission(period)) {
             const Ref<MissionCard> card = Instantiate(missionPrefab, missionParent.at(period));
+            card->object->SetName(quest->missionInfo->missionCode);
             card->SetCardData(quest, this, period);
             missionCards.at(period).push_back(card);
         }
     }
     for (const auto& achievement : AchievementManager::instance->GetAchievement()) {
         const Ref<AchievementCard> card = Instantiate(achievementPrefab, missionParent.at(kAchievements));
+        card->object->SetName(achievement->achievementInfo->achievementCode);
         card->SetCardData(achievement, this);
         achievementCards.push_back(card);
     }
