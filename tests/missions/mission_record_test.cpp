@@ -121,6 +121,23 @@ TEST_F(MissionRecordTest, ALostSaveIsSentAgainUnlessTheServerMovedOn) {
     EXPECT_EQ(Daily(2), 300);
 }
 
+// The server stopped answering after the record was read, and the menu went offline: a box claimed meanwhile must not
+// be offered again once the server is back.
+TEST_F(MissionRecordTest, ChangesMadeOfflineReachTheServerWithTheNextStart) {
+    BootWith({._dailyProgress = "0,0,0,0,30"});
+    Player().SetOffline(true);
+    Missions().CheckMissionProgress(Tasks::Energy, 15);
+    Missions().SetClaimData(MissionManager::kDaily, "1,0,0,0,0");
+    Missions().SaveDataAPI();
+    Play(0.5f);
+    EXPECT_EQ(OnServer()._dailyProgress, "0,0,0,0,30");
+
+    RebootAfter(0);
+    const Record saved = OnServer();
+    EXPECT_EQ(saved._dailyProgress, "0,0,0,0,45,0,0,0,0,0");
+    EXPECT_EQ(saved._dailyRewardClaim, "1,0,0,0,0");
+}
+
 TEST_F(MissionRecordTest, ASaveDuringTheLoadWaitsAndKeepsTheStoredProgress) {
     PrepareWith({._dailyProgress = "0,0,120", ._achieveProgress = "1"});
     LaunchUpToTheMenu();

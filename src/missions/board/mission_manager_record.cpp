@@ -216,10 +216,10 @@ void MissionManager::SaveKillDataAPI() {
 }
 
 void MissionManager::SaveDataAPI() {
-    if (PlayerInfo::instance->onOffline) return;
-    saveHeldBack = !firstLaunch;
+    const bool offline = PlayerInfo::instance->onOffline;
+    if (!offline) saveHeldBack = !firstLaunch;
     // What was never read must not be replaced: the defaults would wipe the player's progress.
-    if (saveHeldBack || !recordLoaded) return;
+    if (!firstLaunch || !recordLoaded) return;
     TakeSnapshot();
     const std::string unsent = Json::Object()
                                    .Set("player", PlayerInfo::instance->player_id)
@@ -227,7 +227,8 @@ void MissionManager::SaveDataAPI() {
                                    .Set("record", Records::ToJson(trekmoorAPIQuest))
                                    .ToText();
     Prefs::SetString(kUnsentKey, unsent);
-    Start(SendRequest(unsent));
+    // Offline nothing is sent: the change waits on the device for a start that finds the server again.
+    if (!offline) Start(SendRequest(unsent));
 }
 
 void MissionManager::TakeSnapshot() {
