@@ -1,5 +1,6 @@
 #include "core/record/player_info.h"
 #include "engine/net/network.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "missions/expedition/expedition_manager.h"
@@ -118,6 +119,26 @@ TEST_F(ExpeditionTest, ClaimsAndTheirLimits) {
 
     // The next day gives them back.
     ComeBackAfter(kDay);
+    EXPECT_EQ(Expedition().QuickClaimCount(), 0);
+}
+
+// The game stayed open past midnight: a quick claim then still counts on the day before, and must not take one from the
+// new day's allowance, which the next start gives.
+TEST_F(ExpeditionTest, AQuickClaimAfterMidnightLeavesTheNewDaysClaims) {
+    Boot();
+    Prefs::SetInt("remove_ads", 1);
+    Open("Expedition");
+    Play(1.5f);
+    Tap("Button - QuickClaim");
+    CloseRewards();
+    AdvanceCalendar(0.6 * kDay);  // 02:24 on Friday
+    Tap("Button - QuickClaim");
+    CloseRewards();
+    ASSERT_EQ(Expedition().QuickClaimCount(), 2);
+
+    ComeBackAfter(5);
+    EXPECT_EQ(Expedition().QuickClaimCount(), 0);
+    ComeBackAfter(5);
     EXPECT_EQ(Expedition().QuickClaimCount(), 0);
 }
 

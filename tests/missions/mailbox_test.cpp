@@ -113,7 +113,7 @@ TEST_F(MailboxTest, ReadsTheServersMailsAsTheyCome) {
     Boot(Account::Veteran);
     std::vector<std::string> asked;
     Json inbox = Json::Object();
-    inbox.Set("noi", "1").Set("bst", "true");
+    inbox.Set("noi", "2000000000").Set("bst", "true");  // more than it sends
     Json mail = Json::Object();
     mail.Set("id", "7").Set("hit", "0").Set("cat", "2").Set("tle", "Odd").Set("msg", "Odd mail");
     mail.Set("edt", (DateTime::Now() + TimeSpan::FromHours(12)).ToText()).Set("img", "../secret file.svg");
@@ -127,7 +127,8 @@ TEST_F(MailboxTest, ReadsTheServersMailsAsTheyCome) {
     OpenMailbox();
     Network::SetResponder({});
 
-    ASSERT_GE(asked.size(), 2u);
+    EXPECT_EQ(Screen().mailItemList.size(), 1u);
+    ASSERT_EQ(asked.size(), 2u);
     EXPECT_TRUE(asked[1].ends_with("page/message_sponsor/..%2Fsecret%20file.svg")) << asked[1];
     EXPECT_FALSE(Screen().btnClaimAll->interactable);  // only "True" enables it
     EXPECT_TRUE(Shows("Expires Less Than 1d"));

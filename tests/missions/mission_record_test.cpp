@@ -68,6 +68,25 @@ TEST_F(MissionRecordTest, ALaterDayResetsTheDailyListAndANewWeekTheWeeklyOne) {
     EXPECT_EQ(Records::ToJson(saved).Count(), 26);
 }
 
+// A game left open past midnight keeps the day's list until the next start, which must still find the day new, though
+// the record was saved after midnight.
+TEST_F(MissionRecordTest, ASaveAfterMidnightLeavesTheNextStartToResetTheDay) {
+    BootWith({._dailyProgress = "0,0,0,0,30", ._dailyClaimed = "1"});
+    AdvanceCalendar(0.6 * kDay);  // 02:24 on Friday
+    Missions().CheckMissionProgress(Tasks::Energy, 15);
+    EXPECT_EQ(OnServer()._dailyProgress, "0,0,0,0,45,0,0,0,0,0");
+
+    RebootAfter(0);
+    const Record saved = OnServer();
+    EXPECT_EQ(saved._dailyProgress, "0,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(saved._dailyClaimed, "0,0,0,0,0,0,0,0,0,0");
+
+    // The new day's list counts from here, and a later start on that day keeps it.
+    Missions().CheckMissionProgress(Tasks::Energy, 15);
+    RebootAfter(0);
+    EXPECT_EQ(Daily(4), 15);
+}
+
 // A save that the server did not take is kept on the device and sent with the next start, unless the server's record
 // has changed since, when the server's stands.
 TEST_F(MissionRecordTest, ALostSaveIsSentAgainUnlessTheServerMovedOn) {
@@ -100,6 +119,23 @@ TEST_F(MissionRecordTest, ALostSaveIsSentAgainUnlessTheServerMovedOn) {
     RebootAfter(0);
     EXPECT_EQ(Daily(4), 30);
     EXPECT_EQ(Daily(2), 300);
+}
+
+// The server stopped answering after the record was read, and the menu went offline: a box claimed meanwhile must not
+// be offered again once the server is back.
+TEST_F(MissionRecordTest, ChangesMadeOfflineReachTheServerWithTheNextStart) {
+    BootWith({._dailyProgress = "0,0,0,0,30"});
+    Player().SetOffline(true);
+    Missions().CheckMissionProgress(Tasks::Energy, 15);
+    Missions().SetClaimData(MissionManager::kDaily, "1,0,0,0,0");
+    Missions().SaveDataAPI();
+    Play(0.5f);
+    EXPECT_EQ(OnServer()._dailyProgress, "0,0,0,0,30");
+
+    RebootAfter(0);
+    const Record saved = OnServer();
+    EXPECT_EQ(saved._dailyProgress, "0,0,0,0,45,0,0,0,0,0");
+    EXPECT_EQ(saved._dailyRewardClaim, "1,0,0,0,0");
 }
 
 TEST_F(MissionRecordTest, ASaveDuringTheLoadWaitsAndKeepsTheStoredProgress) {

@@ -11,6 +11,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/storage/records.h"
 #include "engine/text/strings.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "menu/tutorial/tutorial_manager.h"
@@ -187,6 +188,25 @@ TEST_F(ShopOffersTest, AClaimedCountNeverFallsAndFailedLoadsTakeNoClaim) {
     Play(0.5f);
     EXPECT_EQ(Player().playerCoins, coins);
     EXPECT_EQ(GrowthFundManager::instance->EntryOf(0).claimCount, 0);
+}
+
+// The screen is built again only once the server has taken the claim: until then the rows paid must not look payable.
+TEST_F(ShopOffersTest, RowsPaidWhileTheirSaveIsLostShowAsClaimed) {
+    BootWithFunds();
+    Open("GrowthFund");
+    Play(0.5f);
+    const Ref<GrowthFundController> screen = Find<GrowthFundController>();
+    const int first = GrowthFundManager::instance->EntryOf(0).claimCount;
+    ASSERT_GE(screen->currentLevel, first + 2);
+    Network::SetFault(NetworkFault::Down);
+    screen->CheckClaimReward(0, first + 1);
+    Play(0.5f);
+    for (int row = first; row <= first + 1; ++row) {
+        const FundItemBox& cell = *screen->rewardBlocksList.at(row)->GetFundItemBox().at(0);
+        EXPECT_FALSE(cell.buttonClaim->interactable) << row;
+        EXPECT_TRUE(cell.check->IsActiveSelf()) << row;
+    }
+    EXPECT_TRUE(screen->rewardBlocksList.at(first + 2)->GetFundItemBox().at(0)->buttonClaim->interactable);
 }
 
 TEST_F(ShopOffersTest, AFundBoughtOrClaimedWhileItsSaveWasLostStaysSoAfterTheNextLoad) {

@@ -147,6 +147,9 @@ private:
     bool saveHeldBack = false;
     bool resendUnsent = false;
     std::string serverCopy;  // the record's text as the server last had it, by a load or a save of this run
+    // The local day whose daily list is in memory; unknown while neither the load nor a save has read the server's
+    // time.
+    std::optional<DateTime> missionsDay;
     RoutineHandle loading;
 };
 

@@ -164,9 +164,14 @@ Routine MissionManager::ResetIfNewDay() {
     DebugLogger::Log(fmt::format("Last Save Mission: {}", trekmoorAPIQuest.lastSaveTime));
     const DateTime dtLast = DateTime::FromUnix(trekmoorAPIQuest.lastSaveTime);
     const std::optional<int> unixTimeNow = co_await AskServerTime();
-    if (!unixTimeNow) co_return;
+    if (!unixTimeNow) {
+        // The list stays the one of the last save's day.
+        if (trekmoorAPIQuest.lastSaveTime != 0) missionsDay = dtLast.Date();
+        co_return;
+    }
 
     const DateTime dtServer = DateTime::FromUnix(*unixTimeNow);
+    missionsDay = dtServer.Date();
     DebugLogger::Log(fmt::format("Mission Check: {} - {}", dtLast.Format("dddd"), dtServer.Format("dddd")));
     if (dtServer.Date() > dtLast.Date()) {
         ResetDaily(dtServer, dtLast);
@@ -211,10 +216,10 @@ void MissionManager::SaveKillDataAPI() {
 }
 
 void MissionManager::SaveDataAPI() {
-    if (PlayerInfo::instance->onOffline) return;
-    saveHeldBack = !firstLaunch;
+    const bool offline = PlayerInfo::instance->onOffline;
+    if (!offline) saveHeldBack = !firstLaunch;
     // What was never read must not be replaced: the defaults would wipe the player's progress.
-    if (saveHeldBack || !recordLoaded) return;
+    if (!firstLaunch || !recordLoaded) return;
     TakeSnapshot();
     const std::string unsent = Json::Object()
                                    .Set("player", PlayerInfo::instance->player_id)
@@ -222,7 +227,8 @@ void MissionManager::SaveDataAPI() {
                                    .Set("record", Records::ToJson(trekmoorAPIQuest))
                                    .ToText();
     Prefs::SetString(kUnsentKey, unsent);
-    Start(SendRequest(unsent));
+    // Offline nothing is sent: the change waits on the device for a start that finds the server again.
+    if (!offline) Start(SendRequest(unsent));
 }
 
 void MissionManager::TakeSnapshot() {
@@ -258,7 +264,12 @@ Routine MissionManager::SendRequest(std::string unsent) {
     DebugLogger::Log(fmt::format("Mission Date: {}-{}", last.DayOfYear(), now.DayOfYear()));
     DebugLogger::Log(fmt::format("Mission Date: {}-{}", last.ToText(), now.ToText()));
     DebugLogger::Log(fmt::format("Mission Date: {}", lastSaveTime));
-    if (now.Date() > last.Date()) lastSaveTime = *unixTimeNow;
+    // A game left open past midnight still holds the list of the day before, which only the next start resets: a
+    // save that dated it today would have that start keep it.
+    if (now.Date() > last.Date() && (!missionsDay || now.Date() <= *missionsDay)) {
+        lastSaveTime = *unixTimeNow;
+        if (!missionsDay) missionsDay = now.Date();
+    }
     DebugLogger::Log(fmt::format("Mission Date: {}", lastSaveTime));
     co_await SaveRequest(std::move(unsent));
 }

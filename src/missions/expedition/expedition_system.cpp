@@ -94,7 +94,9 @@ void ExpeditionSystem::Resume(const std::string& serverDate) {
 void ExpeditionSystem::ResumeWithoutServer() {
     LoadReward();
     const std::optional<DateTime> last = DateTime::TryParse(GetSavedQuickClaimTime());
-    currentQuickClaim = last && last->Date() < DateTime::Today() ? 0 : Prefs::GetInt(kSaveQuickClaimCount);
+    const bool newDay = last && last->Date() < DateTime::Today();
+    currentQuickClaim = newDay ? 0 : Prefs::GetInt(kSaveQuickClaimCount);
+    quickClaimDay = last && !newDay ? last->Date() : DateTime::Today();
 }
 
 void ExpeditionSystem::CheckQuickClaimDay(const std::string& serverDate) {
@@ -105,6 +107,11 @@ void ExpeditionSystem::CheckQuickClaimDay(const std::string& serverDate) {
         Prefs::SetInt(kSaveQuickClaimCount, 0);
     }
     currentQuickClaim = Prefs::GetInt(kSaveQuickClaimCount);
+    if (const std::optional<DateTime> day = DateTime::TryParse(GetSavedQuickClaimTime())) {
+        quickClaimDay = day->Date();
+    } else if (now) {
+        quickClaimDay = now->Date();
+    }
 }
 
 // ---- The clock
@@ -198,7 +205,10 @@ void ExpeditionSystem::Claim() {
 
 void ExpeditionSystem::QuickClaim() {
     Prefs::SetInt(kSaveQuickClaimCount, ++currentQuickClaim);
-    Prefs::SetString(kSaveQuickClaimTime, DateTime::Now().ToText());
+    // Past midnight in a game left open the count is still the day before's, and stays dated so: only a start moves
+    // it to a new day, which then begins at 0.
+    const bool dayBefore = quickClaimDay && *quickClaimDay < DateTime::Today();
+    Prefs::SetString(kSaveQuickClaimTime, dayBefore ? quickClaimDay->ToText() : DateTime::Now().ToText());
     Pay(&Reward::quickRewardEarned);
     PlayerInfo::instance->AddExp(kQuickClaimExp);
     MissionManager::instance->SaveDataAPI();

@@ -3,12 +3,14 @@
 // The times are preferences, mirrored in the shared mission record. The earnings are kept on the device alone.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/global_enum.h"
 #include "core/rewards/reward_object.h"
 #include "engine/scene/object.h"
+#include "engine/text/dates.h"
 
 class ExpeditionSystem : public Component {
 public:
@@ -101,5 +103,6 @@ private:
     int savedRunTime = 0;  // those of them that are credited
     int cooldownTime = 0;
     int currentQuickClaim = 0;
+    std::optional<DateTime> quickClaimDay;  // the local day that the quick claims are counted on, once known
     RoutineHandle clock;
 };

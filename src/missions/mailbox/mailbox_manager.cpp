@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
 #include "core/debug_logger.h"
@@ -167,7 +168,8 @@ Routine MailboxManager::LoadMail() {
     emptyMailText->SetActive(false);
     mailParent->Parent()->SetActive(true);
     const Json inbox = Json::Parse(reply.text);
-    mailCount = inbox["noi"].AsInt();
+    // A count beyond the list would make empty mails, or never end.
+    mailCount = std::clamp(inbox["noi"].AsInt(), 0, inbox["ibx"].Count());
     btnClaimAll->SetInteractable(inbox["bst"].AsString() == "True");
 
     for (int i = 0; i < mailCount; ++i) {

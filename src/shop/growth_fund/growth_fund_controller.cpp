@@ -276,7 +276,8 @@ void GrowthFundController::CheckClaimReward(int parentIndex, int claimIndex) {
                     break;
                 default: credit(reward.rewardTypes, reward.icon, reward.value);
             }
-            cell->isClaimed = true;
+            // Shown as claimed now: the screen is built again only once the server has taken the claim.
+            cell->SetClaim(1);
             Log::Info("Fund: " + growthFundList.at(parentIndex)->fundId + " - " + NameOf(reward.rewardTypes));
         }
     }
