@@ -6,9 +6,11 @@
 #include "engine/net/network.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_probe.h"
 #include "equipment/tutorial_cues.h"
 #include "menu/menu_test.h"
+#include "menu/tutorial/dialog_controller.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "menu/tutorial/tutorial_steps.h"
 #include "missions/expedition/expedition_system.h"
@@ -284,6 +286,24 @@ TEST_F(TutorialTest, ThePiggyBankStepOpensAndShowsItsButton) {
     Tap("Panel - Piggy Bank");
     WaitFor([] { return PanelShows(40); }, "the piggy bank's hint");
     EXPECT_FALSE(IsLifted("Panel - Piggy Bank"));
+}
+
+// The talk steps aside for the unlocking of extreme mode on the stage card, and dims the menu again for the rest.
+TEST_F(TutorialTest, TheTalkOfExtremeModeDimsTheMenuAgainAfterTheUnlock) {
+    BootAt(TutorialStep::kExtreme, [](AccountSetup& account) { account.lastStage = 16; });
+    WaitForText("boiling over");
+    const auto dimmed = [] {
+        const Ref<Object> background = Find<DialogController>()->panelBG;
+        return background->IsActive() && background->Get<Image>()->IsEnabled();
+    };
+    EXPECT_TRUE(dimmed());
+    Play(3);
+    Tap("Next");
+    Play(0.5f);
+    EXPECT_FALSE(dimmed());
+    WaitForText("meaner fish");
+    Play(1);
+    EXPECT_TRUE(dimmed());
 }
 
 TEST_F(TutorialTest, BelowLevelFiveTheOffersWait) {

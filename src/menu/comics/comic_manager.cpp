@@ -18,8 +18,8 @@ REGISTER(ComicManager)
 
 namespace {
 
-constexpr std::array<const char*, ComicScenes::kCount> kComicScenes{"Comic Ch1", "Comic Ch2", "Comic Ch2.5",
-                                                                    "Comic Ch3"};
+constexpr std::array<const char*, Parameter::kComicCount> kComicScenes{"Comic Ch1", "Comic Ch2", "Comic Ch2.5",
+                                                                       "Comic Ch3"};
 constexpr char kComicCountKey[] = "comic_count";
 constexpr float kMusicDelay = 0.5f;  // seconds
 constexpr float kLeaveZoom = 5;
@@ -28,8 +28,8 @@ constexpr float kFinishDelay = 1;
 
 }  // namespace
 
-std::string ComicScenes::GetSceneComicName(int index) {
-    if (index < 0 || index >= kCount) return "";
+std::string Parameter::GetSceneComicName(int index) {
+    if (index < 0 || index >= kComicCount) return "";
     return kComicScenes.at(static_cast<std::size_t>(index));
 }
 

@@ -11,11 +11,11 @@ class Button;
 class Tinted;
 
 // The story's chapters, in the order in which they open.
-namespace ComicScenes {
-inline constexpr int kCount = 4;
+namespace Parameter {
+inline constexpr int kComicCount = 4;
 // "Comic Ch1" for 0; "" past the last.
 std::string GetSceneComicName(int index);
-}  // namespace ComicScenes
+}  // namespace Parameter
 
 class ComicPanel : public Component {
 public:

@@ -137,7 +137,7 @@ void StoryController::OpenStoryScene(Shared<StoryInfo> info) {
     if (audioPlayer) audioPlayer->PlaySFX("SFXButton");
     const auto found = std::ranges::find(storyInfos, info);
     const int chapter = static_cast<int>(found - storyInfos.begin());
-    const std::string scene = ComicScenes::GetSceneComicName(chapter);
+    const std::string scene = Parameter::GetSceneComicName(chapter);
     if (!scene.empty()) sceneController->LoadSceneAdditive(scene);
 }
 

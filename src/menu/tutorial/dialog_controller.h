@@ -34,6 +34,8 @@ public:
     void SkipDialog();
     void SwitchDialog(GlobalEnum::DialogCommand command);
     void CloseDialog();
+    // The dim behind the talk, which some of the tutorial's steps take away while the player looks at the screen.
+    void ShowBackground(bool show);
 
     DESCRIBE(DialogController, Component, FIELDS(_flowchart, _audioBGM, _audioSFX, panelBG), STATE(currBlock, currDial),
              ACTIONS(PlayDialog, SkipDialog, CloseDialog))
@@ -41,7 +43,6 @@ public:
 private:
     void OnStart() override;
     Routine WaitForTransition();
-    void ShowBackground(bool show);
 };
 
 // The last command of a block: calls the tutorial's next operation. A skip jumps to the one that `isAction` marks.

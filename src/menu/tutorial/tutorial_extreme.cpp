@@ -68,6 +68,7 @@ Routine TutorialManager::UnlockExtremeAnimation() {
     co_await Seconds(0.15f);
     AllowModeSwitch(menu, true);
     if (const Ref<DialogController> dialog = Find<DialogController>(); dialog && dialog->panelBG) {
+        dialog->ShowBackground(true);
         dialog->panelBG->SetActive(true);
     }
     menu->FinishExtremeTutorial();

@@ -18,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "equipment/items/equipment_player.h"
+#include "menu/comics/comic_manager.h"
 #include "menu/hub/main_menu_manager.h"
 #include "menu/tutorial/dialog_controller.h"
 #include "menu/tutorial/tutorial_steps.h"
@@ -31,7 +32,6 @@ REGISTER(TutorialManager)
 
 namespace {
 
-constexpr char kFirstComic[] = "Comic Ch1";
 constexpr float kNextStepDelay = 0.5f;  // seconds from a skip in the menus to the next step
 
 // The screens over which a skipped step leaves the next one to the dispatcher's next call.
@@ -80,8 +80,9 @@ void TutorialManager::OnStart() {
     sceneDialog = SceneName::dialog;
     tutorialIndex = PlayerInfo::instance->tutorial;
     DebugLogger::Log("tutorial index: " + ToText(tutorialIndex));
-    const bool toComic = StartsWithComic(tutorialIndex) && Scenes::Exists(kFirstComic);
-    SceneController::instance->SceneTransition(SceneName::_loading, toComic ? kFirstComic : SceneName::_mainMenu);
+    const std::string firstComic = Parameter::GetSceneComicName(0);
+    const bool toComic = StartsWithComic(tutorialIndex) && Scenes::Exists(firstComic);
+    SceneController::instance->SceneTransition(SceneName::_loading, toComic ? firstComic : SceneName::_mainMenu);
 }
 
 // ---- The pieces that every step uses

@@ -6,6 +6,7 @@
 #include "core/record/player_info.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/numbers.h"
+#include "menu/comics/comic_manager.h"
 #include "missions/board/mission_manager.h"
 #include "missions/launch/launch_mission_manager.h"
 #include "run/display/gameplay_ui_manager.h"
@@ -24,12 +25,8 @@ using GlobalEnum::StageMode;
 namespace StageOutcome {
 namespace {
 
-struct Chapter {
-    int afterStage;
-    const char* comic;
-};
-
-constexpr Chapter kChapters[] = {{0, "Comic Ch1"}, {19, "Comic Ch2"}, {24, "Comic Ch2.5"}, {29, "Comic Ch3"}};
+// The stage after which each chapter of the story opens.
+constexpr int kChapterAfterStage[] = {0, 19, 24, 29};
 constexpr int kHardestCourage = 2;
 constexpr int kPlaysBeforePiggyFills = 4;
 
@@ -127,9 +124,9 @@ void LogEvent(const std::string& what, int stageLevel) {
 
 std::string UnlockComic(int stageNumber) {
     const int next = Prefs::GetInt(RunPrefs::kComic, 1);
-    if (next < 0 || next >= std::ssize(kChapters) || stageNumber != kChapters[next].afterStage) return "";
+    if (next < 0 || next >= std::ssize(kChapterAfterStage) || stageNumber != kChapterAfterStage[next]) return "";
     Prefs::SetInt(RunPrefs::kComic, next + 1);
-    return kChapters[next].comic;
+    return Parameter::GetSceneComicName(next);
 }
 
 }  // namespace StageOutcome
