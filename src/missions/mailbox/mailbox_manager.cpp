@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "core/debug_logger.h"
+#include "core/net/common_web_request.h"
 #include "core/net/config.h"
 #include "core/record/player_info.h"
 #include "core/rewards/pop_up_controller.h"
@@ -15,6 +17,7 @@
 #include "engine/net/http.h"
 #include "engine/scene/find.h"
 #include "engine/storage/json.h"
+#include "engine/storage/prefs.h"
 #include "engine/text/dates.h"
 #include "engine/text/strings.h"
 #include "engine/ui/button.h"
@@ -62,6 +65,62 @@ void Show(Ref<Object> target, bool shown) {
     if (target) target->SetActive(shown);
 }
 
+// Claims whose answer did not say whether the server took them: a 200 with a body that is not the server's word, which
+// may come from a server that never saw the claim or from one that took it and whose answer was spoilt. They wait here,
+// for the player who made them, until a list that the server gives settles each: a mail shown as claimed there is paid,
+// any other is dropped, so that such an answer neither loses a mail nor pays it twice.
+constexpr char kUnsettledKey[] = "mailbox_unsettled_claims";
+
+Json UnsettledClaims() {
+    const Json kept = Json::Parse(Prefs::GetString(kUnsettledKey));
+    if (kept["player"].AsString() != PlayerInfo::instance->GetPlayerID()) return Json::Array();
+    return kept["mails"];
+}
+
+void KeepUnsettledClaims(const Json& mails) {
+    if (mails.Count() == 0) {
+        Prefs::DeleteKey(kUnsettledKey);
+    } else {
+        Prefs::SetString(
+            kUnsettledKey,
+            Json::Object().Set("player", PlayerInfo::instance->GetPlayerID()).Set("mails", mails).ToText());
+    }
+    Prefs::Save();
+}
+
+// Every claim but the one of this mail.
+Json ClaimsBut(const Json& mails, int mailId) {
+    Json others = Json::Array();
+    for (const Json& mail : mails.Items()) {
+        if (mail["id"].AsInt(-1) != mailId) others.Add(mail);
+    }
+    return others;
+}
+
+// What a list of the server's says of a mail: its state, or nothing when the list cannot be read.
+std::optional<std::map<int, int>> StatesOf(const Json& inbox) {
+    if (!inbox["ibx"].IsArray()) return std::nullopt;
+    std::map<int, int> states;
+    for (const Json& mail : inbox["ibx"].Items()) {
+        const int id = mail["id"].AsInt(-1), hit = mail["hit"].AsInt(-1);
+        if (id < 0 || hit < 0) return std::nullopt;
+        states[id] = hit;
+    }
+    return states;
+}
+
+// The nine amounts of a claim-all answer, or nothing when it is not the server's.
+std::optional<std::vector<int>> AmountsOf(const Json& reply) {
+    if (!reply.IsObject()) return std::nullopt;
+    std::vector<int> amounts;
+    for (const char* key : kAmountKeys) {
+        const int amount = reply[key].AsInt(-1);
+        if (amount < 0) return std::nullopt;
+        amounts.push_back(amount);
+    }
+    return amounts;
+}
+
 }  // namespace
 
 // ---- A tile
@@ -103,7 +162,7 @@ Sprite MailboxRewardItem::GetIcon() const { return rewardImage->sprite; }
 void MailboxItem::OpenItem() {
     if (hit == kNew) {
         hit = kRead;
-        mailboxManager->Start(mailboxManager->ClaimOrOpenMail(mailId, kReadHit));
+        mailboxManager->Start(MailboxManager::ClaimOrOpenMail(mailboxManager, mailId, kReadHit));
     }
     RefreshItem();
     mailboxManager->SetOpenMail(id, mailId, hit);
@@ -168,6 +227,7 @@ Routine MailboxManager::LoadMail() {
     emptyMailText->SetActive(false);
     mailParent->Parent()->SetActive(true);
     const Json inbox = Json::Parse(reply.text);
+    SettleClaims(inbox);
     // A count beyond the list would make empty mails, or never end.
     mailCount = std::clamp(inbox["noi"].AsInt(), 0, inbox["ibx"].Count());
     btnClaimAll->SetInteractable(inbox["bst"].AsString() == "True");
@@ -269,18 +329,13 @@ void MailboxManager::OpenMessage(int _id, int _category) {
     claimButton->object->SetActive(reward && mailHit != kClaimHit);
     claimButton->SetInteractable(!claiming);
     rewardHolder->SetActive(reward);
-    if (reward) {
-        if (IsSet(mail.costumes)) AddTile(RewardType::Costume, 1, RarityReward::Legendary, mail.costumes);
-        for (int kind = 0; kind < std::ssize(mail.mail_reward_list); ++kind) {
-            const int amount = mail.mail_reward_list[kind];
-            if (amount > 0) AddTile(static_cast<RewardType>(kind), amount, RarityReward::Elit);
-        }
-        for (const std::string& eqId : mail.equipment_list) {
-            const Shared<EquipmentInfo> definition = PlayerInfo::instance->GetEquipmentInfo(eqId);
-            if (!definition) continue;  // no tile can show it, and nothing could be granted
-            AddTile(RewardType::Equipment, 1, RarityReward::Common, definition->equipmentId, definition->equipmentIcon);
-        }
-        if (IsSet(mail.sub_id)) AddTile(RewardType::Subs, 1, RarityReward::Elit, mail.sub_id);
+    for (const Attachment& attachment : reward ? AttachmentsOf(mail) : std::vector<Attachment>{}) {
+        const bool equipment = attachment.rewardType == RewardType::Equipment;
+        const RarityReward rarity = attachment.rewardType == RewardType::Costume ? RarityReward::Legendary
+                                    : equipment                                  ? RarityReward::Common
+                                                                                 : RarityReward::Elit;
+        AddTile(attachment.rewardType, attachment.amount, rarity, attachment.eqName,
+                equipment ? attachment.icon : Sprite{});
     }
 
     if (mail.mail_image) {
@@ -314,44 +369,105 @@ std::vector<MailboxManager::Attachment> MailboxManager::TakeAttachments() const 
     return attachments;
 }
 
+std::vector<MailboxManager::Attachment> MailboxManager::AttachmentsOf(const MailData& mail) const {
+    std::vector<Attachment> attachments;
+    if (IsSet(mail.costumes)) attachments.push_back({RewardType::Costume, 1, mail.costumes, {}});
+    for (int kind = 0; kind < std::ssize(mail.mail_reward_list); ++kind) {
+        const int amount = mail.mail_reward_list[kind];
+        const auto type = static_cast<RewardType>(kind);
+        if (amount > 0) attachments.push_back({type, amount, "", SpriteOrFirst(rewardItem->rewardSprite, kind)});
+    }
+    for (const std::string& eqId : mail.equipment_list) {
+        const Shared<EquipmentInfo> definition = PlayerInfo::instance->GetEquipmentInfo(eqId);
+        if (!definition) continue;  // no tile can show it, and nothing could be granted
+        attachments.push_back({RewardType::Equipment, 1, definition->equipmentId, definition->equipmentIcon});
+    }
+    if (IsSet(mail.sub_id)) attachments.push_back({RewardType::Subs, 1, mail.sub_id, {}});
+    return attachments;
+}
+
 void MailboxManager::ClaimReward() {
     // The reply may come after the player has opened another message: what is granted is what this tap saw.
     if (claiming) return;
     claiming = true;
     claimButton->SetInteractable(false);
-    pendingClaim = TakeAttachments();
-    Start(ClaimOrOpenMail(mailId, kClaimHit));
+    // Detached, so that a player who leaves the mailbox before the answer still gets what the server gave.
+    StartDetached(ClaimOrOpenMail(this, mailId, kClaimHit, TakeAttachments()));
 }
 
-Routine MailboxManager::ClaimOrOpenMail(int mail_id, int hit) {
+Routine MailboxManager::ClaimOrOpenMail(Ref<MailboxManager> self, int mail_id, int hit, std::vector<Attachment> claim) {
     Form form = SignedForm(ToText(mail_id));
     form.push_back({"idi", ToText(mail_id)});
     form.push_back({"hit", ToText(hit)});
     const WebReply reply = co_await Http::Post({.url = Config::URL() + "/redeem/inbox_claim", .form = form});
     if (!reply.Ok()) {
-        ShowDebug("CLAIM/OPEN MAIL FAILED: " + reply.error);
         DebugLogger::Error("CLAIM/OPEN MAIL FAILED: " + reply.error);
-        if (hit == kClaimHit) {
-            claiming = false;
-            pendingClaim.clear();
-            claimButton->SetInteractable(true);
-        }
+        if (self) self->ShowDebug("CLAIM/OPEN MAIL FAILED: " + reply.error);
+        if (self && hit == kClaimHit) self->AfterClaim(mail_id, false, false);
         co_return;
     }
     DebugLogger::Log("CLAIM/OPEN MAIL SUCCESS: " + reply.text);
-    ShowDebug("CLAIM/OPEN MAIL SUCCESS: " + reply.text);
+    if (self) self->ShowDebug("CLAIM/OPEN MAIL SUCCESS: " + reply.text);
     if (hit != kClaimHit) co_return;
 
+    const bool took = CommonWebRequest::Took(reply);
+    Json unsettled = ClaimsBut(UnsettledClaims(), mail_id);
+    if (!took) {
+        DebugLogger::Error("CLAIM MAIL UNSETTLED: an answer that does not say the server took it");
+        unsettled.Add(UnsettledClaim(mail_id, claim));
+    }
+    KeepUnsettledClaims(unsettled);
     // OpenReward
-    if (mailId == mail_id) claimButton->object->SetActive(false);
-    SpawnReward(std::exchange(pendingClaim, {}));
+    if (took) SpawnReward(claim);
+    if (self) self->AfterClaim(mail_id, took, true);
+}
+
+Json MailboxManager::UnsettledClaim(int mail_id, const std::vector<Attachment>& attachments) {
+    Json grants = Json::Array();
+    for (const Attachment& attachment : attachments) {
+        grants.Add(Json::Object()
+                       .Set("kind", static_cast<int>(attachment.rewardType))
+                       .Set("amount", attachment.amount)
+                       .Set("name", attachment.eqName));
+    }
+    return Json::Object().Set("id", mail_id).Set("grants", grants);
+}
+
+void MailboxManager::AfterClaim(int mail_id, bool took, bool answered) {
     claiming = false;
     claimButton->SetInteractable(true);
-    for (MailData& mail : mailDataList) {
-        if (mail.mail_id == mail_id) mail.mail_hit = kClaimHit;
+    btnClaimAll->SetInteractable(true);
+    if (took) {
+        if (mailId == mail_id) {
+            claimButton->object->SetActive(false);
+            mailHit = kClaimHit;
+        }
+        for (MailData& mail : mailDataList) {
+            if (mail.mail_id == mail_id) mail.mail_hit = kClaimHit;
+        }
     }
-    if (mailId == mail_id) mailHit = kClaimHit;
-    StartLoad();
+    // A claim of unknown fate is settled by the list.
+    if (answered) StartLoad();
+}
+
+void MailboxManager::SettleClaims(const Json& inbox) {
+    const Json unsettled = UnsettledClaims();
+    if (unsettled.Count() == 0) return;
+    const std::optional<std::map<int, int>> states = StatesOf(inbox);
+    if (!states) return;
+    KeepUnsettledClaims(Json::Array());
+    for (const Json& mail : unsettled.Items()) {
+        const auto state = states->find(mail["id"].AsInt(-1));
+        if (state == states->end() || state->second != kClaimHit) continue;
+        std::vector<Attachment> attachments;
+        for (const Json& grant : mail["grants"].Items()) {
+            const int kind = grant["kind"].AsInt();
+            attachments.push_back({static_cast<RewardType>(kind), grant["amount"].AsInt(), grant["name"].AsString(),
+                                   SpriteOrFirst(rewardItem->rewardSprite, kind)});
+        }
+        DebugLogger::Log(fmt::format("CLAIM MAIL SETTLED: {}", mail["id"].AsInt()));
+        SpawnReward(attachments);
+    }
 }
 
 void MailboxManager::SpawnReward(const std::vector<Attachment>& attachments) {
@@ -400,36 +516,57 @@ void MailboxManager::SpawnReward(const std::vector<Attachment>& attachments) {
 void MailboxManager::ClaimAll() {
     if (claiming) return;
     rewardItemList.clear();
-    Start(ClaimAllMail());
-}
-
-Routine MailboxManager::ClaimAllMail() {
     claiming = true;
     btnClaimAll->SetInteractable(false);
+    // What the answer may settle, should it not be the server's word.
+    Json claimable = Json::Array();
+    for (const MailData& mail : mailDataList) {
+        const bool reward = static_cast<MailboxItem::Category>(mail.mail_category) == MailboxItem::Category::Reward;
+        if (reward && mail.mail_hit != kClaimHit) claimable.Add(UnsettledClaim(mail.mail_id, AttachmentsOf(mail)));
+    }
+    StartDetached(ClaimAllMail(this, claimable, rewardItem->rewardSprite));
+}
+
+Routine MailboxManager::ClaimAllMail(Ref<MailboxManager> self, Json claimable, std::vector<Sprite> icons) {
     const WebReply reply =
         co_await Http::Post({.url = Config::URL() + "/redeem/inbox_claim_all", .form = SignedForm()});
-    claiming = false;
     if (!reply.Ok()) {
         DebugLogger::Error("CLAIM ALL MAIL FAILED: " + reply.error);
-        btnClaimAll->SetInteractable(true);
+        if (self) self->AfterClaim(-1, false, false);
         co_return;
     }
     DebugLogger::Log("CLAIM ALL MAIL SUCCESS: " + reply.text);
-    SpawnClaimAll(Json::Parse(reply.text));
+    const Json answer = Json::Parse(reply.text);
+    if (!AmountsOf(answer)) {
+        DebugLogger::Error("CLAIM ALL MAIL UNSETTLED: an answer that does not say what the server gave");
+        Json unsettled = UnsettledClaims();
+        for (const Json& mail : claimable.Items()) {
+            unsettled = ClaimsBut(unsettled, mail["id"].AsInt(-1));
+            unsettled.Add(mail);
+        }
+        KeepUnsettledClaims(unsettled);
+        if (self) self->AfterClaim(-1, false, true);
+        co_return;
+    }
+    SpawnClaimAll(answer, icons);
+    if (self) {
+        self->claiming = false;
+        self->ClearRows();
+        self->StartLoad();
+    }
 }
 
-void MailboxManager::SpawnClaimAll(const Json& reply) {
+void MailboxManager::SpawnClaimAll(const Json& reply, const std::vector<Sprite>& icons) {
     std::vector<Attachment> attachments;
-    for (int kind = 0; kind < std::ssize(kAmountKeys); ++kind) {
-        const int amount = reply[kAmountKeys[kind]].AsInt();
-        if (amount == 0) continue;
-        const auto type = static_cast<RewardType>(kind);
-        attachments.push_back({type, amount, "", SpriteOrFirst(rewardItem->rewardSprite, kind)});
+    const std::vector<int> amounts = AmountsOf(reply).value_or(std::vector<int>{});
+    for (int kind = 0; kind < std::ssize(amounts); ++kind) {
+        if (amounts[kind] == 0) continue;
+        attachments.push_back({static_cast<RewardType>(kind), amounts[kind], "", SpriteOrFirst(icons, kind)});
     }
     const std::string subscription = reply["sub"].AsString();
     if (IsSet(subscription)) {
         MonthlySubManager::instance->SubsFromMailbox(subscription);
-        attachments.push_back({RewardType::Subs, 1, "", SpriteOrFirst(rewardItem->rewardSprite, 11)});
+        attachments.push_back({RewardType::Subs, 1, "", SpriteOrFirst(icons, 11)});
     } else {
         DebugLogger::Log("Subs id kosog");
     }
@@ -448,8 +585,6 @@ void MailboxManager::SpawnClaimAll(const Json& reply) {
         }
     }
     SpawnReward(attachments);
-    ClearRows();
-    StartLoad();
 }
 
 void MailboxManager::ShowDebug(const std::string& text) {

@@ -1,6 +1,7 @@
 // The scene "Mailbox": the server's mails for the player, their messages and their attachments.
 //
-// Nothing is kept on the device. Every accepted claim reloads the list, whose rows come one by one with their pictures.
+// Nothing is kept on the device but the claims whose answer was spoilt, until the server's list settles them. Every
+// claim reloads the list, whose rows come one by one with their pictures.
 #pragma once
 
 #include <optional>
@@ -129,9 +130,11 @@ public:
     void OpenMessage(int _id, int _category);
     void CloseMessage();
     void ClaimReward();
-    Routine ClaimOrOpenMail(int mail_id, int hit);
+    // The claims run on when the screen has closed, and reach it through `self` alone: `claim` is what a claim (hit 2)
+    // grants, `claimable` the mails that a claim-all may settle and `icons` those of the currencies.
+    static Routine ClaimOrOpenMail(Ref<MailboxManager> self, int mail_id, int hit, std::vector<Attachment> claim = {});
     void ClaimAll();
-    Routine ClaimAllMail();
+    static Routine ClaimAllMail(Ref<MailboxManager> self, Json claimable, std::vector<Sprite> icons);
     void CloseMail();
     void SetOpenMail(int _id, int _mailId, int _hit);
 
@@ -153,13 +156,18 @@ private:
     void AddTile(RewardType type, int amount, std::optional<RarityReward> rarity, const std::string& eqName = "",
                  Sprite picture = {});
     std::vector<Attachment> TakeAttachments() const;
-    void SpawnReward(const std::vector<Attachment>& attachments);
-    void SpawnClaimAll(const Json& reply);
+    std::vector<Attachment> AttachmentsOf(const MailData& mail) const;
+    static Json UnsettledClaim(int mail_id, const std::vector<Attachment>& attachments);
+    // Back from a claim's request, or from a claim-all's (mail_id -1), which the server `answered` with a 200.
+    void AfterClaim(int mail_id, bool took, bool answered);
+    // Pays the claims of unknown fate that the server's list shows as claimed.
+    void SettleClaims(const Json& inbox);
+    static void SpawnReward(const std::vector<Attachment>& attachments);
+    static void SpawnClaimAll(const Json& reply, const std::vector<Sprite>& icons);
     void ShowDebug(const std::string& text);
     void StartLoad();
 
     int id = 0, mailId = 0, mailHit = 0;
     bool claiming = false;  // a claim's request is on its way
-    std::vector<Attachment> pendingClaim;
     RoutineHandle loading;
 };

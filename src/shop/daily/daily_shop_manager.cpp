@@ -168,6 +168,7 @@ Routine DailyShopManager::LoadDailyShop() {
         co_return;
     }
     remainingTime = timeLeft;
+    SettleSentClaim(claims, claimsBefore);
 }
 
 // ---- The slots
@@ -306,17 +307,42 @@ Routine DailyShopManager::CheckDiamondLog() {
                        {"cin", coins},
                        {"gem", gems},
                        {"log_record", logRecord}};
+    // Until a readable answer, the server may have logged the claim: a kill, a lost or a spoilt answer leaves it to
+    // the next load, which pays it when the server's count holds it.
+    Prefs::SetInt(ds_claim_sent, diamondLogCount + 1);
+    Prefs::Save();
     const WebReply reply = co_await Http::Post({.url = Config::URL() + daily_shop_save, .form = form});
-    if (!reply.Ok()) {
-        Log::Info(logRecord + " " + reply.error);
+    const Json answer = Json::Parse(reply.text);
+    if (!reply.Ok() || !answer.IsObject() || answer["log"].AsString().empty()) {
+        Log::Info(logRecord + " " +
+                  (reply.Ok() ? "an answer that does not say whether the server took it" : reply.error));
         ShowFailedPopUp("Connection error,\n please try again later.");
         co_return;
     }
-    if (Json::Parse(reply.text)["log"].AsString() != "200") {
+    Prefs::DeleteKey(ds_claim_sent);
+    if (answer["log"].AsString() != "200") {
         ShowFailedPopUp("Already claimed");
         co_return;
     }
     GiveRewardDiamond();
+}
+
+void DailyShopManager::SettleSentClaim(int claims, int claimsBefore) {
+    const int sent = Prefs::GetInt(ds_claim_sent);
+    if (sent <= 0) return;
+    Prefs::DeleteKey(ds_claim_sent);
+    if (claims < sent || claimsBefore >= sent) return;
+    Log::Info("A gem claim that the server logged without a readable answer: ds_diamond_" + ToText(sent));
+    Prefs::SetInt(ds_diamond_claim_log, diamondLogCount);
+    PayDiamond();
+}
+
+void DailyShopManager::PayDiamond() {
+    const DailyShopItem& item = ProductOf(0);
+    PlayerInfo::instance->SetCurrencyAdd(CurrencyType::Gems, item.productCount);
+    shopManager->SetPopUpGot(item.productCount, item.productIcon, "gem");
+    PopUpController::Instance()->AddInvent2(
+        {RewardItems{GlobalEnum::RewardTypes::DIAMOND, item.productIcon, item.productCount, ""}}, "shop");
 }
 
 void DailyShopManager::GiveRewardDiamond() {
@@ -324,7 +350,6 @@ void DailyShopManager::GiveRewardDiamond() {
     ++diamondLogCount;
     currentDiamond += item.productCount;
     dsBuyChance.at(0) = std::max(0, dsBuyChance.at(0) - 1);
-    PlayerInfo::instance->SetCurrencyAdd(CurrencyType::Gems, item.productCount);
     Prefs::SetInt(ds_diamond_claim_log, diamondLogCount);
     StoreChances();
     SetUpFreeDiamond();
@@ -337,9 +362,7 @@ void DailyShopManager::GiveRewardDiamond() {
     } else {
         gemAdsDelayText->object->SetActive(false);
     }
-    shopManager->SetPopUpGot(item.productCount, item.productIcon, "gem");
-    PopUpController::Instance()->AddInvent2(
-        {RewardItems{GlobalEnum::RewardTypes::DIAMOND, item.productIcon, item.productCount, ""}}, "shop");
+    PayDiamond();
 }
 
 // ---- Slots 1 to 5

@@ -61,6 +61,8 @@ public:
     static constexpr const char* ds_refresh_chance = "ds_refresh_chance";
     static constexpr const char* ds_diamond_claim_log = "ds_log";
     static constexpr const char* gem_ads_delay = "gem_ads_delay";
+    // The number of the gem claim sent last, until its answer has been read.
+    static constexpr const char* ds_claim_sent = "ds_claim_sent";
 
     std::map<std::string, Shared<DailyShopItem>> itemDatas;  // by the server's product key
     std::vector<Ref<DailyShopItemCard>> dailyShopCards;      // slot 0 first
@@ -117,6 +119,10 @@ private:
     void StoreChances();
     Routine CheckDiamondLog();
     void GiveRewardDiamond();
+    // Pays the gem claim sent last when the server logged it and the device never read its answer: `claims` is the
+    // server's count of the day, `claimsBefore` the device's.
+    void SettleSentClaim(int claims, int claimsBefore);
+    void PayDiamond();
     void MissionCheck(int currency, int value);
     void ShowFailedPopUp(const std::string& text);
     const DailyShopItem& ProductOf(int slot) const;
