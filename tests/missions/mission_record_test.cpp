@@ -122,6 +122,23 @@ TEST_F(MissionRecordTest, ASaveAnsweredWithWhatIsNotTheServersWordIsSentAgain) {
     EXPECT_EQ(OnServer()._dailyProgress, "0,0,120,0,30,0,0,0,0,0");
 }
 
+// A game left running past midnight plays on with the day before's lists: their saves must leave the next start to
+// reset them.
+TEST_F(MissionRecordTest, ListsSavedAfterMidnightByARunningGameResetAtTheNextStart) {
+    BootWith({._dailyProgress = "1", ._dailyClaimed = "1", ._dailyRewardClaim = "1,0,0,0,0"});
+    AdvanceCalendar(kDay);
+    Missions().CheckMissionProgress(Tasks::Energy, 15);
+    RebootAfter(0);
+    EXPECT_EQ(Missions().GetPoints(MissionManager::kDaily), 0);
+    const Record saved = OnServer();
+    EXPECT_EQ(saved._dailyClaimed, "0,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(saved._dailyRewardClaim, "0,0,0,0,0");
+    // The reset lists are today's, and stay so.
+    Missions().CheckMissionProgress(Tasks::Energy, 15);
+    RebootAfter(0);
+    EXPECT_EQ(Daily(4), 15);
+}
+
 TEST_F(MissionRecordTest, ASaveDuringTheLoadWaitsAndKeepsTheStoredProgress) {
     PrepareWith({._dailyProgress = "0,0,120", ._achieveProgress = "1"});
     LaunchUpToTheMenu();

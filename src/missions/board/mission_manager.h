@@ -146,6 +146,7 @@ private:
     bool recordLoaded = false;
     bool saveHeldBack = false;
     bool resendUnsent = false;
+    int listsTime = 0;       // a server time of the day whose daily lists are in play
     std::string serverCopy;  // the record's text as the server last had it, by a load or a save of this run
     RoutineHandle loading;
 };

@@ -164,8 +164,10 @@ void MissionManager::HandOutRecord() {
 Routine MissionManager::ResetIfNewDay() {
     DebugLogger::Log(fmt::format("Last Save Mission: {}", trekmoorAPIQuest.lastSaveTime));
     const DateTime dtLast = DateTime::FromUnix(trekmoorAPIQuest.lastSaveTime);
+    listsTime = trekmoorAPIQuest.lastSaveTime;
     const std::optional<int> unixTimeNow = co_await AskServerTime();
     if (!unixTimeNow) co_return;
+    listsTime = *unixTimeNow;
 
     const DateTime dtServer = DateTime::FromUnix(*unixTimeNow);
     DebugLogger::Log(fmt::format("Mission Check: {} - {}", dtLast.Format("dddd"), dtServer.Format("dddd")));
@@ -259,7 +261,9 @@ Routine MissionManager::SendRequest(std::string unsent) {
     DebugLogger::Log(fmt::format("Mission Date: {}-{}", last.DayOfYear(), now.DayOfYear()));
     DebugLogger::Log(fmt::format("Mission Date: {}-{}", last.ToText(), now.ToText()));
     DebugLogger::Log(fmt::format("Mission Date: {}", lastSaveTime));
-    if (now.Date() > last.Date()) lastSaveTime = *unixTimeNow;
+    // Lists of an earlier day, kept by a game that has run past midnight, must not be dated today: the next start
+    // would then give them in place of the new day's.
+    if (now.Date() > last.Date() && now.Date() <= DateTime::FromUnix(listsTime).Date()) lastSaveTime = *unixTimeNow;
     DebugLogger::Log(fmt::format("Mission Date: {}", lastSaveTime));
     co_await SaveRequest(std::move(unsent));
 }
