@@ -176,7 +176,7 @@ protected:
         Network::SetResponder([this](const WebRequest& request) {
             if (request.url.ends_with("general_save/")) {
                 saved.push_back(request);
-                if (!savesArrive) return WebReply::Unreachable();
+                return savesArrive ? WebReply::WithStatus(200, R"({"msg":"200"})") : lostSave;
             }
             if (request.url.ends_with("general_load/")) return WebReply::WithStatus(200, state.ToText());
             if (request.url == Config::SERVER_TIME_URL()) {
@@ -207,6 +207,7 @@ protected:
     Json state;
     std::vector<WebRequest> saved;
     bool savesArrive = true;
+    WebReply lostSave = WebReply::Unreachable();  // the answer to a save while they do not arrive
 };
 
 TEST_F(LoginEventTest, ThePageAndTabOfTheDay) {
@@ -290,6 +291,20 @@ TEST_F(LoginEventTest, AClaimTheServerMissedIsNotOfferedAgain) {
     state.Set("day", 11).Set("claim", "N").Set("streak", "1,1,0,0,0,0");
     Reopen();
     EXPECT_TRUE(saved.empty());
+}
+
+TEST_F(LoginEventTest, AClaimAnsweredWithWhatIsNotTheServersWordIsSentAgain) {
+    OpenWith(10, "Y", "1,0,0,0,0,0");
+    savesArrive = false;
+    lostSave = WebReply::WithStatus(200, "<html>");
+    Tap("Card 1");  // day 11
+    CloseRewards();
+    EXPECT_TRUE(Prefs::HasKey("login_event_unsent"));
+    savesArrive = true;
+    Reopen();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].Field("day"), "11");
+    EXPECT_FALSE(Prefs::HasKey("login_event_unsent"));
 }
 
 TEST_F(LoginEventTest, AMissedClaimOfAnEarlierDayOrRoundLeavesTodaysCard) {

@@ -6,6 +6,7 @@
 
 #include "core/analytics_manager.h"
 #include "core/debug_logger.h"
+#include "core/net/common_web_request.h"
 #include "core/net/config.h"
 #include "core/record/player_info.h"
 #include "core/rewards/pop_up_controller.h"
@@ -263,11 +264,13 @@ Routine EventLoginManager::SaveEventInfo() {
                                                          {"streak", loginStreak},
                                                          {"claim", claimStatus},
                                                          {"day", ToText(dayCount)}}});
-    if (reply.Ok()) {
+    // A 200 that is not the server's word may come from a server that never saw the save: it stays unsent.
+    if (CommonWebRequest::Took(reply)) {
         DebugLogger::Log("Save event data success: " + reply.text);
         if (Prefs::GetString(kUnsentKey) == unsent) Prefs::DeleteKey(kUnsentKey);
     } else {
-        DebugLogger::Error("Save event data failed: " + reply.error);
+        DebugLogger::Error("Save event data failed: " +
+                           (reply.Ok() ? "the reply is not the server's word" : reply.error));
     }
 }
 

@@ -87,6 +87,8 @@ void MonthlyRewardPanelUI::CheckSub() { monthlySubController->ButtonCheck(itemSu
 
 void MonthlySubController::OnStart() {
     monthlySubManager = MonthlySubManager::instance;
+    // So that a load that lands while the screen is open refreshes it.
+    monthlySubManager->monthlySubController = this;
     tutorialManager = TutorialManager::Instance();
     SubsCheck();
     SetDefault();
@@ -116,6 +118,7 @@ void MonthlySubController::SubsCheck() {
             panel->SetDayCount(*monthlySubManager->currentSubs, monthlySubManager->GetSubDuration());
         } else {
             panel->SetNotSub();
+            panel->GetButton()->interactable = monthlySubManager->IsKnown();
         }
     }
 }

@@ -65,14 +65,18 @@ Routine MonthlySubManager::LoadSubscribeData() {
     form.emplace_back("sig", PlayerInfo::instance->Signature());
     const WebReply reply =
         co_await Http::Post({.url = Config::URL() + url_load, .form = std::move(form), .timeout = kLoadTimeout});
-    if (!reply.Ok()) {
-        Log::Info("Load Subs Failed: " + reply.error);
+    const Json data = Json::Parse(reply.text);
+    // Taken as "no subscription", an answer spoilt on the way would sell a subscriber the month again.
+    const bool readable = data.IsObject() && TryParseInt(data["sdu"].AsString()).has_value();
+    if (!reply.Ok() || !readable) {
+        Log::Info("Load Subs Failed: " + (reply.Ok() ? std::string("an answer that cannot be read") : reply.error));
         currentSubs = nullptr;
         onSubscribe = false;
         sub_duration = "0";
         Prefs::SetInt(KEY_REMOVE_ADS, 0);
+        if (std::exchange(known, false)) reload = true;
     } else {
-        const Json data = Json::Parse(reply.text);
+        if (!std::exchange(known, true)) reload = true;
         sub_duration = data["sdu"].AsString();
         sub_id = data["sid"].AsString();
         sub_status = data["ldt"].AsString();

@@ -56,7 +56,7 @@ public:
     std::vector<Shared<SubscriptionItemData>> subscriptionItems;
     SubscribeSaveDataList ownedDataList;  // bought since the application started
     Shared<SubscriptionItemData> currentSubs;
-    Ref<MonthlySubController> monthlySubController;  // the screen that began a purchase
+    Ref<MonthlySubController> monthlySubController;  // the screen while it is open
     Ref<GrowthFundManager> growthFund;
     bool onSubscribe = false;
     std::string sub_id, sub_status, sub_duration = "0";
@@ -73,6 +73,8 @@ public:
     Shared<SubscriptionItemData> GetSubsData(int i) const { return subscriptionItems.at(i); }
     std::string GetSubDuration() const;
     bool GetOnSubscribe() const { return onSubscribe; }
+    // Whether the last load was read: until then nobody knows whether the player has a subscription, and none is sold.
+    bool IsKnown() const { return known; }
     Shared<SubscriptionItemData> GetCurrSub() const { return currentSubs; }
     void ReLoadSubAfterBuy();
     // The store sold `offer` through the screen.
@@ -81,7 +83,7 @@ public:
     static std::string GetMd5Hash(const std::string& input);
 
     DESCRIBE(MonthlySubManager, Component, FIELDS(subscriptionItems, growthFund),
-             STATE(onSubscribe, sub_id, sub_status, sub_duration, lastSubTemp, subCode, serverTime, reload),
+             STATE(onSubscribe, sub_id, sub_status, sub_duration, lastSubTemp, subCode, serverTime, reload, known),
              ACTIONS(LoadSubData, ReLoadSubAfterBuy))
 
 private:
@@ -94,6 +96,7 @@ private:
     // After a load: sends again a purchase that the server has not recorded.
     void ResumeUnsentPurchase();
     bool resendPurchase = false, purchaseResent = false;
+    bool known = false;
 
     Sprite rewardIcon;  // of the perk last looked up
 };

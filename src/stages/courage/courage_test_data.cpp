@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/debug_logger.h"
+#include "core/net/common_web_request.h"
 #include "core/net/config.h"
 #include "core/record/player_info.h"
 #include "engine/input/input.h"
@@ -272,7 +273,8 @@ Routine CourageTestData::SaveCourage(int ticket) {
                        {"rwd", CT_RewardStatus},
                        {"sig", record->Signature(CT_DifficultStatus)}};
     const WebReply reply = co_await Http::Post({Config::URL() + "/courage/save", form});
-    if (reply.Ok()) {
+    // A 200 that is not the server's word may come from a server that never saw the save: it stays unsent.
+    if (CommonWebRequest::Took(reply)) {
         DebugLogger::Log("API SUCCESS SAVING COURAGE TEST : " + reply.text);
         // A load on its way may still bring the copy from before this save, and must find the flag.
         if (ticket == latestSave && loadsUnderway == 0) Prefs::DeleteKey(CouragePrefs::kUnsent);

@@ -131,7 +131,8 @@ Routine MapModeManager::SaveStageStatusAPI(int stage, int status) {
                        {"sgm", stage},
                        {"sig", record->Signature(ToText(stage) + ToText(status) + kills)}};
     const WebReply reply = co_await Http::Post({Config::URL() + "/score/saves", form});
-    if (!reply.Ok()) {
+    // A 200 that is not the server's word may come from a server that never saw the save: it stays unsent.
+    if (!CommonWebRequest::Took(reply)) {
         DebugLogger::Error("API ERROR : " + reply.text);
         co_return;
     }
@@ -152,7 +153,7 @@ Routine MapModeManager::SaveExtremeStageStatusAPI(int stage, int status) {
                        {"ctm", ex_stageRewardString},
                        {"sig", record->Signature(ToText(stage) + ToText(status) + ex_killDataString)}};
     const WebReply reply = co_await Http::Post({Config::URL() + "/score/extm_saves", form});
-    if (reply.Ok()) {
+    if (CommonWebRequest::Took(reply)) {
         DebugLogger::Log("API SUCCESS Extreme : " + reply.text);
         ConfirmSent(GlobalEnum::StageMode::ExtremeMode, ticket);
     } else {

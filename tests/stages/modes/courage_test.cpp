@@ -121,6 +121,25 @@ TEST_F(CourageDataTest, BoxesClaimedWhileTheServerIsDownStayClaimedAndReachItLat
     EXPECT_EQ(Entry(1, 0).kill, 150);
 }
 
+// A 200 that is not the server's word may come from a server that never saw the save.
+TEST_F(CourageDataTest, ABoxWhoseSaveIsAnsweredWithWhatIsNotTheServersWordReachesItLater) {
+    Boot(Account::Free, [](AccountSetup& account) {
+        StoreOnServer(account, "1,0,0,0", "150-0-0,0-0-0,0-0-0,0-0-0", "0-0-0,0-0-0,0-0-0,0-0-0");
+        Prefs::SetString("CourageThresholdData", "3-0-0,0-0-0,0-0-0,0-0-0");
+    });
+    Network::SetFault(NetworkFault::Garbage);
+    Courage().courageStatus.at(0)->courageDataOnStage.at(0)->rewardCount = 3;
+    Courage().ParsingToCourageDataString();
+    WaitForServer();
+    Network::SetFault(NetworkFault::None);
+    Reboot();
+    EXPECT_EQ(Entry(1, 0).rewardCount, 3);
+    WaitForServer();
+    Prefs::DeleteKey("courage_device_copy");
+    Reboot();
+    EXPECT_EQ(Entry(1, 0).rewardCount, 3);
+}
+
 TEST_F(CourageDataTest, AClearOpensOneMoreDifficultyAndKeepsTheBestKillsOnTheServerToo) {
     const auto clear = [&](int stage, int difficulty, int kills, float seconds) {
         WaitFor([] { return Scenes::IsLoaded("_MainMenu") && !Courage().courageStatus.empty(); }, "the menu");

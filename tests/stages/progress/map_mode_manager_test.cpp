@@ -134,24 +134,29 @@ TEST_F(StageProgressStore, KeepingTheDeviceKeepsItsClaimedBoxesEverywhere) {
     EXPECT_EQ(Each(&StageStatus::rewardCount), (Numbers{3, 0, 0, 0, 0}));
 }
 
-// The server keeps answering the load with its old summary, where stage 2 is open and no box is claimed.
+// The server keeps answering the load with its old summary, where stage 2 is open and no box is claimed. The save is
+// lost on the way, or answered with a 200 that is not the server's word.
 TEST_F(StageProgressStore, AClaimTheServerNeverReceivedIsKeptAndSentAgain) {
-    Boot(Summary(2, 1));
-    Network::SetResponder([](const WebRequest&) { return WebReply::Unreachable(); });
-    map->UpdateStageReward(0, 2, StageMode::NormalMode);
-    map->UpdateAndSaveStageStatus(1, 40, StageStatus::kCleared);
-    Play(1);
-    Boot(Summary(2, 1));
-    EXPECT_EQ(Each(&StageStatus::rewardCount), (Numbers{2, 0, 0, 0, 0}));
-    EXPECT_EQ(Each(&StageStatus::kill), (Numbers{40, 0, 0, 0, 0}));
-    const auto resent = SentTo("/score/saves");
-    ASSERT_EQ(resent.size(), 1);
-    EXPECT_EQ(resent[0].Field("cwd"), "2,0,0,0,0");
-    EXPECT_EQ(resent[0].Field("kil"), "40,0,0,0,0");
-    // Once the server has taken it, its summary holds again.
-    Boot(Summary(2, 1, "1,0,0,0,0"));
-    EXPECT_EQ(Each(&StageStatus::rewardCount), (Numbers{1, 0, 0, 0, 0}));
-    EXPECT_TRUE(SentTo("/score/saves").empty());
+    for (const WebReply& lost :
+         {WebReply::Unreachable(), WebReply::WithStatus(200, "<html>"), WebReply::WithStatus(200, "")}) {
+        SCOPED_TRACE(lost.text);
+        Boot(Summary(2, 1));
+        Network::SetResponder([lost](const WebRequest&) { return lost; });
+        map->UpdateStageReward(0, 2, StageMode::NormalMode);
+        map->UpdateAndSaveStageStatus(1, 40, StageStatus::kCleared);
+        Play(1);
+        Boot(Summary(2, 1));
+        EXPECT_EQ(Each(&StageStatus::rewardCount), (Numbers{2, 0, 0, 0, 0}));
+        EXPECT_EQ(Each(&StageStatus::kill), (Numbers{40, 0, 0, 0, 0}));
+        const auto resent = SentTo("/score/saves");
+        ASSERT_EQ(resent.size(), 1);
+        EXPECT_EQ(resent[0].Field("cwd"), "2,0,0,0,0");
+        EXPECT_EQ(resent[0].Field("kil"), "40,0,0,0,0");
+        // Once the server has taken it, its summary holds again.
+        Boot(Summary(2, 1, "1,0,0,0,0"));
+        EXPECT_EQ(Each(&StageStatus::rewardCount), (Numbers{1, 0, 0, 0, 0}));
+        EXPECT_TRUE(SentTo("/score/saves").empty());
+    }
 }
 
 TEST_F(StageProgressStore, ADamagedFileStartsFreshAndLeavesTheServerAlone) {
