@@ -36,6 +36,19 @@ public:
     BuildStatus buildStatus = BuildStatus::DEV;
     Ref<UserData> userData;
 
+    // One address per kind of server and build. No request takes them, since which kind each request would use was
+    // never settled, and their hosts stand in for a deployment's, so that nothing reaches out by mistake.
+    static constexpr const char* URL_DEV_API = "https://api.dev.wildmarch.invalid/";
+    static constexpr const char* URL_DEV_NEWSMAIL = "https://www.dev.wildmarch.invalid/wildmarch/";
+    static constexpr const char* URL_DEV_SERVERTIME = "https://admin.wildmarch.invalid/servertime";
+    static constexpr const char* URL_DEV_BACKADMIN = "https://admin.dev.wildmarch.invalid/";
+    static constexpr const char* URL_DEV_BACKADMIN_VERSION = "https://admin.dev.wildmarch.invalid/game_version";
+    static constexpr const char* URL_LIVE_API = "https://api.wildmarch.invalid/";
+    static constexpr const char* URL_LIVE_NEWSMAIL = "https://www.wildmarch.invalid/wildmarch/";
+    static constexpr const char* URL_LIVE_SERVERTIME = "https://admin.wildmarch.invalid/servertime";
+    static constexpr const char* URL_LIVE_BACKADMIN = "https://admin.wildmarch.invalid/";
+    static constexpr const char* URL_LIVE_BACKADMIN_VERSION = "https://admin.wildmarch.invalid/game_version";
+
     // Until this runs the platform's code is 0, and a GET has no time-out of its own.
     void Init();
 

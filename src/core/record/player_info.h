@@ -280,9 +280,14 @@ private:
     void FinishEquipmentLoad(EquipmentList loaded, bool save);
     Routine OfferInventoryToServer();
 
+    // Items gained while the equipment loads reach their file when the load ends. What was paid for them waits for
+    // them, in the file and on the server, so that a kill in between takes back the purchase whole.
+    bool HoldsGainsOfTheLoad() const { return loadingEquipment && !equipmentInventory.empty(); }
+
     bool hasRecord = false;
-    bool savePending = false;  // playerData is newer than the file
-    int recordChanges = 0;     // saves started, to tell whether an upload carried the newest
+    bool savePending = false;     // playerData is newer than the file
+    bool recordHeldBack = false;  // for the end of the equipment's load
+    int recordChanges = 0;        // saves started, to tell whether an upload carried the newest
     bool loadingEquipment = false;
     RoutineHandle equipmentLoad;
     int inventorySaves = 0;

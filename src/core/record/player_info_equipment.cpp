@@ -268,4 +268,6 @@ void PlayerInfo::FinishEquipmentLoad(EquipmentList loaded, bool save) {
     loadingEquipment = false;
     isLoaded = true;
     if (save || !gainedMeanwhile.empty()) SaveInventory();
+    // With the file of those items at the end of the frame.
+    if (std::exchange(recordHeldBack, false)) Save();
 }

@@ -74,6 +74,10 @@ Routine PlayerInfo::SyncAndSavePlayerData() {
     MarkUnsent();
     co_await Seconds(kSaveDelay);
 
+    if (HoldsGainsOfTheLoad()) {
+        recordHeldBack = true;
+        co_return;
+    }
     SavePlayerDataToLocal();
     if (onOffline) co_return;
     SavePlayerDataToAPI();
@@ -90,13 +94,13 @@ void PlayerInfo::FlushPendingSave() {
 }
 
 void PlayerInfo::OnPause(bool paused) {
-    if (paused) FlushPendingSave();
+    if (paused && !HoldsGainsOfTheLoad()) FlushPendingSave();
 }
 
 void PlayerInfo::OnQuit() {
+    // The items land with the record at the end of the quit.
+    if (HoldsGainsOfTheLoad()) return TakeDeviceEquipment(true);
     FlushPendingSave();
-    const bool gainedItemsWhileLoading = loadingEquipment && !equipmentInventory.empty();
-    if (gainedItemsWhileLoading) TakeDeviceEquipment(true);
 }
 
 void PlayerInfo::SavePlayerDataToLocal() {

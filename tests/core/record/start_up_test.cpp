@@ -431,6 +431,34 @@ TEST_F(StartUp, AnItemGainedDuringTheLoadJoinsTheRest) {
     EXPECT_EQ(ItemCount(), kVeteranItems + 2);
 }
 
+// The items wait for the end of the load before they reach the file: the price waits with them, in the file and on the
+// server, so that a kill in the meantime, say in the background, undoes the purchase rather than keeping the price.
+TEST_F(StartUp, APurchaseDuringTheEquipmentsLoadSurvivesAKillWholeOrNotAtAll) {
+    Prepare(Account::Veteran);
+    AdvanceCalendar(3600);
+    Launch();
+    WaitFor([] { return Player().IsLoadingEquipment(); }, "the equipment's load");
+    Network::SetLatency(2);
+    const int coins = Player().playerCoins;
+    Player().SetCurrencyUsed(CurrencyType::Coin, 100);
+    GainItem();
+    Play(0.5f);
+    ASSERT_TRUE(Player().IsLoadingEquipment());
+    // Sent to the background, where phones kill it.
+    engine->NotifyPause(true);
+    const GameFiles killed = GameFilesNow();
+    // What was sent has reached the server, and nothing more will.
+    Network::SetFault(NetworkFault::Down);
+
+    Restart();
+    PutBack(killed);
+    Launch();
+    WaitForRecord();
+    const bool paid = Player().playerCoins == coins - 100;
+    EXPECT_EQ(Player().playerCoins, paid ? coins - 100 : coins);
+    EXPECT_EQ(ItemCount(), paid ? kVeteranItems + 1 : kVeteranItems);
+}
+
 TEST_F(StartUp, TheDailyResetWaitsForThreeInTheMorning) {
     LoadScene("- {name: Record, PlayerInfo: {}}");
     const auto resetsAt = [this](DateTime moment) {
