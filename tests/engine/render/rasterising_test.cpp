@@ -41,6 +41,27 @@ protected:
         Screen::Resize(100, 200);
         LoadScene(R"([{name: Camera, Camera: {size: 10, background: black}, CameraRig: {}}])");
     }
+
+    // Loads a screen whose "Ahead" asks for what its hidden "Later" shows, waits until that is kept, and then shows
+    // "Later" for a few frames. `kept` is what was kept just before.
+    void KeepAheadAndShow(const std::string& scene, int frames, std::size_t& kept) {
+        LoadScene(scene);
+        PlayFrames();
+        Renderer::BuildFrame();
+        const size_t before = Atlas::BytesKept();
+        for (int i = 0; i < 12; ++i) {
+            PlayFrames();
+            Renderer::BuildFrame();
+        }
+        ASSERT_TRUE(Find<PicturesAhead>()->asked);
+        ASSERT_TRUE(KeptWithin(before));
+        kept = Atlas::BytesKept();
+        FindObject("Canvas")->FindChild("Later")->SetActive(true);
+        for (int i = 0; i < frames; ++i) {
+            PlayFrames();
+            Renderer::BuildFrame();
+        }
+    }
 };
 
 TEST_F(RasterisingTest, PicturesRasterisedOnSeveralThreadsAtOnceAreThoseOfOne) {
@@ -225,29 +246,17 @@ TEST_F(RasterisingTest, APictureHeldAheadOutlastsTheBudgetUntilReleased) {
 
 // The run's HUD asks for the level-up's rays, which spin where they are shown, long before a level-up.
 TEST_F(RasterisingTest, PicturesKeptAheadAreThoseThatTheirScreenDrawsLater) {
-    LoadScene(R"(
+    std::size_t kept = 0;
+    KeepAheadAndShow(R"(
 - name: Canvas
   rect: {anchor: fill}
   Canvas: {}
   children:
     - {name: Ahead, rect: {size: 150}, PicturesAhead: {sprites: [fx/rays], mode: Stretch, keep: true, moving: true}}
     - {name: Later, active: false, rect: {size: 150}, Image: {sprite: fx/rays}, Spin: {speed: -14}}
-    - {name: Square, rect: {size: 10}, Image: {color: gold}})");
-    PlayFrames();
-    Renderer::BuildFrame();
-    const size_t before = Atlas::BytesKept();
-    for (int i = 0; i < 12; ++i) {
-        PlayFrames();
-        Renderer::BuildFrame();
-    }
-    ASSERT_TRUE(Find<PicturesAhead>()->asked);
-    ASSERT_TRUE(KeptWithin(before));
-    const size_t kept = Atlas::BytesKept();
-    FindObject("Canvas")->FindChild("Later")->SetActive(true);
-    for (int i = 0; i < 3; ++i) {
-        PlayFrames();
-        Renderer::BuildFrame();
-    }
+    - {name: Square, rect: {size: 10}, Image: {color: gold}})",
+                     3, kept);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(Atlas::BytesKept(), kept) << "drawn moving from what was kept, at no new size";
 }
 
@@ -257,7 +266,8 @@ TEST_F(RasterisingTest, ASoftPictureKeptAheadAtRestIsTheOneItsScreenDraws) {
         cx="32" cy="32" r="31" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="#fc0"/><stop offset="1"
         stop-color="#fc0" stop-opacity="0"/></radialGradient></defs><circle cx="32" cy="32" r="31" fill="url(#g)"/>
         </svg>)svg");
-    LoadScene(fmt::format(R"(
+    std::size_t kept = 0;
+    KeepAheadAndShow(fmt::format(R"(
 - name: Canvas
   rect: {{anchor: fill}}
   Canvas: {{}}
@@ -265,20 +275,9 @@ TEST_F(RasterisingTest, ASoftPictureKeptAheadAtRestIsTheOneItsScreenDraws) {
     - {{name: Ahead, rect: {{size: 600}}, PicturesAhead: {{sprites: [{0}], mode: Stretch, keep: true}}}}
     - {{name: Later, active: false, rect: {{size: 600}}, Image: {{sprite: {0}}}}}
     - {{name: Square, rect: {{size: 10}}, Image: {{color: gold}}}})",
-                          soft.ToText()));
-    PlayFrames();
-    Renderer::BuildFrame();
-    const size_t before = Atlas::BytesKept();
-    for (int i = 0; i < 12; ++i) {
-        PlayFrames();
-        Renderer::BuildFrame();
-    }
-    ASSERT_TRUE(Find<PicturesAhead>()->asked);
-    ASSERT_TRUE(KeptWithin(before));
-    const size_t kept = Atlas::BytesKept();
-    FindObject("Canvas")->FindChild("Later")->SetActive(true);
-    PlayFrames();
-    Renderer::BuildFrame();
+                                 soft.ToText()),
+                     1, kept);
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(Atlas::Waits().empty()) << "the frame that shows it waits for nothing";
     EXPECT_EQ(Atlas::BytesKept(), kept);
 }
