@@ -91,10 +91,12 @@ double DrawFrame(Frames& frames) {
 
 double Milliseconds(double seconds) { return seconds * 1000; }
 
+// A picture with its size in pixels; a glyph's key holds steps of its size, not pixels.
 std::string NameOf(const AtlasKey& key) {
     if (key.source < 0) return fmt::format("glyph U+{:04X}", -key.source);
     const Sprite sprite = Sprite::FromId(key.source);
-    return sprite ? sprite.ToText() : fmt::format("picture {}", key.source);
+    return fmt::format("{} {}x{}", sprite ? sprite.ToText() : fmt::format("picture {}", key.source), key.width,
+                       key.height);
 }
 
 // Those of a millisecond or more, the longest first.
@@ -104,8 +106,7 @@ std::string WaitsOfLastFrame() {
     std::string text;
     for (const Atlas::Wait& wait : waits) {
         if (wait.seconds < 0.001) break;
-        text += fmt::format("{}{} {}x{} {:.1f} ms", text.empty() ? "" : ", ", NameOf(wait.key), wait.key.width,
-                            wait.key.height, Milliseconds(wait.seconds));
+        text += fmt::format("{}{} {:.1f} ms", text.empty() ? "" : ", ", NameOf(wait.key), Milliseconds(wait.seconds));
     }
     return text;
 }
