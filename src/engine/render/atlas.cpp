@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <tuple>
@@ -19,6 +20,9 @@ constexpr int kShelfStep = 8;
 constexpr int kFramesBetweenTidying = 600;
 constexpr float kSmallestStep = 8;
 constexpr float kUnseenStretch = 1.04f;
+// Emptied pages whose memory a new page takes: a fresh one of 16 MB would fault in every page of it, some 4,000,
+// in the frame that needs it.
+constexpr std::size_t kSparePages = 2;
 
 struct KeyHash {
     std::size_t operator()(const AtlasKey& key) const {
@@ -51,6 +55,17 @@ AtlasRegion RegionOf(const std::shared_ptr<AtlasPage>& page, const AtlasPage::Ar
 // A page that is filled in rows of pictures of about one height.
 class SharedPage {
 public:
+    // With the pixels of a page that nothing draws any more, when there is one: only what is placed is ever read.
+    explicit SharedPage(std::vector<std::shared_ptr<AtlasPage>>& spare) {
+        const auto unused = std::ranges::find_if(spare, [](const auto& old) { return old.use_count() == 1; });
+        if (unused != spare.end()) {
+            page->bitmap = std::move((*unused)->bitmap);
+            spare.erase(unused);
+        } else {
+            page->bitmap = Bitmap(kPageSide, kPageSide);
+        }
+    }
+
     std::optional<AtlasRegion> Place(const Bitmap& bitmap) {
         Shelf* shelf = ShelfFor(bitmap);
         if (!shelf) return std::nullopt;
@@ -62,6 +77,8 @@ public:
         page->written.push_back(area);
         return RegionOf(page, area);
     }
+
+    const std::shared_ptr<AtlasPage>& Page() const { return page; }
 
 private:
     struct Shelf {
@@ -78,7 +95,7 @@ private:
         return y + height <= kPageSide ? &shelves.emplace_back(Shelf{y, height, 0}) : nullptr;
     }
 
-    std::shared_ptr<AtlasPage> page = std::make_shared<AtlasPage>(AtlasPage{Bitmap(kPageSide, kPageSide), {}});
+    std::shared_ptr<AtlasPage> page = std::make_shared<AtlasPage>();
     std::vector<Shelf> shelves;
 };
 
@@ -103,19 +120,21 @@ struct Store {
     int settledFrames = 0;
     std::size_t bytes = 0;
     std::vector<SharedPage> pages;
-    std::size_t pagesNeeded = 1;  // by the frame that followed the last emptying
+    std::vector<std::shared_ptr<AtlasPage>> spare;  // emptied, the latest last; not counted as kept
+    std::size_t pagesNeeded = 1;                    // by the frame that followed the last emptying
     std::int64_t frame = 0, emptiedFrame = 0;
     // The entries found lately, by a few bits of their hash: a crowd asks for the same few pictures again and again.
     std::array<std::pair<AtlasKey, Entry*>, 256> recent{};
     std::vector<AtlasKey> sizesNow, sizesBefore;  // the second sorted; flat, since every sprite of the UI adds two
     std::unordered_map<int, float> largestNow, largestBefore;  // pixels, by source
     bool still = false;
+    std::vector<Atlas::Wait> waits;  // of this frame
 
     AtlasRegion Place(const Bitmap& padded) {
         for (SharedPage& page : pages) {
             if (std::optional<AtlasRegion> region = page.Place(padded)) return *region;
         }
-        return *pages.emplace_back().Place(padded);
+        return *pages.emplace_back(spare).Place(padded);
     }
 
     // Pictures spread over several pages break batches. Those still in use move to a fresh page as they are drawn.
@@ -123,6 +142,8 @@ struct Store {
         if (frame == emptiedFrame + 1 && emptiedFrame > 0) pagesNeeded = std::max<std::size_t>(pages.size(), 1);
         const bool mayFitAgain = pages.size() > 1 && frame > emptiedFrame + kFramesBetweenTidying;
         if (pages.size() <= pagesNeeded && !mayFitAgain) return;
+        for (const SharedPage& page : pages) spare.push_back(page.Page());
+        if (spare.size() > kSparePages) spare.erase(spare.begin(), spare.end() - kSparePages);
         pages.clear();
         emptiedFrame = frame;
         for (auto& [key, entry] : entries) {
@@ -187,6 +208,7 @@ void Atlas::BeginFrame(bool still) {
     store->sizesBefore.swap(store->sizesNow);
     std::ranges::sort(store->sizesBefore, {}, TiedKey);
     store->sizesNow.clear();
+    store->waits.clear();
     store->largestBefore.swap(store->largestNow);
     store->largestNow.clear();
     store->KeepPrepared();
@@ -217,11 +239,18 @@ const AtlasRegion& Atlas::Missing(const AtlasKey& key, std::function<Bitmap()> r
         static const AtlasRegion nothing;
         return nothing;
     }
+    const auto start = std::chrono::steady_clock::now();
+    const auto waited = [&start, &key] {
+        store->waits.push_back({key, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()});
+    };
     if (auto queued = store->queued.extract(key)) {
         RasterJobs::Finish(*queued.mapped().job);
+        waited();
         return Add(key, *queued.mapped().bitmap);
     }
-    return Add(key, rasterise());
+    const Bitmap bitmap = rasterise();
+    waited();
+    return Add(key, bitmap);
 }
 
 void Atlas::Queue(const AtlasKey& key, std::function<Bitmap()> rasterise, bool soon) {
@@ -294,5 +323,7 @@ float Atlas::Growth(int source, float longestPixels) {
     const auto before = store->largestBefore.find(source);
     return before == store->largestBefore.end() ? 0 : longestPixels / before->second;
 }
+
+std::span<const Atlas::Wait> Atlas::Waits() { return store->waits; }
 
 std::size_t Atlas::BytesKept() { return store->bytes + store->pages.size() * kPageSide * kPageSide * sizeof(Pixel); }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -69,6 +70,13 @@ public:
     static float Growth(int source, float longestPixels);
 
     static std::size_t BytesKept();
+
+    // A picture that the frame last built had to wait for, rasterised then or finished by a worker meanwhile.
+    struct Wait {
+        AtlasKey key;
+        double seconds;
+    };
+    static std::span<const Wait> Waits();
 
 private:
     static const AtlasRegion* Find(const AtlasKey& key);

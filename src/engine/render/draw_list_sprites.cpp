@@ -114,8 +114,9 @@ private:
         toScreen.origin = rounded(toScreen.origin);
     }
 
-    // Always in the picture's own shape, since strokes cannot be rasterised stretched.
-    Vec2 RasterSize() const { return IsExact() ? picture.RasterSize(pictureSize) : StepSize(Step()); }
+    // Always in the picture's own shape, since strokes cannot be rasterised stretched. The same for a picture asked
+    // for ahead as for one drawn, or what was asked for is never used.
+    Vec2 RasterSize() const { return IsExact() ? pictureSize : StepSize(Step()); }
 
     bool IsExact() const {
         const Vec2 stretch = Divided(pictureSize, picture.size);
@@ -172,11 +173,9 @@ private:
     }
 
     const AtlasRegion& Rasterised(bool white) const {
-        const bool exact = IsExact();
-        const float step = exact ? 0 : Step();
-        const AtlasKey key = KeyOf(white, exact ? pictureSize : StepSize(step));
+        const AtlasKey key = KeyOf(white, RasterSize());
         if (picture.plainWhite && std::abs(key.variant) == kDissolveSteps) return Atlas::White();
-        if (!exact) PrepareGrowth(key, step);
+        if (!IsExact()) PrepareGrowth(key, Step());
         return Atlas::Get(key, [picture = &picture, key] { return Rasterise(*picture, key); });
     }
 

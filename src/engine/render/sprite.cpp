@@ -63,6 +63,10 @@ Sprite Sprite::FromBytes(std::string_view bytes) {
     return Sprite(known ? known : TheGallery().Add(name, std::string(bytes)));
 }
 
+Sprite Sprite::FromId(int id) {
+    return id > 0 && static_cast<std::size_t>(id) < TheGallery().pictures.size() ? Sprite(id) : Sprite();
+}
+
 const std::string& Sprite::ToText() const { return Picture::Of(*this).name; }
 
 Vec2 Sprite::Size() const { return Picture::Of(*this).size; }

@@ -14,6 +14,8 @@ public:
     static bool Exists(std::string_view name);
     // A downloaded PNG, JPEG or SVG; no picture when the bytes are none of these.
     static Sprite FromBytes(std::string_view bytes);
+    // The one with this id, as an atlas key names it; no picture when there is none.
+    static Sprite FromId(int id);
 
     const std::string& ToText() const;
     Vec2 Size() const;      // of its view box

@@ -41,6 +41,27 @@ protected:
         Screen::Resize(100, 200);
         LoadScene(R"([{name: Camera, Camera: {size: 10, background: black}, CameraRig: {}}])");
     }
+
+    // Loads a screen whose "Ahead" asks for what its hidden "Later" shows, waits until that is kept, and then shows
+    // "Later" for a few frames. `kept` is what was kept just before.
+    void KeepAheadAndShow(const std::string& scene, int frames, std::size_t& kept) {
+        LoadScene(scene);
+        PlayFrames();
+        Renderer::BuildFrame();
+        const size_t before = Atlas::BytesKept();
+        for (int i = 0; i < 12; ++i) {
+            PlayFrames();
+            Renderer::BuildFrame();
+        }
+        ASSERT_TRUE(Find<PicturesAhead>()->asked);
+        ASSERT_TRUE(KeptWithin(before));
+        kept = Atlas::BytesKept();
+        FindObject("Canvas")->FindChild("Later")->SetActive(true);
+        for (int i = 0; i < frames; ++i) {
+            PlayFrames();
+            Renderer::BuildFrame();
+        }
+    }
 };
 
 TEST_F(RasterisingTest, PicturesRasterisedOnSeveralThreadsAtOnceAreThoseOfOne) {
@@ -225,30 +246,70 @@ TEST_F(RasterisingTest, APictureHeldAheadOutlastsTheBudgetUntilReleased) {
 
 // The run's HUD asks for the level-up's rays, which spin where they are shown, long before a level-up.
 TEST_F(RasterisingTest, PicturesKeptAheadAreThoseThatTheirScreenDrawsLater) {
-    LoadScene(R"(
+    std::size_t kept = 0;
+    KeepAheadAndShow(R"(
 - name: Canvas
   rect: {anchor: fill}
   Canvas: {}
   children:
     - {name: Ahead, rect: {size: 150}, PicturesAhead: {sprites: [fx/rays], mode: Stretch, keep: true, moving: true}}
     - {name: Later, active: false, rect: {size: 150}, Image: {sprite: fx/rays}, Spin: {speed: -14}}
-    - {name: Square, rect: {size: 10}, Image: {color: gold}})");
-    PlayFrames();
-    Renderer::BuildFrame();
-    const size_t before = Atlas::BytesKept();
-    for (int i = 0; i < 12; ++i) {
-        PlayFrames();
-        Renderer::BuildFrame();
-    }
-    ASSERT_TRUE(Find<PicturesAhead>()->asked);
-    ASSERT_TRUE(KeptWithin(before));
-    const size_t kept = Atlas::BytesKept();
-    FindObject("Canvas")->FindChild("Later")->SetActive(true);
-    for (int i = 0; i < 3; ++i) {
-        PlayFrames();
-        Renderer::BuildFrame();
-    }
+    - {name: Square, rect: {size: 10}, Image: {color: gold}})",
+                     3, kept);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(Atlas::BytesKept(), kept) << "drawn moving from what was kept, at no new size";
+}
+
+// A soft picture at rest is drawn at its exact size, and so is kept ahead at it.
+TEST_F(RasterisingTest, ASoftPictureKeptAheadAtRestIsTheOneItsScreenDraws) {
+    const Sprite soft = Sprite::FromBytes(R"svg(<svg viewBox="0 0 64 64" data-soft="32"><defs><radialGradient id="g"
+        cx="32" cy="32" r="31" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="#fc0"/><stop offset="1"
+        stop-color="#fc0" stop-opacity="0"/></radialGradient></defs><circle cx="32" cy="32" r="31" fill="url(#g)"/>
+        </svg>)svg");
+    std::size_t kept = 0;
+    KeepAheadAndShow(fmt::format(R"(
+- name: Canvas
+  rect: {{anchor: fill}}
+  Canvas: {{}}
+  children:
+    - {{name: Ahead, rect: {{size: 600}}, PicturesAhead: {{sprites: [{0}], mode: Stretch, keep: true}}}}
+    - {{name: Later, active: false, rect: {{size: 600}}, Image: {{sprite: {0}}}}}
+    - {{name: Square, rect: {{size: 10}}, Image: {{color: gold}}}})",
+                                 soft.ToText()),
+                     1, kept);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(Atlas::Waits().empty()) << "the frame that shows it waits for nothing";
+    EXPECT_EQ(Atlas::BytesKept(), kept);
+}
+
+// What a frame waited for is told until the next, and a picture kept is not waited for again.
+TEST_F(RasterisingTest, TheFrameTellsWhichPicturesItWaitedFor) {
+    const auto renderer = Object::Create("Square")->Add<SpriteRenderer>();
+    renderer->sprite = Coloured(3);
+    renderer->size = {6.4f, 6.4f};
+    Renderer::BuildFrame();
+    ASSERT_EQ(Atlas::Waits().size(), 1u);
+    EXPECT_EQ(Atlas::Waits()[0].key.source, renderer->sprite.Id());
+    EXPECT_EQ(Atlas::Waits()[0].key.width, 64);
+    EXPECT_GE(Atlas::Waits()[0].seconds, 0);
+    Renderer::BuildFrame();
+    EXPECT_TRUE(Atlas::Waits().empty());
+}
+
+// Each frame shows one new large picture, so that the page fills with those no longer seen and is emptied again and
+// again, its memory taken by the next.
+TEST_F(RasterisingTest, PicturesAreRightOnPagesThatTookAnEmptiedPagesPlace) {
+    const auto renderer = Object::Create("Square")->Add<SpriteRenderer>();
+    renderer->size = {38, 38};
+    for (int i = 0; i < 64; ++i) {
+        const Pixel colour{static_cast<std::uint8_t>(i * 4), static_cast<std::uint8_t>(255 - i * 4), 255, 255};
+        renderer->sprite = Sprite::FromBytes(
+            fmt::format(R"(<svg viewBox="0 0 64 64"><rect width="64" height="64" fill="#{:02x}{:02x}ff"/></svg>)",
+                        colour.r, colour.g));
+        const Bitmap picture = Renderer::TakePicture();
+        ASSERT_EQ(picture.At(50, 100), colour) << "picture " << i;
+        ASSERT_EQ(picture.At(0, 0), colour) << "picture " << i;
+    }
 }
 
 }  // namespace
