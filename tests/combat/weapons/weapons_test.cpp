@@ -237,4 +237,19 @@ TEST_F(WeaponTest, ThePulseSlowsAtOnceAndHurtsASecondLaterButNotTheDead) {
     EXPECT_EQ(Display().GetCurrKill(), 1);
 }
 
+// The enemy ignores a hit in a pause, so the pulse must not show or count one.
+TEST_F(WeaponTest, APulseHitThatFallsInAPauseShowsNoNumber) {
+    StartWith("deepsea_pearl");
+    const auto pulse = Manager().CurrentWeapon()->FindChild("Pulse");
+    ASSERT_TRUE(PlayUntil([&] { return pulse->Scale().x == 0; }));
+    const auto slowed = Dummy({3.6f, 0});
+    ASSERT_TRUE(PlayUntil([&] { return slowed->onSlownes; }));
+    Game().onPause = true;
+    Play(1.2f);
+    Game().onPause = false;
+    PlayFrames();
+    EXPECT_EQ(Lost(slowed), 0);
+    EXPECT_EQ(Display().GetPlayerDMGCount(), 0);
+}
+
 }  // namespace
