@@ -127,8 +127,7 @@ Routine GameManager::AfterDeath() {
         co_await ReviveComplete();
         co_return;
     }
-    float& music = AudioManager::instance->bgmValue;
-    gameplayUIManager->OpenRevive(std::exchange(music, std::min(music, kMusicUnderReviveOffer)));
+    gameplayUIManager->OpenRevive(AudioManager::instance->LowerMusic(kMusicUnderReviveOffer));
 }
 
 Routine GameManager::ReviveComplete() {

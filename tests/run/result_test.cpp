@@ -123,4 +123,16 @@ TEST_F(ResultTest, ASecondTapOnContinueLeavesNoSecondTime) {
     EXPECT_FALSE(Scenes::IsLoaded(SceneName::gameplayResult));
 }
 
+// The timeline goes on firing what is due while a level-up holds the run, so a win can come in under the offer.
+TEST_F(ResultTest, AWinDuringALevelUpKeepsTheRunStillOnceTheOfferCloses) {
+    StartRun(kOpenStage, {"01:00 win"});
+    Hero().AddPlayerExp(1000);
+    WaitForScene(SceneName::levelUp);
+    Game().stageTime->time = 61;
+    WaitForScene(SceneName::gameplayResult);
+    Display().HideLevelUpPanel();
+    Play(2);
+    EXPECT_TRUE(Game().onPause);
+}
+
 }  // namespace

@@ -71,6 +71,11 @@ TEST_F(ResumeTest, ResumingSkipsAnUnreadableSkillAndKeepsTheRefreshes) {
     EXPECT_TRUE(Shows("00 : 19"));
     EXPECT_TRUE(Shows("1K"));
     EXPECT_EQ(Find<HealthBar>()->GetPlayerHP()->value, Hero().GetPlayerHP(0));
+
+    // Left by the pause menu, it does not make the next run a resumed one.
+    Display().ReturnToMainMenu();
+    StartQuietRun();
+    EXPECT_EQ(Prefs::GetInt(RunPrefs::kRefreshCount), 3);
 }
 
 TEST_F(ResumeTest, DiscardingRemovesTheSnapshotAndANewRunHasItsRefreshes) {

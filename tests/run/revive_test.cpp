@@ -47,6 +47,8 @@ TEST_F(ReviveTest, AFreeReviveShowsNoOfferAndLeavesTheMusicAlone) {
     DieAndSeeOffer();
     EXPECT_TRUE(Shows("(3/3)"));
     EXPECT_FLOAT_EQ(Music(), 0.3f);
+    // What a kill of the game now would leave for the next start.
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("bgmVolume"), 0.8f);
     Tap("SkipRevive");
     WaitForText("STAGE FAILED");
     EXPECT_FLOAT_EQ(Prefs::GetFloat("bgmVolume"), 0.8f);

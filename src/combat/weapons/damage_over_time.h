@@ -1,4 +1,5 @@
 // Burning. On a weapon it only gives the colour of the numbers; on an enemy it does the damage.
+// It ends with its enemy's life: a pooled body comes back to play without it.
 #pragma once
 
 #include "engine/scene/object.h"
@@ -20,6 +21,7 @@ public:
 
 private:
     void OnFrame() override;
+    void OnDisable() override { StopEffect(); }
     void Tick();
 
     float damageOverTimeDuration = 0;
@@ -29,10 +31,7 @@ private:
     Ref<WeaponBase> weaponBase;
 };
 
-// The same, but it ends when its object is switched off.
+// The same burn, under the name that data may give it.
 class Burn : public DamageOverTime {
     DESCRIBE(Burn, DamageOverTime)
-
-private:
-    void OnDisable() override { StopEffect(); }
 };

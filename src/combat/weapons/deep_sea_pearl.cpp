@@ -27,7 +27,8 @@ Routine DeepSeaPearl::Hurt(Ref<Enemy> enemy, WeaponHit hit) {
         enemy->TakeSlownes(kPulseSlowness);
         co_await Seconds(kPulseHitDelay);
     }
-    if (!enemy || enemy->isDeath || !enemy->object->IsActive()) co_return;
+    // A hit that falls in a pause does nothing to the enemy, so it shows and counts nothing either.
+    if (!enemy || enemy->isDeath || !enemy->object->IsActive() || GameManager::IsPaused()) co_return;
     if (PostDamage(hit.damage, enemy->object->Position(), hit.isCrit, enemy)) {
         CountWeaponDamage(hit.damage);  // as every weapon's hit does, for the run's damage summary
     }

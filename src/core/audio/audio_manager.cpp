@@ -60,7 +60,21 @@ float AudioManager::ConvertToDecibel(float linearValue) {
 
 void AudioManager::SetMasterVolume() { masterPrevFloat = ApplyVolume(MixerGroup::Master, kMasterKey, masterValue); }
 
-void AudioManager::SetBGMVolume() { bgmPrevFloat = ApplyVolume(MixerGroup::BGM, kMusicKey, bgmValue); }
+void AudioManager::SetBGMVolume() {
+    bgmPrevFloat = ApplyVolume(MixerGroup::BGM, kMusicKey, bgmValue);
+    if (musicSetting) Prefs::SetFloat(kMusicKey, *musicSetting);
+}
+
+float AudioManager::LowerMusic(float linear) {
+    musicSetting = bgmValue;
+    bgmValue = std::min(bgmValue, linear);
+    return *musicSetting;
+}
+
+void AudioManager::RestoreMusic(float linear) {
+    musicSetting.reset();
+    bgmValue = linear;
+}
 
 void AudioManager::SetSFXVolume() { sfxPrevFloat = ApplyVolume(MixerGroup::SFX, kEffectsKey, sfxValue); }
 

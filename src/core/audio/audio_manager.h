@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ public:
     void PlaySound(const std::string& soundName);
     void LoopSFX(bool value);
 
+    // Plays the music no louder than `linear` for a while, and gives the player's own level back. That level stays
+    // the one that is stored, so a game that ends meanwhile starts again with it.
+    float LowerMusic(float linear);
+    void RestoreMusic(float linear);
+
     void SetMasterVolume();
     void SetBGMVolume();
     void SetSFXVolume();
@@ -62,6 +68,7 @@ private:
     Routine FadeAudio(float start, float target);
 
     float masterPrevFloat = 0, bgmPrevFloat = 0, sfxPrevFloat = 0;  // as last applied
+    std::optional<float> musicSetting;                              // while the music is lowered
     RoutineHandle fade;
 };
 

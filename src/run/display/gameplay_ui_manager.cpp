@@ -28,8 +28,12 @@ void GameplayUIManager::OnFrame() {
     if (stageTime) UpdateTimer();
 }
 
-// Closing the pause menu always lets the run go on, so it must not open over another pause.
-void GameplayUIManager::OnLateFrame() { pauseButton->interactable = !GameManager::IsPaused(); }
+// Closing the pause menu always lets the run go on, so it must not open over another pause. An ended run stays still,
+// though a level-up offer or a chest that was open when it ended lets the run go on as it closes.
+void GameplayUIManager::OnLateFrame() {
+    if (gameOver) GameManager::instance->onPause = true;
+    pauseButton->interactable = !GameManager::IsPaused();
+}
 
 void GameplayUIManager::FirstKillAndCoinSetup() {
     // The counts are 0, unless a resumed run has restored them.

@@ -174,6 +174,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnLateFrame() override;
+    void OnDestroy() override;
 
     void UpdateTimer();
     Routine CelebrateLevelUp(Ref<PlayerStatus> player);

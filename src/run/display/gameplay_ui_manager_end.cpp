@@ -7,10 +7,12 @@
 #include "engine/motion/tween.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "run/display/gameplay_ui_manager.h"
 #include "run/game_manager.h"
 #include "run/hero/player_currency.h"
+#include "run/run_prefs.h"
 #include "run/stage/stage_outcome.h"
 #include "run/stage/world_mode_data.h"
 #include "run/world/world_manager.h"
@@ -76,7 +78,9 @@ void GameplayUIManager::ReturnToMainMenu() {
 void GameplayUIManager::LeaveTo(const std::string& sceneName) {
     GameManager& game = *GameManager::instance;
     game.onGameplay = false;
+    // The run has ended here even without a result screen, so the next one is not a resumed one.
     game.DeleteContinue();
+    Prefs::SetInt(RunPrefs::kFromResume, 0);
     for (const char* offer : {SceneName::levelUp, SceneName::openChest}) {
         if (Scenes::IsLoaded(offer)) SceneController::instance->CloseScene(offer);
     }

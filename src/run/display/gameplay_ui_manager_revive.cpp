@@ -33,8 +33,13 @@ void GameplayUIManager::OpenRevive(float saveAudioRevive) {
 }
 
 void GameplayUIManager::CloseRevive() {
-    if (tmpReviveAudio) AudioManager::instance->bgmValue = *std::exchange(tmpReviveAudio, std::nullopt);
+    if (tmpReviveAudio) AudioManager::instance->RestoreMusic(*std::exchange(tmpReviveAudio, std::nullopt));
     revivePanel->SetActive(false);
+}
+
+// The music is the player's again, however the run went away.
+void GameplayUIManager::OnDestroy() {
+    if (tmpReviveAudio && AudioManager::instance) AudioManager::instance->RestoreMusic(*tmpReviveAudio);
 }
 
 void GameplayUIManager::RevivalCheck() {

@@ -139,10 +139,13 @@ void PlayerAbility::UseMagnetAbility(Shared<PickableInfo> info) {
     Start(RunMagnet(info->pickableDuration));
 }
 
+// The effect lasts until the last of the magnets taken one over another has run out.
 Routine PlayerAbility::RunMagnet(float duration) {
+    ++magnetsRunning;
     magnetFX->SetActive(true);
     onMagnet = true;
     co_await Seconds(duration);
+    if (--magnetsRunning > 0) co_return;
     magnetFX->SetActive(false);
     onMagnet = false;
 }

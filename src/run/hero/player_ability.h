@@ -63,4 +63,6 @@ private:
     Routine EvolveBuff(Shared<SkillInfo> skillInfo);
     Routine RestartSkill(Shared<SkillList> slot);
     Routine RunMagnet(float duration);
+
+    int magnetsRunning = 0;
 };

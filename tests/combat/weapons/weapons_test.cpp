@@ -205,6 +205,23 @@ TEST_F(WeaponTest, ABurnTicksSeventeenTimesAndASecondHitDoesNotLengthenIt) {
     EXPECT_EQ(Display().GetCurrKill(), 1);
 }
 
+// A body that dies just before a pause goes back to its pool while the run stands still, before its burn ticks again.
+TEST_F(WeaponTest, ABurnDoesNotFollowItsBodyIntoTheNextLife) {
+    StartWith("flamethrower");
+    const auto burning = Dummy({3, 0});
+    Weapon().ApplyingDoT(burning);
+    Play(0.1f);
+    burning->EnemyDeath();
+    Game().onPause = true;
+    ASSERT_TRUE(PlayUntil([&] { return !burning->object->IsActive(); }));
+    Game().onPause = false;
+
+    const auto fresh = Dummy({3, 0});
+    ASSERT_EQ(fresh->object, burning->object);
+    Play(2);
+    EXPECT_EQ(Lost(fresh), 0);
+}
+
 TEST_F(WeaponTest, ThePulseSlowsAtOnceAndHurtsASecondLaterButNotTheDead) {
     StartWith("deepsea_pearl");
     const auto pulse = Manager().CurrentWeapon()->FindChild("Pulse");
@@ -218,6 +235,21 @@ TEST_F(WeaponTest, ThePulseSlowsAtOnceAndHurtsASecondLaterButNotTheDead) {
     EXPECT_EQ(Lost(lives), 100);
     EXPECT_EQ(Display().GetPlayerDMGCount(), 100);
     EXPECT_EQ(Display().GetCurrKill(), 1);
+}
+
+// The enemy ignores a hit in a pause, so the pulse must not show or count one.
+TEST_F(WeaponTest, APulseHitThatFallsInAPauseShowsNoNumber) {
+    StartWith("deepsea_pearl");
+    const auto pulse = Manager().CurrentWeapon()->FindChild("Pulse");
+    ASSERT_TRUE(PlayUntil([&] { return pulse->Scale().x == 0; }));
+    const auto slowed = Dummy({3.6f, 0});
+    ASSERT_TRUE(PlayUntil([&] { return slowed->onSlownes; }));
+    Game().onPause = true;
+    Play(1.2f);
+    Game().onPause = false;
+    PlayFrames();
+    EXPECT_EQ(Lost(slowed), 0);
+    EXPECT_EQ(Display().GetPlayerDMGCount(), 0);
 }
 
 }  // namespace

@@ -244,6 +244,21 @@ TEST_F(HeroTest, AMagnetPullsOnlyTheOrbsThatWereLyingThere) {
     EXPECT_GT(Hero().GetPlayerEXP(), 0);
 }
 
+TEST_F(HeroTest, AMagnetTakenDuringAnotherShowsUntilItsOwnEnd) {
+    StartQuietRun();
+    const auto magnet = Assets::Load<PickableInfo>("combat/pickups/magnet");
+    const float half = magnet->pickableDuration / 2;
+    Skills().AddPlayerAbilty("Magnet", magnet);
+    Play(half);
+    Skills().AddPlayerAbilty("Magnet", magnet);
+    Play(half + 0.2f);
+    EXPECT_TRUE(Skills().onMagnet);
+    EXPECT_TRUE(Skills().magnetFX->IsActiveSelf());
+    Play(half);
+    EXPECT_FALSE(Skills().onMagnet);
+    EXPECT_FALSE(Skills().magnetFX->IsActiveSelf());
+}
+
 class HeroResumeTest : public HeroTest, public testing::WithParamInterface<int> {};
 
 TEST_P(HeroResumeTest, TheWeaponComesBackAtItsRank) {
