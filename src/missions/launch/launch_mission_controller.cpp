@@ -90,6 +90,7 @@ void LaunchMissionController::ShowDay(int day) {
     const std::vector<int> claimed = LaunchMissionManager::instance->ClaimedFlags(day);
     for (std::size_t i = 0; i < missions.size(); ++i) {
         cards.push_back(Instantiate(missionPrefab, missionParent));
+        cards.back()->object->SetName(missions[i]->missionCode);
         cards.back()->SetCardData(missions[i], claimed.at(i) == 1, this);
     }
     // Again, because a claimed card is only last once all are there.
