@@ -40,6 +40,17 @@ protected:
     static const CourageDataOnStages& Entry(int stage, int difficulty) {
         return *Courage().courageStatus.at(stage - 1)->courageDataOnStage.at(difficulty);
     }
+    // The server has 150 kills on stage 1's first level, whose three boxes are claimed on the device under the fault.
+    void ClaimTheFirstBoxWhile(NetworkFault fault) {
+        Boot(Account::Free, [](AccountSetup& account) {
+            StoreOnServer(account, "1,0,0,0", "150-0-0,0-0-0,0-0-0,0-0-0", "0-0-0,0-0-0,0-0-0,0-0-0");
+            Prefs::SetString("CourageThresholdData", "3-0-0,0-0-0,0-0-0,0-0-0");
+        });
+        Network::SetFault(fault);
+        Courage().courageStatus.at(0)->courageDataOnStage.at(0)->rewardCount = 3;
+        Courage().ParsingToCourageDataString();
+        WaitForServer();
+    }
 };
 
 TEST_F(CourageDataTest, TheServersBoxesMeetTheDevicesMilestones) {
@@ -94,14 +105,7 @@ TEST_F(CourageDataTest, AFailedOrMalformedLoadKeepsTheRecordsAndSendsNothingBefo
 
 // Boxes claimed while the server was out of reach used to be zeroed again by the next start, and paid once more.
 TEST_F(CourageDataTest, BoxesClaimedWhileTheServerIsDownStayClaimedAndReachItLater) {
-    Boot(Account::Free, [](AccountSetup& account) {
-        StoreOnServer(account, "1,0,0,0", "150-0-0,0-0-0,0-0-0,0-0-0", "0-0-0,0-0-0,0-0-0,0-0-0");
-        Prefs::SetString("CourageThresholdData", "3-0-0,0-0-0,0-0-0,0-0-0");
-    });
-    Network::SetFault(NetworkFault::Down);
-    Courage().courageStatus.at(0)->courageDataOnStage.at(0)->rewardCount = 3;
-    Courage().ParsingToCourageDataString();
-    WaitForServer();
+    ClaimTheFirstBoxWhile(NetworkFault::Down);
 
     Restart();
     Network::SetFault(NetworkFault::Down);
@@ -123,14 +127,7 @@ TEST_F(CourageDataTest, BoxesClaimedWhileTheServerIsDownStayClaimedAndReachItLat
 
 // A 200 that is not the server's word may come from a server that never saw the save.
 TEST_F(CourageDataTest, ABoxWhoseSaveIsAnsweredWithWhatIsNotTheServersWordReachesItLater) {
-    Boot(Account::Free, [](AccountSetup& account) {
-        StoreOnServer(account, "1,0,0,0", "150-0-0,0-0-0,0-0-0,0-0-0", "0-0-0,0-0-0,0-0-0,0-0-0");
-        Prefs::SetString("CourageThresholdData", "3-0-0,0-0-0,0-0-0,0-0-0");
-    });
-    Network::SetFault(NetworkFault::Garbage);
-    Courage().courageStatus.at(0)->courageDataOnStage.at(0)->rewardCount = 3;
-    Courage().ParsingToCourageDataString();
-    WaitForServer();
+    ClaimTheFirstBoxWhile(NetworkFault::Garbage);
     Network::SetFault(NetworkFault::None);
     Reboot();
     EXPECT_EQ(Entry(1, 0).rewardCount, 3);
