@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/common/utility_tools.h"
+#include "core/record/player_info.h"
 #include "core/rewards/reward_object.h"
 #include "core/scene_names.h"
 #include "engine/storage/prefs.h"
@@ -77,6 +78,29 @@ TEST_F(ResultTest, AnExtremeClearWithFewerKillsKeepsTheRecord) {
     EXPECT_EQ(Stage(1).exMode_Kill, 100);
     EXPECT_EQ(Stage(1).exMode_Threshold, 3);
     EXPECT_EQ(Prefs::GetInt(RunPrefs::kStageIndex), 0);
+}
+
+// The cards come in one by one, but every one of them is credited as the first comes in, so that a game closed while
+// they come in keeps them all.
+TEST_F(ResultTest, EveryRewardCardIsCreditedAsTheFirstComesIn) {
+    Prefs::SetInt("remove_ads", 1);
+    StartQuietRun();
+    Game().playerCurrency->playerCoin = 345;
+    const auto coins = [] { return std::stoi(PlayerInfo::instance->GetCurrency()); };
+    const int before = coins();
+    End(true, 3000, 5);
+    const auto cards = [] {
+        const Ref<Object> list = FindWithTag("RewardParent");
+        return list ? list->Children() : std::vector<Ref<Object>>{};
+    };
+    const auto shown = [&cards] { return std::ranges::count_if(cards(), &Object::IsActiveSelf); };
+    WaitFor([&shown] { return shown() > 0; }, "the first card");
+    EXPECT_EQ(shown(), 1);
+    EXPECT_GE(cards().size(), 3u);  // the essence, the experience and the coins at least
+    EXPECT_EQ(coins(), before + 345);
+    WaitForText("Tap to continue");
+    EXPECT_EQ(shown(), std::ssize(cards()));
+    EXPECT_EQ(coins(), before + 345);
 }
 
 // Trials and the tower credit nothing on this screen, so it shows their totals alone.

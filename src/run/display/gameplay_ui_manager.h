@@ -128,6 +128,9 @@ public:
     bool IsGameOver() const { return gameOver; }
     // Shows a card on the result screen, and credits it.
     void SpawnRewardObject(RewardType rewardType, RarityReward rarityReward, float amount);
+    // The two halves of SpawnRewardObject: the card is made and credited hidden, and comes in when shown.
+    Ref<RewardObject> MakeRewardObject(RewardType rewardType, RarityReward rarityReward, float amount);
+    void ShowRewardObject(RewardObject& card);
     void SpawnFromPlayerCurrency();
     void SpawnTutorialReward();
     void DoubleReward();

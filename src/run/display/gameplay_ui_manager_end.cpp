@@ -54,14 +54,24 @@ void GameplayUIManager::SpawnFromPlayerCurrency() { Start(GameManager::instance-
 void GameplayUIManager::SpawnTutorialReward() { Start(GameManager::instance->playerCurrency->SpawnRewardTutorial()); }
 
 void GameplayUIManager::SpawnRewardObject(RewardType rewardType, RarityReward rarityReward, float amount) {
+    ShowRewardObject(*MakeRewardObject(rewardType, rarityReward, amount));
+}
+
+Ref<RewardObject> GameplayUIManager::MakeRewardObject(RewardType rewardType, RarityReward rarityReward, float amount) {
     const Ref<RewardObject> card = Instantiate(rewardObject, FindWithTag("RewardParent"))->Get<RewardObject>();
-    Tween::Scale(card->object, 1, 0.5f).From(Vec3{}).SetEase(Ease::OutBack);
+    card->object->SetActive(false);
     card->rarityReward = rarityReward;
     card->rewardType = rewardType;
     card->rewardAmount = amount;
     card->SetupRewardData();
     card->GetReward();
     rewardLists.push_back(card);
+    return card;
+}
+
+void GameplayUIManager::ShowRewardObject(RewardObject& card) {
+    card.object->SetActive(true);
+    Tween::Scale(card.object, 1, 0.5f).From(Vec3{}).SetEase(Ease::OutBack);
 }
 
 void GameplayUIManager::DoubleReward() {

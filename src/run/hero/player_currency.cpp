@@ -1,5 +1,7 @@
 #include "run/hero/player_currency.h"
 
+#include <vector>
+
 #include "core/audio/audio_manager.h"
 #include "core/record/player_info.h"
 #include "core/rewards/reward_object.h"
@@ -22,14 +24,22 @@ constexpr float kCardInterval = 0.15f;  // seconds
 
 Ref<GameplayUIManager> Display() { return GameManager::instance->gameplayUIManager; }
 
-Routine ShowCard(RewardType type, RarityReward rarity, float amount) {
-    PlayEffect("SFXUnlock");
-    Display()->SpawnRewardObject(type, rarity, amount);
-    co_await Seconds(kCardInterval);
-}
+// The cards of a list are all made and credited in the frame that starts it, so that a game closed while they come in
+// keeps every one; then they are shown one by one.
+struct Card {
+    RewardType type;
+    RarityReward rarity;
+    float amount;
+};
 
-Routine ShowScrollCard(RewardType type, int amount) {
-    if (amount != 0) co_await ShowCard(type, RarityReward::Common, static_cast<float>(amount));
+Routine ShowCards(std::vector<Card> list) {
+    std::vector<Ref<RewardObject>> cards;
+    for (const Card& card : list) cards.push_back(Display()->MakeRewardObject(card.type, card.rarity, card.amount));
+    for (const Ref<RewardObject> card : cards) {
+        PlayEffect("SFXUnlock");
+        if (card) Display()->ShowRewardObject(*card);
+        co_await Seconds(kCardInterval);
+    }
 }
 
 }  // namespace
@@ -75,23 +85,26 @@ void PlayerCurrency::SetupExp() {
 }
 
 Routine PlayerCurrency::SpawnReward() {
-    if (diamondAmount != 0) {
-        co_await ShowCard(RewardType::Gems, RarityReward::Epic, static_cast<float>(diamondAmount));
-    } else {
-        co_await Seconds(kCardInterval);
-    }
-    co_await ShowScrollCard(RewardType::WeaponScroll, wpnAmount);
-    co_await ShowScrollCard(RewardType::ArmorScroll, armAmount);
-    co_await ShowScrollCard(RewardType::AccScroll, accAmount);
-    co_await ShowCard(RewardType::Essense, RarityReward::Elit, static_cast<float>(essenceAmount));
-    co_await ShowCard(RewardType::Exp, RarityReward::Common, expAmount);
-    co_await ShowCard(RewardType::Coins, RarityReward::Common, playerCoin);
+    std::vector<Card> cards;
+    if (diamondAmount != 0) cards.push_back({RewardType::Gems, RarityReward::Epic, static_cast<float>(diamondAmount)});
+    const auto scroll = [&cards](RewardType type, int amount) {
+        if (amount != 0) cards.push_back({type, RarityReward::Common, static_cast<float>(amount)});
+    };
+    scroll(RewardType::WeaponScroll, wpnAmount);
+    scroll(RewardType::ArmorScroll, armAmount);
+    scroll(RewardType::AccScroll, accAmount);
+    cards.push_back({RewardType::Essense, RarityReward::Elit, static_cast<float>(essenceAmount)});
+    cards.push_back({RewardType::Exp, RarityReward::Common, expAmount});
+    cards.push_back({RewardType::Coins, RarityReward::Common, playerCoin});
+    if (diamondAmount == 0) co_await Seconds(kCardInterval);  // the gems' turn is kept even without their card
+    co_await ShowCards(cards);
 }
 
 Routine PlayerCurrency::SpawnRewardTutorial() {
-    co_await ShowCard(RewardType::Coins, RarityReward::Common, 10000);
-    co_await ShowCard(RewardType::Essense, RarityReward::Elit, 200);
-    co_await ShowCard(RewardType::WeaponScroll, RarityReward::Common, 10);
-    for (int item = 0; item < 3; ++item) co_await ShowCard(RewardType::Equipment, RarityReward::Common, 1);
-    co_await ShowCard(RewardType::Gems, RarityReward::Epic, 100);
+    std::vector<Card> cards{{RewardType::Coins, RarityReward::Common, 10000},
+                            {RewardType::Essense, RarityReward::Elit, 200},
+                            {RewardType::WeaponScroll, RarityReward::Common, 10}};
+    for (int item = 0; item < 3; ++item) cards.push_back({RewardType::Equipment, RarityReward::Common, 1});
+    cards.push_back({RewardType::Gems, RarityReward::Epic, 100});
+    co_await ShowCards(cards);
 }
