@@ -109,7 +109,19 @@ void Object::SetLocalPosition(Vec3 position) {
     if (position == before) return;
     localPosition = position;
     if (hasRect) rect.position = position.XY() - AnchorPoint();
-    MarkMoved(position.XY() != before.XY());
+    const bool flat = position.XY() != before.XY();
+    // A change of depth alone, to a place that is up to date, leaves the rest of it as it is: it is taken at once
+    // rather than have the whole place worked out again at the next ask. Every enemy's depth is set so before each
+    // step. Children that follow see the new version; any other kind has to be marked.
+    if (!flat && !moved && childrenFollow && parent) {
+        parent->UpdatePlace();
+        if (!IsStale()) {
+            worldZ = parent->worldZ + localPosition.z;
+            ++placeVersion;
+            return;
+        }
+    }
+    MarkMoved(flat);
 }
 
 float Object::Rotation() const { return parent ? parent->Rotation() + localRotation : 0; }
