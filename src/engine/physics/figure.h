@@ -100,7 +100,8 @@ private:
 
 public:
     Collider& collider;
-    Ref<Collider> self;  // looked up once, as it is switched on
+    Ref<Collider> self;    // looked up once, as it is switched on
+    int triggerSlot = -1;  // in its layer's list of triggers, while it is one in the world
 
 private:
     Build build;
