@@ -15,10 +15,28 @@ class Particles;
 class PlayerStatus;
 class SpriteRenderer;
 
-class Enemy : public Component, public IDamageable {
+class alignas(64) Enemy : public Component, public IDamageable {
 public:
     static inline Event<> OnEnemyKilled, OnEliteEnemyKilled;
 
+    // ---- This life. What every step of the chase reads comes first, in the cache line after the component's own, so
+    // that a visit of a crowd's member costs two lines.
+
+    Ref<Body> rgbd2d;
+    Ref<Object> targetDestination;
+    EnemyStats enemyStats;
+    Vec3 direction;           // towards the target, as of the last step of the chase
+    bool isDeath = false;     // its object stays active until it returns to the pool
+    bool isArriving = false;  // a boss that is not yet to be seen
+    bool isWalk = false;      // it chases; a pattern that moves it switches this off
+    bool canTakeDamage = true;
+
+private:
+    bool facesLeft = false;
+    bool isReturn = false;
+    float timer = 0, timerReturn = 0;
+
+public:
     float blinkDuration = 0.05f;  // seconds, of each half of a blink
     float blinkRepeat = 0.5f;     // blinks for a hit, rounded up
     Color blinkColor = Palette::black;
@@ -30,22 +48,14 @@ public:
     Ref<Object> deadSprite;  // the corpse; optional
     Ref<Particles> deathParticle;
 
-    // ---- This life
+    // ---- The rest of this life
 
-    EnemyStats enemyStats;
     bool isBoss = false;
     bool lastBoss = false;  // drops nothing, and its corpse stays
     std::string bossName;
     bool isSpecialSummon = false;  // in the spawner's list of summons, and not in its count
-    bool isArriving = false;       // a boss that is not yet to be seen
-    bool isDeath = false;          // its object stays active until it returns to the pool
-    bool isWalk = false;           // it chases; a pattern that moves it switches this off
-    bool canTakeDamage = true;
     bool isBlinking = false, onSlownes = false, onKnockBack = false, onAoE = false;
-    Vec3 direction;  // towards the target, as of the last step of the chase
-    Ref<Object> targetDestination;
     Ref<EnemiesManager> enemyManager;
-    Ref<Body> rgbd2d;
     Ref<Collider> bodyCollider;
 
     // ---- For whoever takes it from the pool, in this order
@@ -124,7 +134,4 @@ private:
     Color originalColor;
     Vec3 defaultSize;
     float growth = 1;  // of the body, as it pops in
-    bool facesLeft = false;
-    bool isReturn = false;
-    float timer = 0, timerReturn = 0;
 };

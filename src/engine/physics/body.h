@@ -15,7 +15,11 @@ namespace physics {
 class Mover;
 }  // namespace physics
 
-class Body : public Component {
+class alignas(64) Body : public Component {
+private:
+    // Ahead of the fields, so that all that a step reads and writes of a body fills the line after the component's own.
+    std::unique_ptr<physics::Mover> mover;
+
 public:
     Body();
     ~Body() override;
@@ -47,5 +51,4 @@ private:
     bool simulated = true;  // behind a setter, so that the physics step need only look at the colliders that changed
     Vec2 force;
     std::optional<Vec2> destination;
-    std::unique_ptr<physics::Mover> mover;
 };

@@ -11,7 +11,7 @@
 
 namespace physics {
 
-class Figure final : public PlaceWatcher {
+class alignas(64) Figure final : public PlaceWatcher {
 public:
     explicit Figure(Collider& collider) : collider(collider) {}
     static Figure& Of(const Collider& collider) { return *collider.figure; }
@@ -48,13 +48,6 @@ public:
     bool ReportsTo(const Figure& other) const { return reports.Has(other.role.layer); }
     void SetIgnored(Figure& other, bool ignore);
 
-    Collider& collider;
-    Ref<Collider> self;       // these two are looked up once, as it is switched on
-    Object* owner = nullptr;  // the collider's object
-    int slot = -1;            // in the world's list, while it is switched on
-    int stirredAt = -1;       // in the world's list of those that moved or changed since the last trigger search
-    bool changed = false;     // a setting may have changed since the last check
-
 private:
     // A change of these takes it out of the world and puts it back.
     struct Role {
@@ -86,19 +79,33 @@ private:
     void ReshapeFixtures();
     void Follow();
 
-    // What the settings check and the pair checks of every step read comes first, close together.
-    Role role;
+public:
+    // What a crowd's walks read of every member (the carry after the step, the trigger search, the pair checks) fills
+    // the first two cache lines, behind the watcher's own fields.
+    Object* owner = nullptr;  // the collider's object, looked up once as it is switched on
+    int slot = -1;            // in the world's list, while it is switched on
+    int stirredAt = -1;       // in the world's list of those that moved or changed since the last trigger search
+    bool changed = false;     // a setting may have changed since the last check
+
+private:
     bool stale = false;
     bool reshaped = true;
     bool onOwnBody = false;    // the collider sits on its body's own object, and so shares its place
     bool carried = false;      // between BeginCarry and EndCarry
     bool ignoresSome = false;  // the collider's list of those that it ignores is not empty
-    Build build;
+    Role role;
     std::uint64_t visit = 0;
     LayerMask meets, reports;
-    Affine tracedPlace;  // relative to the anchor
     Shape shape;
 
+public:
+    Collider& collider;
+    Ref<Collider> self;    // looked up once, as it is switched on
+    int triggerSlot = -1;  // in its layer's list of triggers, while it is one in the world
+
+private:
+    Build build;
+    Affine tracedPlace;         // relative to the anchor
     int proxy = b2_nullNode;    // of a trigger
     Mover* mover = nullptr;     // of a solid with a body
     b2Body* ownBody = nullptr;  // of a solid without

@@ -12,7 +12,7 @@ namespace physics {
 
 class Figure;
 
-class Mover {
+class alignas(64) Mover {
 public:
     explicit Mover(Body& body) : body(body) {}
     static Mover& Of(const Body& body) { return *body.mover; }
@@ -29,9 +29,9 @@ public:
 
     void BeginStep();
     void EndStep();
-    // Asks the memory for the body, its object and the Box2D body, ahead of a visit.
+    // Asks the memory for the body's fields, its object and the Box2D body, ahead of a visit.
     void Prefetch() const {
-        __builtin_prefetch(&body);
+        __builtin_prefetch(&body.velocity);
         __builtin_prefetch(solid);
         ::Prefetch(owner, 3);
         if (!figures.empty()) __builtin_prefetch(figures.data());
@@ -41,24 +41,27 @@ public:
     // Has the object drawn that share of its last step short of where it is.
     void DrawBehind(float share);
 
-    int slot = -1;  // in the world's list, while it is switched on
-
 private:
     void ApplyDrag();
     void Drive();
     void MoveObjectTo(Vec2 position);
     Vec2 Position() const;  // the body's
 
+    // All that the passes before the step and between steps read fills the first cache line.
     Body& body;
     Object* owner = nullptr;  // the body's object, looked up once as it is switched on
     b2Body* solid = nullptr;
-    std::vector<Figure*> figures;  // the solid ones
-    Vec2 placed;                   // the object's position when it and the Box2D body last agreed
-    Vec2 stepVelocity, lastMove, drawOffset;
+    Vec2 lastMove, drawOffset;
+    Vec2 placed;  // the object's position when it and the Box2D body last agreed
+    Vec2 stepVelocity;
     bool steered = false;  // by MovePosition, in this step
     // What the Box2D body was last given, while `driven`.
     bool driven = false, drivenKinematic = false;
     float drivenMass = 0;
+    std::vector<Figure*> figures;  // the solid ones
+
+public:
+    int slot = -1;  // in the world's list, while it is switched on
 };
 
 }  // namespace physics

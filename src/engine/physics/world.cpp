@@ -108,6 +108,7 @@ void World::NoteStirred(Figure& figure) {
     if (figure.IsStirred()) return;
     figure.stirredAt = static_cast<int>(stirred.size());
     stirred.push_back(&figure);
+    if (!figure.IsTrigger()) ++stirredSolidsIn[figure.Layer()];
 }
 
 void World::ForgetStirred(Figure& figure) {
@@ -173,7 +174,7 @@ std::vector<Figure*> World::FiguresNear(const Rect& area, LayerMask layers) {
 
 int World::AddTrigger(Figure& figure) {
     TriggerLayer& layer = triggers[figure.Layer()];
-    ++layer.count;
+    layer.all.Add(figure);
     layersWithTriggers.bits |= LayerMask::Of(figure.Layer()).bits;
     return layer.tree.CreateProxy(ToBox2d(figure.GetShape().Bounds()), &figure);
 }
@@ -182,34 +183,81 @@ void World::MoveTrigger(const Figure& figure, int proxy) {
     triggers[figure.Layer()].tree.MoveProxy(proxy, ToBox2d(figure.GetShape().Bounds()), b2Vec2_zero);
 }
 
-void World::RemoveTrigger(const Figure& figure, int proxy) {
+void World::RemoveTrigger(Figure& figure, int proxy) {
     TriggerLayer& layer = triggers[figure.Layer()];
     layer.tree.DestroyProxy(proxy);
-    if (--layer.count == 0) layersWithTriggers.bits &= ~LayerMask::Of(figure.Layer()).bits;
+    layer.all.Remove(figure);
+    if (layer.all.members.empty()) layersWithTriggers.bits &= ~LayerMask::Of(figure.Layer()).bits;
 }
 
+// A solid that stirred looks for the resting triggers near it, each in its layer's small tree. Where a crowd that meets
+// a layer has stirred, its few resting triggers (the hero's weapons, say) look for the stirred solids near them
+// instead, where that is cheaper: a search among a crowd's packed solids costs twenty to forty times as much as one in
+// a small tree (callgrind, 1,000 enemies).
+LayerMask World::LayersSearchedFromTriggers() const {
+    constexpr std::size_t kCostOfSolidSearch = 40;
+    LayerMask layers{0};
+    for (std::uint32_t left = layersWithTriggers.bits; left != 0; left &= left - 1) {
+        const int layer = std::countr_zero(left);
+        std::size_t lookers = 0;
+        for (int other = 0; other < kLayerCount; ++other) {
+            if (stirredSolidsIn[other] > 0 && Layers::MetBy(other).Has(layer)) lookers += stirredSolidsIn[other];
+        }
+        if (triggers[layer].all.members.size() * kCostOfSolidSearch < lookers) layers.bits |= LayerMask::Of(layer).bits;
+    }
+    return layers;
+}
+
+// Where both have stirred only one of them looks: the trigger, or the older of two. Whichever way a layer is searched,
+// the same pairs are found, and the contacts are put in order before anybody hears of them.
 void World::FindTriggerContacts() {
+    const LayerMask searchedFromTriggers = LayersSearchedFromTriggers();
     // Nothing can switch a collider off during the search, as the contacts are told only after it.
     for (const Figure* figure : stirred) {
-        if (figure) FindTriggerContactsOf(*figure);
+        if (figure) FindTriggerContactsOf(*figure, searchedFromTriggers);
+    }
+    for (std::uint32_t left = searchedFromTriggers.bits; left != 0; left &= left - 1) {
+        for (const Figure* trigger : triggers[std::countr_zero(left)].all.members) {
+            if (!trigger->IsStirred()) FindStirredSolidsNear(*trigger);
+        }
     }
     for (Figure* figure : stirred) {
         if (figure) figure->stirredAt = -1;
     }
     stirred.clear();
+    stirredSolidsIn.fill(0);
 }
 
-void World::FindTriggerContactsOf(const Figure& figure) {
+void World::TestTriggerContact(const Figure& figure, const Figure& other) {
+    if (!figure.Meets(other) || !figure.ReportsTo(other)) return;
+    if (figure.GetShape().Overlaps(other.GetShape())) contacts.AddTrigger(figure, other);
+}
+
+void World::FindTriggerContactsOf(const Figure& figure, LayerMask searchedFromTriggers) {
     if (figure.Visit() == 0) return;
-    const auto test = [&](const Figure& other) {
-        if (!figure.Meets(other) || !figure.ReportsTo(other)) return;
-        if (figure.GetShape().Overlaps(other.GetShape())) contacts.AddTrigger(figure, other);
-    };
+    const auto test = [&](const Figure& other) { TestTriggerContact(figure, other); };
     const Rect area = figure.GetShape().Bounds();
-    if (figure.IsTrigger()) ForSolidsNear(area, test);
-    // Where both have stirred only one of them looks: the trigger, or the older of two.
-    ForTriggersNear(area, figure.MetLayers(), [&](const Figure& other) {
-        if (!other.IsStirred() || (figure.IsTrigger() && figure.Visit() < other.Visit())) test(other);
+    if (figure.IsTrigger()) {
+        ForSolidsNear(area, test);
+        ForTriggersNear(area, figure.MetLayers(), [&](const Figure& other) {
+            if (!other.IsStirred() || figure.Visit() < other.Visit()) test(other);
+        });
+        return;
+    }
+    const LayerMask layers{figure.MetLayers().bits & ~searchedFromTriggers.bits};
+    ForTriggersNear(area, layers, [&](const Figure& other) {
+        if (!other.IsStirred()) test(other);
+    });
+}
+
+// Box2D's boxes around the solids are wider than the solids, but a body's place and its collider's anchor may differ
+// in the last digit; the search reaches that much further, and the overlap test decides.
+void World::FindStirredSolidsNear(const Figure& trigger) {
+    constexpr float kSlack = 1e-3f;
+    const Rect bounds = trigger.GetShape().Bounds();
+    const Rect area{bounds.min - Vec2(kSlack, kSlack), bounds.max + Vec2(kSlack, kSlack)};
+    ForSolidsNear(area, [&](const Figure& solid) {
+        if (solid.IsStirred()) TestTriggerContact(solid, trigger);
     });
 }
 

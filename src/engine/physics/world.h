@@ -9,24 +9,24 @@
 #include <vector>
 
 #include "engine/physics/contacts.h"
+#include "engine/physics/figure.h"
 #include "engine/physics/layers.h"
+#include "engine/physics/mover.h"
 
 namespace physics {
 
-class Mover;
-
-// A list whose members know their `slot`, and so can leave it at once.
-template <class T>
+// A list whose members know their place in it, and so can leave it at once.
+template <class T, int T::* kSlot = &T::slot>
 struct Roster {
     void Add(T& member) {
-        member.slot = static_cast<int>(members.size());
+        member.*kSlot = static_cast<int>(members.size());
         members.push_back(&member);
     }
     void Remove(T& member) {
-        members[member.slot] = members.back();
-        members.back()->slot = member.slot;
+        members[member.*kSlot] = members.back();
+        members.back()->*kSlot = member.*kSlot;
         members.pop_back();
-        member.slot = -1;
+        member.*kSlot = -1;
     }
 
     std::vector<T*> members;
@@ -49,7 +49,7 @@ public:
 
     int AddTrigger(Figure& figure);
     void MoveTrigger(const Figure& figure, int proxy);
-    void RemoveTrigger(const Figure& figure, int proxy);
+    void RemoveTrigger(Figure& figure, int proxy);
 
     b2World solids{b2Vec2(0, 0)};
     Roster<Figure> figures;
@@ -58,7 +58,7 @@ public:
 private:
     struct TriggerLayer {
         b2DynamicTree tree;
-        int count = 0;
+        Roster<Figure, &Figure::triggerSlot> all;
     };
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
@@ -68,7 +68,10 @@ private:
     void CheckChanged();
     void RefreshStale(bool settled = false);
     void FindTriggerContacts();
-    void FindTriggerContactsOf(const Figure& figure);
+    LayerMask LayersSearchedFromTriggers() const;
+    void FindTriggerContactsOf(const Figure& figure, LayerMask searchedFromTriggers);
+    void FindStirredSolidsNear(const Figure& trigger);
+    void TestTriggerContact(const Figure& figure, const Figure& other);
     void ListSolidContacts();
     void ForSolidsNear(const Rect& area, auto visit) const;
     void ForTriggersNear(const Rect& area, LayerMask layers, auto visit) const;
@@ -81,8 +84,9 @@ private:
         Figure* figure;
     };
     std::vector<Noted> changed, stale;
-    std::vector<Figure*> stirred;      // a figure leaves it as it is switched off, so none of them is gone
-    std::vector<b2Contact*> reported;  // the touching solid contacts that somebody may hear of
+    std::vector<Figure*> stirred;  // a figure leaves it as it is switched off, so none of them is gone
+    std::array<int, kLayerCount> stirredSolidsIn{};  // how many solids of each layer were noted in the list
+    std::vector<b2Contact*> reported;                // the touching solid contacts that somebody may hear of
     Contacts contacts;
     std::uint64_t visits = 0;
 };

@@ -98,6 +98,7 @@ void Lifecycle::CopyPlace(const Object& from, Object& to) {
     to.localRotation = from.localRotation;
     to.localScale = from.localScale;
     to.rect = from.rect;
+    to.hasRect = from.hasRect;
     to.MarkMoved();
 }
 

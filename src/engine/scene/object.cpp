@@ -78,7 +78,7 @@ void Object::SetParent(Ref<Object> newParent, bool keepWorldPlace) {
         if (parentScale.x != 0 && parentScale.y != 0) {
             SetScale({scale.x / parentScale.x, scale.y / parentScale.y, localScale.z});
         }
-        if (rect) SetSize(ownSize);
+        if (hasRect) SetSize(ownSize);
         SetRotation(rotation);
         SetPosition(position);
     }

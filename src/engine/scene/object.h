@@ -34,7 +34,7 @@ private:
     PlaceWatcher* nextWatcher = nullptr;
 };
 
-class Object final : public Entity {
+class alignas(64) Object final : public Entity {
 public:
     // A new active object. Without a parent it joins the oldest loaded scene.
     static Ref<Object> Create(std::string name, Ref<Object> parent = {});
@@ -113,8 +113,8 @@ public:
 
     // ---- The rectangle of a piece of UI. Setting any of it gives the object one.
 
-    bool HasRect() const { return rect.has_value(); }
-    UiRect GetRect() const { return rect.value_or(UiRect{}); }
+    bool HasRect() const { return hasRect; }
+    UiRect GetRect() const { return hasRect ? rect : UiRect{}; }
     void SetRect(const UiRect& value);
     Vec2 AnchoredPosition() const { return GetRect().position; }
     void SetAnchoredPosition(Vec2 position);
@@ -203,9 +203,8 @@ private:
     // Its world place may be out of date; its parent's is not.
     bool IsStale() const { return moved || (follows && parentVersion != parent->placeVersion); }
 
-    // What the walks of every step touch comes first, so that a visit costs one or two cache lines.
-    Object* parent = nullptr;  // the top objects of a scene hang from a hidden root
-    std::vector<Object*> children;
+    // What the walks of every step touch comes first: all that a move and the working out of a place read fills the
+    // first two cache lines, and the draw list's walk finds the rest of what it reads in the third.
     bool isRoot = false;
     bool activeSelf = true;
     bool active = false;
@@ -217,21 +216,24 @@ private:
     // place with the one that its own was worked out from. Ends for good with the first child that breaks it.
     bool childrenFollow = true;
     bool follows = false;  // its parent's children follow it so
+    bool hasRect = false;
+    Object* parent = nullptr;  // the top objects of a scene hang from a hidden root
     mutable unsigned placeVersion = 0;
     mutable unsigned parentVersion = 0;  // the parent's, when the world place was last worked out
     PlaceWatcher* firstWatcher = nullptr;
-    Vec2 drawOffset;  // kept here for the draw list's walks, which ask for it of every sprite
     mutable Affine world;
     mutable float worldZ = 0;
-
     Vec3 localPosition;  // with a rectangle, only z counts
     float localRotation = 0;
     Vec3 localScale = Vec3::All(1);
-    std::optional<UiRect> rect;
+
+    Vec2 drawOffset;  // kept here for the draw list's walks, which ask for it of every sprite
+    std::vector<Object*> children;
+    std::vector<std::unique_ptr<Component>> components;
     mutable Vec2 size;
 
+    UiRect rect;  // only while hasRect
     std::string name, tag;
-    std::vector<std::unique_ptr<Component>> components;
 };
 
 // ---- Copies. References into the copied tree are remapped and the others kept; the name gains "(Clone)".

@@ -65,7 +65,7 @@ void Object::UpdatePlace() const {
     parent->childrenMoved = false;
     parent->UpdatePlace();
     parentVersion = parent->placeVersion;
-    if (rect) size = parent->size * (rect->anchorMax - rect->anchorMin) + rect->size;
+    if (hasRect) size = parent->size * (rect.anchorMax - rect.anchorMin) + rect.size;
     const Vec2 right = localRotation == 0 ? Vec2(1, 0) : Vec2::FromAngle(localRotation);
     world = parent->world * Affine{right * localScale.x, Vec2(-right.y, right.x) * localScale.y, LocalPosition().XY()};
     worldZ = parent->worldZ + localPosition.z;
@@ -73,7 +73,7 @@ void Object::UpdatePlace() const {
 
 Vec2 Object::AnchorPoint() const {
     const Rect bounds = parent->LocalBounds();
-    return bounds.min + bounds.Size() * (rect->anchorMin + (rect->anchorMax - rect->anchorMin) * rect->pivot);
+    return bounds.min + bounds.Size() * (rect.anchorMin + (rect.anchorMax - rect.anchorMin) * rect.pivot);
 }
 
 const Affine& Object::LocalToWorld() const {
@@ -101,15 +101,27 @@ void Object::SetPosition(Vec3 position) {
 }
 
 Vec3 Object::LocalPosition() const {
-    return rect ? Vec3(AnchorPoint() + rect->position, localPosition.z) : localPosition;
+    return hasRect ? Vec3(AnchorPoint() + rect.position, localPosition.z) : localPosition;
 }
 
 void Object::SetLocalPosition(Vec3 position) {
     const Vec3 before = LocalPosition();
     if (position == before) return;
     localPosition = position;
-    if (rect) rect->position = position.XY() - AnchorPoint();
-    MarkMoved(position.XY() != before.XY());
+    if (hasRect) rect.position = position.XY() - AnchorPoint();
+    const bool flat = position.XY() != before.XY();
+    // A change of depth alone, to a place that is up to date, leaves the rest of it as it is: it is taken at once
+    // rather than have the whole place worked out again at the next ask. Every enemy's depth is set so before each
+    // step. Children that follow see the new version; any other kind has to be marked.
+    if (!flat && !moved && childrenFollow && parent) {
+        parent->UpdatePlace();
+        if (!IsStale()) {
+            worldZ = parent->worldZ + localPosition.z;
+            ++placeVersion;
+            return;
+        }
+    }
+    MarkMoved(flat);
 }
 
 float Object::Rotation() const { return parent ? parent->Rotation() + localRotation : 0; }
@@ -127,7 +139,10 @@ void Object::SetScale(Vec3 scale) {
 Vec2 Object::WorldScale() const { return parent ? parent->WorldScale() * localScale.XY() : Vec2(1, 1); }
 
 void Object::SetRect(const UiRect& value) {
-    if (std::exchange(rect, value) != value) MarkMoved();
+    const bool changed = !hasRect || rect != value;
+    hasRect = true;
+    rect = value;
+    if (changed) MarkMoved();
 }
 
 void Object::SetAnchoredPosition(Vec2 position) {
@@ -154,7 +169,7 @@ void Object::SetSize(Vec2 wanted) {
 
 Rect Object::LocalBounds() const {
     const Vec2 extent = Size();
-    const Vec2 corner = rect ? -(extent * rect->pivot) : Vec2();
+    const Vec2 corner = hasRect ? -(extent * rect.pivot) : Vec2();
     return {corner, corner + extent};
 }
 

@@ -359,6 +359,39 @@ TEST_F(PhysicsTest, WhatTheStepMovesIsFoundWhereItStopped) {
     }
 }
 
+// Where many solids that meet a layer have stirred, its few resting triggers look for them instead: a crowd must still
+// meet them where it passes, a collider on a body's child must still report to the body, and a trigger that moves along
+// must meet its solid once.
+TEST_F(PhysicsTest, ACrowdMeetsTheFewTriggersThatItPasses) {
+    LoadScene(R"(
+- {name: Net, at: [2, 0], BoxCollider: {size: [0.5, 0.5], isTrigger: true}, ContactDiary: {}}
+- {name: Pond, at: [2, 6], layer: Wall, BoxCollider: {size: [0.5, 0.5], isTrigger: true}}
+- {name: Ring, at: [0, 3], layer: Ghost, CircleCollider: {radius: 0.5, isTrigger: true}}
+- {name: Crab, layer: Crowd, Body: {velocity: [10, 0]}, CircleCollider: {radius: 0.25}, ContactDiary: {}}
+- {name: Shrimp, at: [0, 3], layer: Crowd, Body: {velocity: [10, 0]}, CircleCollider: {radius: 0.25}, ContactDiary: {}}
+- {name: Hermit, at: [0, 6], layer: Crowd, Body: {velocity: [10, 0]}, ContactDiary: {},
+   children: [{name: Shell, layer: Crowd, CircleCollider: {radius: 0.25}}]}
+- {name: Prawn, at: [0, 100], repeat: 50, layer: Crowd, Body: {velocity: [0, 10]}, CircleCollider: {radius: 0.25}}
+)");
+    const Ref<Object> ring = FindObject("Ring"), shrimp = FindObject("Shrimp");
+    for (int step = 1; step <= 16; ++step) {
+        Step();
+        ring->SetPosition(shrimp->Position());
+        // Each crosses its box from x = 1.6 to 2.4, 0.2 a step.
+        const Words crossing = step == 8 ? Words{"enter:"} : step == 13 ? Words{"exit:"} : Words{};
+        const auto with = [&](std::string_view name) {
+            Words heard = crossing;
+            for (std::string& word : heard) word += name;
+            return heard;
+        };
+        SCOPED_TRACE(step);
+        EXPECT_EQ(std::exchange(Diary("Crab").heard, {}), with("Net"));
+        EXPECT_EQ(std::exchange(Diary("Net").heard, {}), with("Crab"));
+        EXPECT_EQ(std::exchange(Diary("Hermit").heard, {}), with("Pond"));
+        EXPECT_EQ(std::exchange(Diary("Shrimp").heard, {}), step == 1 ? Words{"enter:Ring"} : Words{});
+    }
+}
+
 TEST_F(PhysicsTest, ABodyIsDrawnMovingEvenlyBetweenSteps) {
     LoadScene("- {name: Shot, Body: {velocity: [6, 0]}}");
     const Ref<Object> shot = FindObject("Shot");

@@ -228,6 +228,35 @@ TEST_F(SceneModel, ChildlessChildrenFollowTheirParentAsTheFamilyChanges) {
     EXPECT_EQ(hat->Position(), Vec3(7, 7, 0));
 }
 
+// A change of depth alone is taken at once on a place that is up to date. The place in the plane must stay exact under
+// a turned and scaled parent, the children must take the new depth, and one whose parent moved meanwhile must not keep
+// its old place.
+TEST_F(SceneModel, ADepthAloneLeavesThePlaceInThePlaneExactAndReachesTheChildren) {
+    LoadScene(
+        "[{name: Rock, rotation: 30, scale: 3, children: [{name: Crab, at: [0.7, 0.3], children: [{name: Body, "
+        "at: [0, 1]}]}]}]");
+    const Ref<Object> rock = FindObject("Rock");
+    const Ref<Object> crab = rock->FindChild("Crab"), body = rock->FindChild("Crab/Body");
+    const Vec3 start = crab->Position();
+    const Vec3 bodyStart = body->Position();
+    const unsigned version = crab->PlaceVersion();
+
+    crab->SetPosition({start.XY(), 0.5f});
+    EXPECT_EQ(crab->Position(), Vec3(start.XY(), 0.5f));
+    EXPECT_NE(crab->PlaceVersion(), version);
+    EXPECT_EQ(body->Position(), Vec3(bodyStart.XY(), 0.5f));
+
+    crab->SetLocalPosition({crab->LocalPosition().XY(), -2});
+    EXPECT_EQ(body->Position(), Vec3(bodyStart.XY(), -2));
+
+    // The parent moves unasked, then the depth alone is written: the plane follows the parent too.
+    rock->SetPosition({10, 0, 1});
+    body->SetLocalPosition({0, 1, 4});
+    crab->SetLocalPosition({crab->LocalPosition().XY(), 0});
+    EXPECT_EQ(crab->Position(), Vec3(start.XY() + Vec2(10, 0), 1));
+    EXPECT_EQ(body->Position(), Vec3(bodyStart.XY() + Vec2(10, 0), 5));
+}
+
 TEST_F(SceneModel, ACopyRemapsInnerReferencesAndKeepsOuterOnes) {
     LoadScene(R"(
       - {name: Outside, StepProbe: }
