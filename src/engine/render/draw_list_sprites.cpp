@@ -118,9 +118,10 @@ private:
     Vec2 RasterSize() const { return IsExact() ? picture.RasterSize(pictureSize) : StepSize(Step()); }
 
     bool IsExact() const {
+        if (!snapped) return false;
         const Vec2 stretch = Divided(pictureSize, picture.size);
         const bool ownShape = std::max(stretch.x, stretch.y) < std::min(stretch.x, stretch.y) * 1.1f;
-        return snapped && ownShape && std::max(pictureSize.x, pictureSize.y) <= Atlas::kLargestSide;
+        return ownShape && std::max(pictureSize.x, pictureSize.y) <= Atlas::kLargestSide;
     }
 
     // Of the longest side. Filtering copes with shrinking to a half, and no further.
