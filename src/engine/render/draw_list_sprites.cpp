@@ -269,8 +269,13 @@ private:
 
 void DrawList::AddSprite(Sprite sprite, const Affine& toScreen, const Rect& box, Color color,
                          const SpriteStyle& style) {
+    if (CanShow(toScreen, box)) AddShownSprite(sprite, toScreen, box, color, style);
+}
+
+void DrawList::AddShownSprite(Sprite sprite, const Affine& toScreen, const Rect& box, Color color,
+                              const SpriteStyle& style) {
     const bool hasArea = box.Size().x > 0 && box.Size().y > 0;
-    if (!hasArea || color.a <= 0 || style.fill <= 0 || style.dissolve <= 0 || !CanShow(toScreen, box)) return;
+    if (!hasArea || color.a <= 0 || style.fill <= 0 || style.dissolve <= 0) return;
     SpritePainter painter(*this, sprite, toScreen, box, style);
     painter.Paint(color, false);
     if (style.flash > 0) painter.Paint(Palette::white.WithAlpha(color.a * Clamp01(style.flash)), true);

@@ -24,5 +24,6 @@ void SpriteRenderer::DrawPlaced(DrawList& list, const Affine& toScreen, const Re
                             .dissolve = dissolve,
                             .flash = flash,
                             .snap = false};
-    list.AddSprite(sprite, toScreen * flip, Rect::Around({}, bounds.Size()), color, style);
+    // Flipped about its centre, the box keeps the bounds that it was culled by.
+    list.AddShownSprite(sprite, toScreen * flip, Rect::Around({}, bounds.Size()), color, style);
 }
