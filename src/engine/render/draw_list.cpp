@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <array>
+
 #include "engine/render/atlas.h"
 
 namespace {
@@ -58,16 +60,22 @@ void DrawList::AddPolygon(const AtlasRegion& region, std::span<const Corner> cor
 }
 
 // The same corners and triangles as a polygon of four, without building the polygon: a crowd is thousands of these.
+// The corners are worked out before either buffer grows, so that nothing read need be loaded again after a write that
+// might have moved it.
 void DrawList::AddQuad(const AtlasRegion& region, const Affine& toScreen, const Rect& box, const Rect& uv, Color bottom,
                        Color top) {
     const int first = StartPiece(region);
     const ColorBytes low(bottom);
     const ColorBytes high = bottom == top ? low : ColorBytes(top);
-    const auto inRegion = [&region](Vec2 at) { return region.corner + region.extent * at; };
-    vertices.push_back(VertexOf(toScreen.Point(box.min), inRegion(uv.min), low));
-    vertices.push_back(VertexOf(toScreen.Point({box.max.x, box.min.y}), inRegion({uv.max.x, uv.min.y}), low));
-    vertices.push_back(VertexOf(toScreen.Point(box.max), inRegion(uv.max), high));
-    vertices.push_back(VertexOf(toScreen.Point({box.min.x, box.max.y}), inRegion({uv.min.x, uv.max.y}), high));
+    const Vec2 corner = region.corner, extent = region.extent;
+    const auto inRegion = [corner, extent](Vec2 at) { return corner + extent * at; };
+    const std::array<Vertex, 4> quad{
+        VertexOf(toScreen.Point(box.min), inRegion(uv.min), low),
+        VertexOf(toScreen.Point({box.max.x, box.min.y}), inRegion({uv.max.x, uv.min.y}), low),
+        VertexOf(toScreen.Point(box.max), inRegion(uv.max), high),
+        VertexOf(toScreen.Point({box.min.x, box.max.y}), inRegion({uv.min.x, uv.max.y}), high),
+    };
+    for (const Vertex& vertex : quad) vertices.push_back(vertex);
     for (const int index : {first, first + 1, first + 2, first, first + 2, first + 3}) indices.push_back(index);
     batches.back().indexCount += 6;
 }

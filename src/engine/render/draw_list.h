@@ -35,6 +35,9 @@ class DrawList {
 public:
     // `box` is in the plane that `toScreen` takes to the screen. With no sprite it is filled with the colour.
     void AddSprite(Sprite sprite, const Affine& toScreen, const Rect& box, Color color, const SpriteStyle& style = {});
+    // The same for a caller that has found CanShow true of the box, or of one with the same bounds on the screen.
+    void AddShownSprite(Sprite sprite, const Affine& toScreen, const Rect& box, Color color,
+                        const SpriteStyle& style = {});
     // Has the picture rasterised on the workers, as AddSprite would draw it at rest, for a later frame to find. When
     // `hold`, the atlas keeps it though unseen until the key returned is released (Atlas::Release).
     static std::optional<AtlasKey> PrepareSprite(Sprite sprite, const Affine& toScreen, const Rect& box,

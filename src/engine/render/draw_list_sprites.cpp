@@ -119,9 +119,10 @@ private:
     Vec2 RasterSize() const { return IsExact() ? pictureSize : StepSize(Step()); }
 
     bool IsExact() const {
+        if (!snapped) return false;
         const Vec2 stretch = Divided(pictureSize, picture.size);
         const bool ownShape = std::max(stretch.x, stretch.y) < std::min(stretch.x, stretch.y) * 1.1f;
-        return snapped && ownShape && std::max(pictureSize.x, pictureSize.y) <= Atlas::kLargestSide;
+        return ownShape && std::max(pictureSize.x, pictureSize.y) <= Atlas::kLargestSide;
     }
 
     // Of the longest side. Filtering copes with shrinking to a half, and no further.
@@ -267,8 +268,13 @@ private:
 
 void DrawList::AddSprite(Sprite sprite, const Affine& toScreen, const Rect& box, Color color,
                          const SpriteStyle& style) {
+    if (CanShow(toScreen, box)) AddShownSprite(sprite, toScreen, box, color, style);
+}
+
+void DrawList::AddShownSprite(Sprite sprite, const Affine& toScreen, const Rect& box, Color color,
+                              const SpriteStyle& style) {
     const bool hasArea = box.Size().x > 0 && box.Size().y > 0;
-    if (!hasArea || color.a <= 0 || style.fill <= 0 || style.dissolve <= 0 || !CanShow(toScreen, box)) return;
+    if (!hasArea || color.a <= 0 || style.fill <= 0 || style.dissolve <= 0) return;
     SpritePainter painter(*this, sprite, toScreen, box, style);
     painter.Paint(color, false);
     if (style.flash > 0) painter.Paint(Palette::white.WithAlpha(color.a * Clamp01(style.flash)), true);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
@@ -14,7 +15,12 @@ struct Picture {
         Vec2 low, high;  // left and bottom; right and top
     };
 
-    static const Picture& Of(Sprite sprite);
+    // Inline, since the draw list asks it of every sprite in the world each frame.
+    static const Picture& Of(Sprite sprite) {
+        if (byId.empty()) [[unlikely]]
+            return OfFirst(sprite);
+        return *byId[sprite.Id()];
+    }
     // Nothing when the bytes are no SVG with a size, PNG or JPEG.
     static std::optional<Picture> Parse(std::string bytes);
 
@@ -36,4 +42,10 @@ struct Picture {
     // Longest side in pixels past which it looks the same scaled up, as a glow with no sharp edge does; 0 for any.
     // An SVG says so with `data-soft` on its root.
     float softest = 0;
+
+private:
+    friend struct Gallery;
+    static const Picture& OfFirst(Sprite sprite);  // before any picture is loaded: it makes the gallery
+    // Every picture by its Sprite's id, 0 being none. It only grows, and only the main thread reads or adds to it.
+    static inline std::vector<const Picture*> byId;
 };

@@ -10,13 +10,13 @@
 #include "engine/storage/files.h"
 #include "engine/text/md5.h"
 
-namespace {
-
 // It only grows and outlasts the engine, so a Sprite is valid wherever it is kept, and the workers that rasterise
 // its pictures may read them to the program's very end.
 struct Gallery {
     std::deque<Picture> pictures{1};  // by id; 0 is no picture
     std::map<std::string, int, std::less<>> ids;
+
+    Gallery() { Picture::byId.push_back(&pictures.front()); }
 
     int Find(std::string_view name) const {
         const auto found = ids.find(name);
@@ -28,9 +28,12 @@ struct Gallery {
         if (!picture) return 0;
         picture->name = name;
         pictures.push_back(std::move(*picture));
+        Picture::byId.push_back(&pictures.back());
         return ids[std::string(name)] = static_cast<int>(pictures.size()) - 1;
     }
 };
+
+namespace {
 
 Gallery& TheGallery() {
     static Gallery& gallery = *new Gallery;
@@ -45,7 +48,7 @@ int FindOrLoad(std::string_view name) {
 
 }  // namespace
 
-const Picture& Picture::Of(Sprite sprite) { return TheGallery().pictures[sprite.Id()]; }
+const Picture& Picture::OfFirst(Sprite sprite) { return TheGallery().pictures[sprite.Id()]; }
 
 Sprite Sprite::FromText(std::string_view name) {
     if (name.empty()) return {};

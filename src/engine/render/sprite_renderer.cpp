@@ -1,5 +1,6 @@
 #include "engine/render/sprite_renderer.h"
 
+#include "engine/render/picture.h"
 #include "engine/scene/object.h"
 
 REGISTER(SpriteRenderer)
@@ -7,7 +8,7 @@ REGISTER(SpriteRenderer)
 Rect SpriteRenderer::LocalBounds() const {
     Vec2 extent = size;
     if (sprite && (size.x == 0 || size.y == 0)) {
-        const Vec2 own = sprite.Size() / kViewBoxPerUnit;
+        const Vec2 own = Picture::Of(sprite).size / kViewBoxPerUnit;
         extent = size == Vec2() ? own : own * (size.x / own.x + size.y / own.y);
     }
     const Vec2 share(flipX ? 1 - pivot.x : pivot.x, flipY ? 1 - pivot.y : pivot.y);
@@ -23,5 +24,6 @@ void SpriteRenderer::DrawPlaced(DrawList& list, const Affine& toScreen, const Re
                             .dissolve = dissolve,
                             .flash = flash,
                             .snap = false};
-    list.AddSprite(sprite, toScreen * flip, Rect::Around({}, bounds.Size()), color, style);
+    // Flipped about its centre, the box keeps the bounds that it was culled by.
+    list.AddShownSprite(sprite, toScreen * flip, Rect::Around({}, bounds.Size()), color, style);
 }

@@ -20,7 +20,8 @@ public:
     Vec2 tileOffset;     // in tiles: add to it to scroll
 
     Rect LocalBounds() const;
-    // `toScreen` takes its object's own plane to the screen; `bounds` are the LocalBounds that the caller has at hand.
+    // `toScreen` takes its object's own plane to the screen; `bounds` are the LocalBounds that the caller has at hand,
+    // and has found DrawList::CanShow true of.
     void DrawPlaced(DrawList& list, const Affine& toScreen, const Rect& bounds) const;
 
     DESCRIBE(SpriteRenderer, Tinted,

@@ -198,6 +198,28 @@ TEST_F(DrawingTest, ACrowdIsOneDrawCallAndWhatIsOutOfSightIsLeftOut) {
     EXPECT_EQ(list.vertices.size(), (100 + 2 * 2) * 4u);
 }
 
+// The pass culls a sprite by the bounds it is drawn with, its flip and pivot included: the world shows x from -5 to 5.
+TEST_F(DrawingTest, AFlippedSpriteIsCulledWhereItIsDrawn) {
+    const auto sprite = AddSprite({}, RedLeftBlueRight());
+    sprite->pivot = {0, 0.5f};
+    const auto quadsAt = [&](float x, bool flipX, float turn = 0) {
+        sprite->object->SetPosition({x, 0});
+        sprite->object->SetRotation(turn);
+        sprite->flipX = flipX;
+        return Renderer::BuildFrame().vertices.size() / 4;
+    };
+    EXPECT_EQ(quadsAt(6.5f, false), 0u);  // from 6.5 to 10.5
+    EXPECT_EQ(quadsAt(6.5f, true), 1u);   // from 2.5 to 6.5
+    EXPECT_EQ(quadsAt(9.5f, true), 0u);
+    EXPECT_EQ(quadsAt(-6.5f, false), 1u);
+    EXPECT_EQ(quadsAt(-6.5f, true), 0u);
+    EXPECT_EQ(quadsAt(6.5f, false, 180), 1u);  // turned back over the screen
+    EXPECT_EQ(quadsAt(6.5f, true, 180), 0u);
+    EXPECT_EQ(Seen({4, 0}), kBlack);
+    quadsAt(6.5f, true);
+    EXPECT_EQ(Seen({3, 0}), kBlue);  // the picture's right half, flipped to its left
+}
+
 // A frame that lacked a picture is drawn again once it is rasterised, from the world's list of its first drawing.
 TEST_F(DrawingTest, AFrameDrawnAgainForItsNewPicturesIsTheFrameOfKeptOnes) {
     const Ref<SpriteRenderer> back = AddSprite(Palette::white, RedLeftBlueRight());
