@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -202,6 +203,9 @@ public:
     static bool HasUnsentChangesOver(const PlayerData& serverCopy);
 
     static std::string GetMd5Hash(std::string_view input);
+    // A purchase's grant, and then the record written at once rather than after a save's wait: a kill in between
+    // would lose what was paid for.
+    static std::function<void()> WrittenAtOnce(std::function<void()> grant);
     // The usual "sig" of a request: the hash of its signed values, the game id, the player id and the device id.
     std::string Signature(std::string_view signedValues = "") const;
     static std::string CreateRandomString(int stringLength);

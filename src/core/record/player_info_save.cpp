@@ -89,6 +89,13 @@ void PlayerInfo::FlushPendingSave() {
     if (!onOffline) SavePlayerDataToAPI();
 }
 
+std::function<void()> PlayerInfo::WrittenAtOnce(std::function<void()> grant) {
+    return [grant = std::move(grant)] {
+        grant();
+        if (instance) instance->FlushPendingSave();
+    };
+}
+
 void PlayerInfo::OnPause(bool paused) {
     if (paused) FlushPendingSave();
 }
