@@ -96,6 +96,16 @@ std::function<void()> PlayerInfo::WrittenAtOnce(std::function<void()> grant) {
     };
 }
 
+void PlayerInfo::WriteAtFrameEnd() {
+    if (!std::exchange(flushQueued, true)) Start(FlushAtFrameEnd());
+}
+
+Routine PlayerInfo::FlushAtFrameEnd() {
+    co_await EndOfFrame();
+    flushQueued = false;
+    FlushPendingSave();
+}
+
 void PlayerInfo::OnPause(bool paused) {
     if (paused) FlushPendingSave();
 }
