@@ -277,6 +277,8 @@ private:
     Routine CheckAppVersionAndTime();
     void GettingVersion(const WebReply& reply);
     Routine ReadTrialStatus();
+    // Raises the server's trial statuses to those this device sent and the server has not taken, and sends them again.
+    void CatchUpWithUnsentTrials();
     Routine PostResetRecord();
 
     static void CreateEquipmentFile();
