@@ -178,7 +178,10 @@ protected:
                 saved.push_back(request);
                 return savesArrive ? WebReply::WithStatus(200, R"({"msg":"200"})") : lostSave;
             }
-            if (request.url.ends_with("general_load/")) return WebReply::WithStatus(200, state.ToText());
+            if (request.url.ends_with("general_load/")) {
+                ++loads;
+                return WebReply::WithStatus(200, spoiltLoad.empty() ? state.ToText() : spoiltLoad);
+            }
             if (request.url == Config::SERVER_TIME_URL()) {
                 return WebReply::WithStatus(200, Json::Object().Set("i_time_now", kNow).ToText());
             }
@@ -208,6 +211,8 @@ protected:
     std::vector<WebRequest> saved;
     bool savesArrive = true;
     WebReply lostSave = WebReply::Unreachable();  // the answer to a save while they do not arrive
+    std::string spoiltLoad;                       // in place of the state, when set
+    int loads = 0;
 };
 
 TEST_F(LoginEventTest, ThePageAndTabOfTheDay) {
@@ -305,6 +310,28 @@ TEST_F(LoginEventTest, AClaimAnsweredWithWhatIsNotTheServersWordIsSentAgain) {
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].Field("day"), "11");
     EXPECT_FALSE(Prefs::HasKey("login_event_unsent"));
+}
+
+TEST_F(LoginEventTest, ALoadThatCannotBeReadKeepsTheUnsentClaimAndIsTriedAgainCalmly) {
+    OpenWith(10, "Y", "1,0,0,0,0,0");
+    savesArrive = false;
+    Tap("Card 1");  // day 11
+    CloseRewards();
+    ASSERT_TRUE(Prefs::HasKey("login_event_unsent"));
+    for (const char* spoilt : {R"({"streak":[],"claim":[],"day":"mistyped","e_rem":"mistyped"})", "<html>"}) {
+        SCOPED_TRACE(spoilt);
+        spoiltLoad = spoilt;
+        loads = 0;
+        Reopen();
+        EXPECT_TRUE(Prefs::HasKey("login_event_unsent"));
+        EXPECT_LE(loads, 10) << "in a second";
+    }
+    spoiltLoad.clear();
+    savesArrive = true;
+    Reopen();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].Field("day"), "11");
+    EXPECT_EQ(saved[0].Field("streak"), "1,0,0,0,0,0");
 }
 
 TEST_F(LoginEventTest, AMissedClaimOfAnEarlierDayOrRoundLeavesTodaysCard) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -202,6 +203,12 @@ public:
     static bool HasUnsentChangesOver(const PlayerData& serverCopy);
 
     static std::string GetMd5Hash(std::string_view input);
+    // A purchase's grant, and then the record written at once rather than after a save's wait: a kill in between
+    // would lose what was paid for.
+    static std::function<void()> WrittenAtOnce(std::function<void()> grant);
+    // For a claim's grant, whose claim the server or the preferences may hold at once: the record is written at the
+    // end of the frame rather than after a save's wait, once for every grant of the frame.
+    void WriteAtFrameEnd();
     // The usual "sig" of a request: the hash of its signed values, the game id, the player id and the device id.
     std::string Signature(std::string_view signedValues = "") const;
     static std::string CreateRandomString(int stringLength);
@@ -254,6 +261,8 @@ private:
     void DefaultPlayerData();
     void DefaultPlayerDataTemp();
     void FlushPendingSave();
+    Routine FlushAtFrameEnd();
+    bool flushQueued = false;
     // The save file as playerData would fill it.
     FileChange RecordFile();
     Routine UploadRecord(PlayerData record, int changesSent);
@@ -268,6 +277,8 @@ private:
     Routine CheckAppVersionAndTime();
     void GettingVersion(const WebReply& reply);
     Routine ReadTrialStatus();
+    // Raises the server's trial statuses to those this device sent and the server has not taken, and sends them again.
+    void CatchUpWithUnsentTrials();
     Routine PostResetRecord();
 
     static void CreateEquipmentFile();

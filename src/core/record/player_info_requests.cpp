@@ -3,6 +3,7 @@
 
 #include "core/actions.h"
 #include "core/debug_logger.h"
+#include "core/net/common_web_request.h"
 #include "core/net/config.h"
 #include "core/record/inventory_equipment.h"
 #include "core/record/load_data_api.h"
@@ -16,6 +17,7 @@
 #include "engine/storage/json.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/dates.h"
+#include "engine/text/numbers.h"
 #include "engine/text/strings.h"
 #include "menu/hub/main_menu_manager.h"
 #include "stages/challenge/challenge_mode_manager.h"
@@ -27,6 +29,9 @@ constexpr char kChallengeDayKey[] = "ChallengeDay";
 constexpr char kLocalRewardKey[] = "ChallengeLocalReward";
 constexpr char kProgressRewardKey[] = "ChallengeProgressReward";
 constexpr char kTrialClaimed[] = "2";
+// The trial statuses as this device last sent them, for the player who changed them, until the server has taken them:
+// a read of the server's older list must not undo a clear or a claim.
+constexpr char kTrialUnsentKey[] = "trial_unsent";
 constexpr float kTrialReadTimeout = 3;  // seconds
 
 Routine PostAndLog(WebRequest request, std::string onSuccess, std::string onFailure) {
@@ -36,6 +41,16 @@ Routine PostAndLog(WebRequest request, std::string onSuccess, std::string onFail
     } else {
         DebugLogger::Error(onFailure + reply.text);
     }
+}
+
+Routine SendTrials(WebRequest request, std::string unsent) {
+    const WebReply reply = co_await Http::Post(std::move(request));
+    if (!CommonWebRequest::Took(reply)) {
+        DebugLogger::Error("API ERROR POST TRIAL STATUS : " + reply.text);
+        co_return;
+    }
+    DebugLogger::Log("API SUCCESS POST TRIAL STATUS : " + reply.text);
+    if (Prefs::GetString(kTrialUnsentKey) == unsent) Prefs::DeleteKey(kTrialUnsentKey);
 }
 
 WebRequest TrialRequest(const PlayerInfo& record) {
@@ -89,6 +104,33 @@ Routine PlayerInfo::ReadTrialStatus() {
         trialStatus = json["sts"].AsString();
     }
     trialMode = PairUp(Split(trialCode), Split(trialStatus));
+    CatchUpWithUnsentTrials();
+}
+
+void PlayerInfo::CatchUpWithUnsentTrials() {
+    const Json unsent = Json::Parse(Prefs::GetString(kTrialUnsentKey));
+    bool behind = false;
+    if (unsent["player"].AsString() == player_id) {
+        std::erase_if(trialMode, [](const TrialMode& trial) { return trial._TrialCode.empty(); });
+        for (const TrialMode& mine : PairUp(Split(unsent["trc"].AsString()), Split(unsent["sts"].AsString()))) {
+            const auto known = std::ranges::find(trialMode, mine._TrialCode, &TrialMode::_TrialCode);
+            if (known == trialMode.end()) {
+                trialMode.push_back(mine);
+                behind = true;
+            } else if (TryParseInt(mine._TrialStatus).value_or(0) > TryParseInt(known->_TrialStatus).value_or(0)) {
+                known->_TrialStatus = mine._TrialStatus;
+                behind = true;
+            }
+        }
+    }
+    if (!behind) {
+        if (Prefs::HasKey(kTrialUnsentKey)) Prefs::DeleteKey(kTrialUnsentKey);
+        return;
+    }
+    DebugLogger::Log("Trials behind this device, saving again");
+    trialCode = JoinEach(trialMode, &TrialMode::_TrialCode);
+    trialStatus = JoinEach(trialMode, &TrialMode::_TrialStatus);
+    PostTrialStatus();
 }
 
 void PlayerInfo::UpdatingTrialData(const std::string& trialCodeSelected, const std::string& targetedStatus) {
@@ -110,7 +152,11 @@ void PlayerInfo::PostTrialStatus() {
     WebRequest request = TrialRequest(*this);
     request.form.emplace_back("trc", trialCode);
     request.form.emplace_back("sts", trialStatus);
-    Start(PostAndLog(request, "API SUCCESS POST TRIAL STATUS : ", "API ERROR POST TRIAL STATUS : "));
+    const std::string unsent =
+        Json::Object().Set("player", player_id).Set("trc", trialCode).Set("sts", trialStatus).ToText();
+    Prefs::SetString(kTrialUnsentKey, unsent);
+    Prefs::Save();
+    Start(SendTrials(std::move(request), unsent));
 }
 
 Routine PlayerInfo::RewardVersion(std::string appVersion) {

@@ -93,6 +93,23 @@ void PlayerInfo::FlushPendingSave() {
     if (!onOffline) SavePlayerDataToAPI();
 }
 
+std::function<void()> PlayerInfo::WrittenAtOnce(std::function<void()> grant) {
+    return [grant = std::move(grant)] {
+        grant();
+        if (instance) instance->FlushPendingSave();
+    };
+}
+
+void PlayerInfo::WriteAtFrameEnd() {
+    if (!std::exchange(flushQueued, true)) Start(FlushAtFrameEnd());
+}
+
+Routine PlayerInfo::FlushAtFrameEnd() {
+    co_await EndOfFrame();
+    flushQueued = false;
+    FlushPendingSave();
+}
+
 void PlayerInfo::OnPause(bool paused) {
     if (paused && !HoldsGainsOfTheLoad()) FlushPendingSave();
 }

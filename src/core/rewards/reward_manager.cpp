@@ -26,18 +26,20 @@ void RewardManager::AddCurrencyReward(GlobalEnum::RewardTypes reward, int amount
     rewardAmount.push_back(amount);
     switch (reward) {
         using enum GlobalEnum::RewardTypes;
-        case COIN: return GiveCoin(amount);
-        case DIAMOND: return GiveDiamond(amount);
-        case SILVERKEY: return GiveSilverKey(amount);
-        case GOLDKEY: return GiveGoldKey(amount);
-        case ARMORSCROLL: return GiveArmorScroll(amount);
-        case ACCESSORIESSCROLL: return GiveAccScroll(amount);
-        case WEAPONSCROLL: return GiveWeaponScroll(amount);
-        case ESSENCE: return GiveEssence(amount);
-        case ENERGY: return GiveEnergy(amount);
-        case SKILLGEM: return PlayerInfo::instance->AddSkillGem(amount);
-        default: DebugLogger::Log("There is no type of the reward added yet: " + NameOf(reward));
+        case COIN: GiveCoin(amount); break;
+        case DIAMOND: GiveDiamond(amount); break;
+        case SILVERKEY: GiveSilverKey(amount); break;
+        case GOLDKEY: GiveGoldKey(amount); break;
+        case ARMORSCROLL: GiveArmorScroll(amount); break;
+        case ACCESSORIESSCROLL: GiveAccScroll(amount); break;
+        case WEAPONSCROLL: GiveWeaponScroll(amount); break;
+        case ESSENCE: GiveEssence(amount); break;
+        case ENERGY: GiveEnergy(amount); break;
+        case SKILLGEM: PlayerInfo::instance->AddSkillGem(amount); break;
+        default: DebugLogger::Log("There is no type of the reward added yet: " + NameOf(reward)); return;
     }
+    // A claim is often held by the server or the preferences at once: a kill in the save's wait would lose its pay.
+    PlayerInfo::instance->WriteAtFrameEnd();
 }
 
 void RewardManager::GiveCoin(int amount) { PlayerInfo::instance->SetCurrencyAdd(CurrencyType::Coin, amount); }

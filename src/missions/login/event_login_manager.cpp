@@ -176,7 +176,7 @@ void EventLoginManager::OnFrame() {
 Routine EventLoginManager::GetTimeNow() {
     const WebReply reply = co_await Http::Get({.url = Config::SERVER_TIME_URL()});
     const Json time = reply.Ok() ? Json::Parse(reply.text) : Json();
-    if (!time.Has("i_time_now")) {
+    if (time["i_time_now"].AsDouble() <= 0) {
         DebugLogger::Error("Get time error, try again later");
         co_return;
     }
@@ -191,13 +191,16 @@ Routine EventLoginManager::LoadEventInfo() {
     const WebReply reply =
         co_await Http::Post({.url = Config::URL() + eventLoadUrl,
                              .form = {{"player_id", PlayerInfo::instance->GetPlayerID()}, {"event_code", eventCode}}});
-    if (!reply.Ok()) {
-        DebugLogger::Error("Load event data error, " + reply.error);
+    const Json state = Json::Parse(reply.text);
+    // An answer spoilt on the way is no state of the event: taken as one, it would drop the claims that this device
+    // has not yet brought to the server, and start a new load at every frame.
+    const bool readable = state.IsObject() && !state["streak"].IsArray() && TryParseInt(state["day"].AsString());
+    if (!reply.Ok() || !readable) {
+        DebugLogger::Error("Load event data error, " + (reply.Ok() ? "an answer that cannot be read" : reply.error));
         co_await Seconds(kRetryDelay);
         StartLoad();
         co_return;
     }
-    const Json state = Json::Parse(reply.text);
     eventName = state["e_name"].AsString();
     eventStatus = state["e_sts"].AsString();
     eventTimeRemaining = state["e_rem"].AsDouble();

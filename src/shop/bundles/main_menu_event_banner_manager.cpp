@@ -103,7 +103,7 @@ void PanelSkinBundle::BuyBundle() {
     if (!manager) return;
     const Shared<BannerEventData> bundle = manager->activeBannerDatas.at(manager->currentIndex);
     const int queue = bannerQueue;
-    Store::Buy(bundle->bannerSku, manager, [manager, queue] { manager->BuyBanner(queue); });
+    Store::Buy(bundle->bannerSku, manager, PlayerInfo::WrittenAtOnce([manager, queue] { manager->BuyBanner(queue); }));
 }
 
 void PanelSkinBundle::ClosePanel() {

@@ -197,11 +197,11 @@ void ChapterPackManager::SetUpChapterPack() {
 // ---- Buying
 
 void ChapterPackManager::BuyPack(Shared<ChapterPackData> data, int index) {
-    Store::Buy(data->iapCode, this, [this, data, index] {
-        currentData = data;
-        currentSelectedPack = index;
-        GiveRewardChapterPack();
-    });
+    Store::Buy(data->iapCode, this, PlayerInfo::WrittenAtOnce([this, data, index] {
+                   currentData = data;
+                   currentSelectedPack = index;
+                   GiveRewardChapterPack();
+               }));
 }
 
 void ChapterPackManager::GiveRewardChapterPack() {

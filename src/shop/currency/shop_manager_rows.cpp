@@ -176,8 +176,10 @@ void ShopManager::BuyProductGems(int row) {
     currentGemIndex = row;
     if (row == 0) return FreeClaimGems();
     const ShopItemData& data = *gemsShopDatas.at(row);
-    Confirm(data.productIcon,
-            [this, row] { Store::Buy(gemsShopDatas.at(row)->iapCode, this, [this, row] { GiveRewardGems(row); }); });
+    Confirm(data.productIcon, [this, row] {
+        Store::Buy(gemsShopDatas.at(row)->iapCode, this,
+                   PlayerInfo::WrittenAtOnce([this, row] { GiveRewardGems(row); }));
+    });
 }
 
 void ShopManager::FreeClaimGems() {

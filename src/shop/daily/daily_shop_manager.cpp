@@ -309,7 +309,9 @@ Routine DailyShopManager::CheckDiamondLog() {
                        {"log_record", logRecord}};
     // Until a readable answer, the server may have logged the claim: a kill, a lost or a spoilt answer leaves it to
     // the next load, which pays it when the server's count holds it.
-    Prefs::SetInt(ds_claim_sent, diamondLogCount + 1);
+    const int number = diamondLogCount + 1;
+    const bool sentBefore = Prefs::GetInt(ds_claim_sent) == number;
+    Prefs::SetInt(ds_claim_sent, number);
     Prefs::Save();
     const WebReply reply = co_await Http::Post({.url = Config::URL() + daily_shop_save, .form = form});
     const Json answer = Json::Parse(reply.text);
@@ -317,10 +319,13 @@ Routine DailyShopManager::CheckDiamondLog() {
         Log::Info(logRecord + " " +
                   (reply.Ok() ? "an answer that does not say whether the server took it" : reply.error));
         ShowFailedPopUp("Connection error,\n please try again later.");
+        // The shop's next load settles it.
+        if (reply.Ok()) Start(LoadDailyShop());
         co_return;
     }
     Prefs::DeleteKey(ds_claim_sent);
-    if (answer["log"].AsString() != "200") {
+    // A refusal of a claim that this device sent before without reading the answer: the server logged that one.
+    if (answer["log"].AsString() != "200" && !sentBefore) {
         ShowFailedPopUp("Already claimed");
         co_return;
     }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/audio/audio_player.h"
+#include "core/record/player_info.h"
 #include "core/rewards/pop_up_controller.h"
 #include "core/rewards/reward_items.h"
 #include "core/rewards/reward_manager.h"
@@ -98,7 +99,7 @@ void PiggyCard::ResetMe() {
 
 void PiggyCard::BuyPack() {
     audioPlayer->PlaySFXButton();
-    Store::Buy(piggyPackInfo->packIapId, this, [this] { controller->ProsesBuyData(this); });
+    Store::Buy(piggyPackInfo->packIapId, this, PlayerInfo::WrittenAtOnce([this] { controller->ProsesBuyData(this); }));
 }
 
 const std::string& PiggyCard::GetPackId() const { return piggyPackInfo->packId; }

@@ -32,6 +32,9 @@ constexpr int kSubscriptionDays = 30;
 // finds the server without it, so that a lost save does not lose a paid month.
 constexpr char kUnsentKey[] = "subscription_unsent";
 constexpr int kConflict = 409;  // the server has the purchase already
+// The gems that a subscription bought in the screen pays at once, until they are credited: a player who leaves the
+// screen before the server's answer, or a kill before it, must still get them.
+constexpr char kGemsOwedKey[] = "subscription_gems_owed";
 
 Form SignedFields() {
     const PlayerInfo& player = *PlayerInfo::instance;
@@ -117,6 +120,8 @@ void MonthlySubManager::ResumeUnsentPurchase() {
 
 Routine MonthlySubManager::LoadData() {
     if (currentSubs) onSubscribe = true;
+    // A purchase that the server has, whose answer never came back.
+    if (!resendPurchase && onSubscribe) PayOwedGems();
     if (resendPurchase) {
         resendPurchase = false;
         purchaseResent = true;
@@ -184,7 +189,8 @@ Routine MonthlySubManager::GiveGemsReward(bool buy) {
     const int gems = static_cast<int>(GetSubscribeData(SubscriptionPerks::Diamond));
     co_await NextFrame();
     if (buy) {
-        if (monthlySubController) monthlySubController->ShowPopUp(currentSubs);
+        // A subscription from a mail pays no purchase gems.
+        PayOwedGems();
         co_return;
     }
     if (TutorialManager::Instance()->onTutorial) co_return;
@@ -210,7 +216,32 @@ void MonthlySubManager::BuySubscription(Shared<SubscriptionItemData> offer, Ref<
     monthlySubController = screen;
     currentSubs = std::move(offer);
     onSubscribe = true;
+    Prefs::SetString(
+        kGemsOwedKey,
+        Json::Object().Set("player", PlayerInfo::instance->GetPlayerID()).Set("offer", currentSubs->apiCode).ToText());
+    Prefs::Save();
     SaveSubscribeData(true);
+}
+
+bool MonthlySubManager::OwesGems() const {
+    const Json owed = Json::Parse(Prefs::GetString(kGemsOwedKey));
+    return currentSubs && owed["player"].AsString() == PlayerInfo::instance->GetPlayerID() &&
+           owed["offer"].AsString() == currentSubs->apiCode;
+}
+
+void MonthlySubManager::PayOwedGems() {
+    if (!OwesGems()) return;
+    Prefs::DeleteKey(kGemsOwedKey);
+    if (monthlySubController) {
+        monthlySubController->ShowPopUp(currentSubs);
+    } else {
+        const int gems = static_cast<int>(GetSubscribeData(SubscriptionPerks::InstantDiamond)) +
+                         static_cast<int>(GetSubscribeData(SubscriptionPerks::Diamond));
+        PlayerInfo::instance->SetCurrencyAdd(GlobalEnum::CurrencyType::Gems, gems);
+        PopUpController::Instance()->OpenSubReward(FirstWord(currentSubs->subName), ToText(gems), rewardIcon,
+                                                   kSubscriptionDays - DaysUsed());
+    }
+    PlayerInfo::instance->WriteAtFrameEnd();
 }
 
 float MonthlySubManager::GetSubscribeData(SubscriptionPerks perks) {

@@ -95,6 +95,9 @@ private:
     int DaysUsed() const;
     // After a load: sends again a purchase that the server has not recorded.
     void ResumeUnsentPurchase();
+    // Whether the gems of the current subscription's purchase are still to be credited, and crediting them.
+    bool OwesGems() const;
+    void PayOwedGems();
     bool resendPurchase = false, purchaseResent = false;
     bool known = false;
 

@@ -3,6 +3,7 @@
 #include "core/record/record_wire.h"
 #include "core/scene_names.h"
 #include "engine/net/network.h"
+#include "engine/storage/prefs.h"
 #include "engine/text/md5.h"
 #include "stages/challenge/challenge_mode_manager.h"
 #include "stages/feedback/stage_feedback_manager.h"
@@ -80,6 +81,30 @@ TEST_F(Record, AClaimedTrialStaysClaimedOnTheServer) {
     Player().GetTrialStatus();
     WaitForServer();
     EXPECT_EQ(Player().trialMode.size(), 1u) << "a code without a status is left out";
+}
+
+// The save of a cleared trial is lost on the way, or answered with a 200 that is not the server's word.
+TEST_F(Record, ATrialStatusTheServerMissedIsKeptAndSentAgain) {
+    Boot();
+    for (const WebReply& lost : {WebReply::Unreachable(), WebReply::WithStatus(200, "<html>")}) {
+        SCOPED_TRACE(lost.text);
+        const std::string code = lost.text.empty() ? "whip" : "ball";
+        Network::SetResponder([lost](const WebRequest&) { return lost; });
+        Player().UpdatingTrialData(code, "1");
+        WaitForServer();
+        Network::SetResponder({});
+        Reboot();
+        Player().GetTrialStatus();
+        WaitForServer();
+        const auto trial = std::ranges::find(Player().trialMode, code, &PlayerInfo::TrialMode::_TrialCode);
+        ASSERT_NE(trial, Player().trialMode.end());
+        EXPECT_EQ(trial->_TrialStatus, "1");
+    }
+    // Sent again, the server has them all.
+    Prefs::DeleteKey("trial_unsent");
+    Player().GetTrialStatus();
+    WaitForServer();
+    EXPECT_EQ(Player().trialStatus, "1,1");
 }
 
 TEST_F(Record, TheServerAcceptsItsReports) {
