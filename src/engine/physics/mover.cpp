@@ -24,9 +24,10 @@ void Mover::SwitchOn() {
 void Mover::SwitchOff() {
     if (slot < 0) return;
     NoteChange();  // the triggers among its colliders lose it too
-    while (!figures.empty()) {
-        figures.back()->MarkStale();
-        figures.back()->Leave();
+    while (firstFigure) {
+        Figure& last = moreFigures.empty() ? *firstFigure : *moreFigures.back();
+        last.MarkStale();
+        last.Leave();
     }
     lastMove = {};
     DrawBehind(0);
@@ -47,15 +48,23 @@ b2Body& Mover::Attach(Figure& figure) {
         definition.fixedRotation = true;
         solid = World::Get().solids.CreateBody(&definition);
     }
-    figures.push_back(&figure);
+    if (!firstFigure) {
+        firstFigure = &figure;
+    } else {
+        moreFigures.push_back(&figure);
+    }
     driven = false;
     return *solid;
 }
 
 void Mover::Detach(Figure& figure) {
-    std::erase(figures, &figure);
+    std::erase(moreFigures, &figure);
+    if (firstFigure == &figure) {
+        firstFigure = moreFigures.empty() ? nullptr : moreFigures.front();
+        if (firstFigure) moreFigures.erase(moreFigures.begin());
+    }
     driven = false;  // Box2D works the mass out afresh
-    if (figures.empty()) World::Get().solids.DestroyBody(std::exchange(solid, nullptr));
+    if (!firstFigure) World::Get().solids.DestroyBody(std::exchange(solid, nullptr));
 }
 
 void Mover::PlaceAt(Vec2 position) {
@@ -105,9 +114,9 @@ void Mover::EndStep() {
     // What stops a steered body answers the steering, and would throw it backwards if it were kept.
     if (!steered) body.velocity = FromBox2d(solid->GetLinearVelocity());
     if (const Vec2 position = FromBox2d(solid->GetPosition()); position != placed) {
-        for (Figure* figure : figures) figure->BeginCarry();
+        ForEachFigure([](Figure& figure) { figure.BeginCarry(); });
         MoveObjectTo(position);
-        for (Figure* figure : figures) figure->EndCarry(placed);
+        ForEachFigure([this](Figure& figure) { figure.EndCarry(placed); });
     }
 }
 

@@ -34,7 +34,7 @@ public:
         __builtin_prefetch(&body.velocity);
         __builtin_prefetch(solid);
         ::Prefetch(owner, 3);
-        if (!figures.empty()) __builtin_prefetch(figures.data());
+        ::Prefetch(firstFigure);
     }
     // Asks for what DrawBehind writes.
     void PrefetchOwner() const { ::Prefetch(owner); }
@@ -45,6 +45,13 @@ private:
     void ApplyDrag();
     void Drive();
     void MoveObjectTo(Vec2 position);
+    // In the order they were attached.
+    template <typename Visit>
+    void ForEachFigure(Visit visit) const {
+        if (!firstFigure) return;
+        visit(*firstFigure);
+        for (Figure* figure : moreFigures) visit(*figure);
+    }
     Vec2 Position() const;  // the body's
 
     // All that the passes before the step and between steps read fills the first cache line.
@@ -58,7 +65,9 @@ private:
     // What the Box2D body was last given, while `driven`.
     bool driven = false, drivenKinematic = false;
     float drivenMass = 0;
-    std::vector<Figure*> figures;  // the solid ones
+    // The solid ones. Most bodies have one, kept here so that a step reads no line of the heap for it.
+    Figure* firstFigure = nullptr;
+    std::vector<Figure*> moreFigures;
 
 public:
     int slot = -1;  // in the world's list, while it is switched on

@@ -1,6 +1,7 @@
 // How a sprite becomes polygons: stretched, sliced or tiled, and cut where it is partly filled.
 
 #include <array>
+#include <cmath>
 
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
@@ -18,7 +19,17 @@ using Polygon = std::vector<DrawList::Corner>;
 
 Vec2 Divided(Vec2 a, Vec2 b) { return {a.x / b.x, a.y / b.y}; }
 
-Vec2 WholePixels(Vec2 size) { return {std::max(std::round(size.x), 1.f), std::max(std::round(size.y), 1.f)}; }
+// Halves away from zero, as std::round, without the call into the maths library that it costs here for every sprite
+// drawn. A float this large or larger is whole already, as are infinities; one that is not a number stays so.
+float RoundedOff(float x) {
+    if (!(std::fabs(x) < 8388608.f)) return x;
+    const float whole = static_cast<float>(static_cast<int>(x));
+    const float rest = x - whole;  // exact
+    return rest >= 0.5f ? whole + 1 : rest <= -0.5f ? whole - 1 : whole;
+}
+
+// The sign of a zero is lost, which the least of one pixel hides.
+Vec2 WholePixels(Vec2 size) { return {std::max(RoundedOff(size.x), 1.f), std::max(RoundedOff(size.y), 1.f)}; }
 
 // The part of a convex polygon on the side of a line that `inward` points to.
 Polygon Cut(const Polygon& polygon, Vec2 onLine, Vec2 inward) {

@@ -89,7 +89,10 @@ public:
 
     // ---- Place. Under a canvas, world positions are screen pixels from the lower left.
 
-    Vec3 Position() const;
+    Vec3 Position() const {
+        if (!PlaceIsCurrent()) UpdatePlace();
+        return {world.origin, worldZ};
+    }
     void SetPosition(Vec3 position);
     void Translate(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
     Vec3 LocalPosition() const;
@@ -105,7 +108,10 @@ public:
     void SetScale(Vec3 scale);
     void SetScale(float scale) { SetScale(Vec3::All(scale)); }
     Vec2 WorldScale() const;
-    const Affine& LocalToWorld() const;
+    const Affine& LocalToWorld() const {
+        if (!PlaceIsCurrent()) UpdatePlace();
+        return world;
+    }
     // Changes whenever the world place may have, so that a follower can tell without comparing.
     unsigned PlaceVersion() const;
     void Watch(PlaceWatcher& watcher);
@@ -194,6 +200,11 @@ private:
     // `flat` when the place in the plane may have changed too, not only the depth.
     void MarkMoved(bool flat = true);
     void UpdatePlace() const;
+    // The world place needs no working out: the check that UpdatePlace begins with, kept inline for the crowd's walks,
+    // which ask it of every member and nearly always find it so.
+    bool PlaceIsCurrent() const {
+        return !moved && (!follows || (!parent->moved && !parent->follows && parentVersion == parent->placeVersion));
+    }
     // After a watcher joined it or it joined a new parent.
     void NoteWatchedBelow() const;
     // After `child` joined its children.

@@ -76,19 +76,9 @@ Vec2 Object::AnchorPoint() const {
     return bounds.min + bounds.Size() * (rect.anchorMin + (rect.anchorMax - rect.anchorMin) * rect.pivot);
 }
 
-const Affine& Object::LocalToWorld() const {
-    UpdatePlace();
-    return world;
-}
-
 unsigned Object::PlaceVersion() const {
     UpdatePlace();
     return placeVersion;
-}
-
-Vec3 Object::Position() const {
-    UpdatePlace();
-    return {world.origin, worldZ};
 }
 
 void Object::SetPosition(Vec3 position) {

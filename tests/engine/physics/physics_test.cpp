@@ -136,6 +136,41 @@ TEST_F(PhysicsTest, AWallStopsABodyAndResizingIsNoNewContact) {
     EXPECT_EQ(crab->Position(), Vec3(7, 0, 0.25f));
 }
 
+// A body with two solid colliders carries whichever are left as either goes and comes back, in any order.
+TEST_F(PhysicsTest, ABodyCarriesItsCollidersAsTheyGoAndComeBack) {
+    LoadScene(R"(
+- {name: Crab, Body: {velocity: [10, 0]}, BoxCollider: {size: [0.2, 0.2]}, CircleCollider: {radius: 0.5}}
+)");
+    const Ref<Object> crab = FindObject("Crab");
+    const Ref<Collider> box = crab->Get<BoxCollider>();
+    const Ref<Collider> circle = crab->Get<CircleCollider>();
+    const auto foundAt = [&](float dx) { return Names(Physics::OverlapCircle({crab->Position().x + dx, 0}, 0.01f)); };
+    Step(2);
+    EXPECT_EQ(foundAt(0), (Words{"Crab", "Crab"}));
+    EXPECT_EQ(foundAt(0.4f), Words{"Crab"});
+    box->SetEnabled(false);  // the first one goes: the circle alone moves on
+    Step(2);
+    EXPECT_NEAR(crab->Position().x, 0.8f, 0.001f);
+    EXPECT_EQ(foundAt(0), Words{"Crab"});
+    EXPECT_EQ(foundAt(0.4f), Words{"Crab"});
+    box->SetEnabled(true);
+    circle->SetEnabled(false);  // now the box alone
+    Step(2);
+    EXPECT_NEAR(crab->Position().x, 1.2f, 0.001f);
+    EXPECT_EQ(foundAt(0), Words{"Crab"});
+    EXPECT_EQ(foundAt(0.4f), Words{});
+    circle->SetEnabled(true);
+    Step(2);
+    EXPECT_EQ(foundAt(0), (Words{"Crab", "Crab"}));
+    EXPECT_EQ(foundAt(0.4f), Words{"Crab"});
+    crab->SetActive(false);
+    Step();
+    EXPECT_EQ(Names(Physics::OverlapCircle({0, 0}, 10)), Words{});
+    crab->SetActive(true);
+    Step();
+    EXPECT_EQ(foundAt(0), (Words{"Crab", "Crab"}));
+}
+
 TEST_F(PhysicsTest, AChildsColliderReportsToTheBodyAndNeverMeetsIt) {
     LoadScene(R"(
 - name: Hero
