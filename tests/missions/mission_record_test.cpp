@@ -1,4 +1,6 @@
 #include "engine/net/network.h"
+#include "engine/storage/json.h"
+#include "engine/text/dates.h"
 #include "missions/board/achievement_manager.h"
 #include "missions/countdown_text.h"
 #include "missions/missions_test.h"
@@ -136,6 +138,24 @@ TEST_F(MissionRecordTest, ChangesMadeOfflineReachTheServerWithTheNextStart) {
     const Record saved = OnServer();
     EXPECT_EQ(saved._dailyProgress, "0,0,0,0,45,0,0,0,0,0");
     EXPECT_EQ(saved._dailyRewardClaim, "1,0,0,0,0");
+}
+
+// The server's time arrives, and the save's answer is a 200 that does not come from the server.
+TEST_F(MissionRecordTest, ASaveAnsweredWithWhatIsNotTheServersWordIsSentAgain) {
+    BootWith({._dailyProgress = "0,0,120"});
+    for (const char* spoilt : {"<html>", ""}) {
+        Network::SetResponder([spoilt](const WebRequest& request) {
+            if (!request.url.ends_with("get_time")) return WebReply::WithStatus(200, spoilt);
+            return WebReply::WithStatus(200, Json::Object().Set("i_time_now", DateTime::Now().ToUnix()).ToText());
+        });
+        Missions().CheckMissionProgress(Tasks::Energy, 15);
+        Play(0.5f);
+        Network::SetResponder({});
+    }
+    EXPECT_EQ(OnServer()._dailyProgress, "0,0,120");
+    RebootAfter(0);
+    EXPECT_EQ(Daily(4), 30);
+    EXPECT_EQ(OnServer()._dailyProgress, "0,0,120,0,30,0,0,0,0,0");
 }
 
 TEST_F(MissionRecordTest, ASaveDuringTheLoadWaitsAndKeepsTheStoredProgress) {

@@ -3,6 +3,7 @@
 
 #include "core/actions.h"
 #include "core/debug_logger.h"
+#include "core/net/common_web_request.h"
 #include "core/net/config.h"
 #include "core/record/player_info.h"
 #include "engine/net/http.h"
@@ -283,7 +284,8 @@ Routine MissionManager::SaveRequest(std::string unsent) {
                                                          {"uid", player->uid},
                                                          {"ach", sent},
                                                          {"sig", player->Signature()}}});
-    if (reply.Ok()) {
+    // A 200 that is not the server's word may come from a server that never saw the save: it stays unsent.
+    if (CommonWebRequest::Took(reply)) {
         DebugLogger::Log("Save Achieve to API Success: " + reply.text);
         serverCopy = sent;
         if (Prefs::GetString(kUnsentKey) == unsent) {
@@ -293,6 +295,7 @@ Routine MissionManager::SaveRequest(std::string unsent) {
             Prefs::SetString(kUnsentKey, later.Set("over", PlayerInfo::GetMd5Hash(sent)).ToText());
         }
     } else {
-        DebugLogger::Error("Save Achieve to API Error: " + reply.error);
+        DebugLogger::Error("Save Achieve to API Error: " +
+                           OrDefault(reply.error, "the reply is not the server's word"));
     }
 }
