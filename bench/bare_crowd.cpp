@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "crowd_window.h"
+
 namespace {
 
 constexpr float kStep = 1.f / 50;  // the game's physics step
@@ -48,10 +50,20 @@ struct Crowd {
 
 void BareCrowd(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
-    for (int i = 0; i < 200; ++i) crowd.Step();  // until the crowd has closed in
-    for (auto _ : state) crowd.Step();
+    for (int i = 0; i < crowd_window::kClosingInFrames; ++i) crowd.Step();
+    double contacts = 0;
+    for (auto _ : state) {
+        crowd.Step();
+        contacts += crowd.world.GetContactCount();
+    }
+    state.counters["contacts"] = benchmark::Counter(contacts, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace
 
-BENCHMARK(BareCrowd)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareCrowd)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(crowd_window::kTimedFrames);

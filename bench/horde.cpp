@@ -16,11 +16,13 @@
 #include "combat/enemies/enemy.h"
 #include "combat/pickups/pickable.h"
 #include "combat/pickups/simple_pickups.h"
+#include "crowd_window.h"
 #include "engine/base/log.h"
 #include "engine/data/assets.h"
 #include "engine/motion/animator.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/world.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/find.h"
@@ -76,7 +78,7 @@ public:
             enemy->object->SetPosition(Spiral(i, 1.1f, 60));
         }
         TopUpGems();
-        for (int i = 0; i < 150; ++i) Frame();  // until the crowd has closed in
+        for (int i = 0; i < crowd_window::kClosingInFrames; ++i) Frame();
         if (const char* picture = std::getenv("WILDMARCH_BENCH_SHOT")) {
             Renderer::SavePicture(picture + std::to_string(enemies) + ".png");
             std::fprintf(
@@ -139,16 +141,25 @@ private:
 void HordeFrame(benchmark::State& state) {
     Horde horde(static_cast<int>(state.range(0)));
     int frames = 0;
+    double contacts = 0;
     for (auto _ : state) {
         horde.Frame();
+        contacts += physics::World::Get().solids.GetContactCount();
         if (++frames % 50 == 0) {
             state.PauseTiming();
             horde.TopUpGems();
             state.ResumeTiming();
         }
     }
+    state.counters["contacts"] = benchmark::Counter(contacts, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace
 
-BENCHMARK(HordeFrame)->Name("Horde")->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(HordeFrame)
+    ->Name("Horde")
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(crowd_window::kTimedFrames);
