@@ -71,6 +71,14 @@ TEST_F(LevelUpTest, GemsThatRanOutSpendTheRefreshAndShowTheNotice) {
     WaitForText("Not enough gems");
     EXPECT_EQ(Player().playerGems, 49);
     EXPECT_EQ(Prefs::GetInt(RunPrefs::kRefreshCount), 0);
+
+    // Nothing refreshes this offer any more, and the buttons no longer look as if they would.
+    Tap("OK");
+    Play(2);
+    for (const char* button : {"RefreshAd", "RefreshGems"}) {
+        EXPECT_FALSE(UiProbe::Find(button).IsReachable()) << button;
+    }
+    EXPECT_TRUE(UiProbe::Find("Card1").IsReachable());
 }
 
 TEST_F(LevelUpTest, AUsedUpPoolOffersTwoPickups) {

@@ -61,6 +61,8 @@ void PanelLevelUp::ButtonRandomSkill(int num) {
     if (std::exchange(onSkilRandom, true)) return;
     if (onDev) refreshCount = kRefreshesPerRun;
     if (refreshCount <= 0) return;
+    // Until they are checked again they do nothing, even after a failed payment, so they stop looking as if they would.
+    for (const RefreshButton paid : {kForAd, kForGems}) buttonRefresh.at(paid)->SetInteractable(false);
 
     PlayEffect("SFXButton");
     if (refreshCount == kRefreshesPerRun) {
