@@ -7,6 +7,7 @@
 #include "core/record/player_info.h"
 #include "engine/net/http.h"
 #include "engine/storage/json.h"
+#include "engine/storage/prefs.h"
 #include "engine/text/md5.h"
 #include "engine/text/strings.h"
 #include "missions/events/data_event_list_manager.h"
@@ -100,9 +101,15 @@ void MapModeManager::GetStageStatusResult(const Json& reply) {
     RebuildFromSummary(reply["tsg"].AsInt());
     const bool normalBehind = CatchUpWithUnsent(GlobalEnum::StageMode::NormalMode);
     const bool extremeBehind = CatchUpWithUnsent(GlobalEnum::StageMode::ExtremeMode);
-    GenerateFieldString();
+    BuildKillStrings();
     GenerateStageRewardFieldString();
-    SaveStageStatusJSON();
+    // A summary that ends elsewhere than the device's opens the conflict screen: until the player has chosen, the
+    // device keeps its own progress, lest a summary that lost it take its place.
+    if (lastStage == Prefs::GetInt(StagePrefs::kLastStage, 1)) {
+        KeepServerSummary();
+    } else {
+        DebugLogger::Log("Stage progress of the server kept aside until the player chooses");
+    }
     // Before the player's record is read there is no id to send with: the next recording sends the whole strings.
     if (PlayerInfo::instance->player_id != loadingPlayer) return;
     if (normalBehind) {
