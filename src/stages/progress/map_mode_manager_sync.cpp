@@ -1,6 +1,8 @@
 // The progress on the server. The log shows "***" for the device id and the signatures, which would log the player in.
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/debug_logger.h"
 #include "core/net/common_web_request.h"
 #include "core/net/config.h"
@@ -17,10 +19,21 @@ namespace {
 
 constexpr float kLoadTimeout = 3;  // seconds
 
+// Empty, or a whole number for each stage.
+bool IsStageList(const Json& value) {
+    if (value.IsArray() || value.IsObject()) return false;
+    if (value.AsString().empty()) return true;
+    return std::ranges::all_of(Split(value.AsString()),
+                               [](const std::string& field) { return TryParseInt(field).has_value(); });
+}
+
 bool IsSummary(const Json& reply) {
     if (reply["msg"].AsString() != "200") return false;
     for (const char* number : {"tsg", "lsg", "sts", "lse", "stm"}) {
         if (!TryParseInt(reply[number].AsString())) return false;
+    }
+    for (const char* list : {"kil", "cwd", "ktm", "ctm"}) {
+        if (!IsStageList(reply[list])) return false;
     }
     return true;
 }

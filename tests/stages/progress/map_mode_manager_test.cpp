@@ -214,3 +214,24 @@ TEST_F(StageProgressStore, AConflictingSummaryReachesTheDeviceOnlyWhenChosen) {
     EXPECT_EQ(Each(&StageStatus::status), (Numbers{3, 3, 3, 2, 0}));
     EXPECT_EQ(Each(&StageStatus::rewardCount), (Numbers{0, 0, 0, 0, 0}));
 }
+
+// A summary whose lists are of the wrong kind stands for nothing: the device keeps its kills and claimed boxes.
+TEST_F(StageProgressStore, ASummaryWithSpoiltListsIsRefused) {
+    const auto spoilt = [](const char* member, Json value) {
+        Json reply = Json::Parse(Summary(2, 1, "2,0,0,0,0"));
+        reply.Set("kil", "40,0,0,0,0");
+        reply.Set(member, std::move(value));
+        return reply.ToText();
+    };
+    // The last is sound, and says the same as the device.
+    for (const std::string& reply : {spoilt("kil", Json::Array()), spoilt("cwd", Json::Object()), spoilt("cwd", "x"),
+                                     spoilt("kil", "40,0,0,0,0")}) {
+        Boot(Summary(1, 1));
+        map->UpdateStageReward(0, 2, StageMode::NormalMode);
+        map->UpdateAndSaveStageStatus(1, 40, StageStatus::kCleared);
+        Play(1);  // the server takes the saves
+        Boot(reply);
+        EXPECT_EQ(Each(&StageStatus::kill), (Numbers{40, 0, 0, 0, 0})) << reply;
+        EXPECT_EQ(Each(&StageStatus::rewardCount), (Numbers{2, 0, 0, 0, 0})) << reply;
+    }
+}
