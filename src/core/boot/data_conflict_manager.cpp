@@ -111,14 +111,7 @@ void DataConflictManager::ChooseLocal() {
 }
 
 void DataConflictManager::ChooseAPI() {
-    const Ref<MapModeManager> map = Find<MapModeManager>();
-    Prefs::SetInt(StagePrefs::kLastStage, map->lastStage);
-    Prefs::SetInt(StagePrefs::kLastStatus, map->lastStatus);
-    Prefs::SetString(StagePrefs::kKillData, map->killDataString);
-    // Keeping the device's save at a later conflict rebuilds extreme play from these.
-    Prefs::SetInt(StagePrefs::kLastStageExtreme, map->ex_lastStage);
-    Prefs::SetInt(StagePrefs::kLastStatusExtreme, map->ex_lastStatus);
-    Prefs::SetString(StagePrefs::kKillDataExtreme, map->ex_killDataString);
+    Find<MapModeManager>()->KeepServerSummary();
     LoadDataAPI::instance->ConvertToPlayerData();
     SceneController::instance->CloseScene(SceneName::dataCon);
     RefreshOpenMenu();

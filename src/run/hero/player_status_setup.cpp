@@ -80,6 +80,8 @@ Routine PlayerStatus::FinishCharacterChange() {
 }
 
 void PlayerStatus::GetEquipmentUsed() {
+    if (!playerDetail) return DebugLogger::Log("Player Detail is not found");
+    if (!playerInfo) return DebugLogger::Log("Player Info is not found");
     for (const auto& item : playerInfo->equipmentInventory) {
         if (item->isUsed != 1) continue;
         if (const auto info = playerInfo->GetEquipmentInfo(item->eqId)) AddEquipmentBonus(*item, info);

@@ -137,11 +137,21 @@ void MapModeManager::ReadStageText() {
     statusStage = *status;
 }
 
+// The summary then is the device's own: the last stages that it recorded, and the kills of its file.
 void MapModeManager::FallBackOnDevice() {
     LoadStageStatusJSON();
-    if (!stageStatus.empty()) return;
-    NewLocalStage();
-    startedBlind = true;
+    if (stageStatus.empty()) {
+        NewLocalStage();
+        startedBlind = true;
+        return;
+    }
+    for (const StageMode mode : {StageMode::NormalMode, StageMode::ExtremeMode}) {
+        const Track& track = TrackOf(mode);
+        const int last = std::clamp(Prefs::GetInt(track.lastStageKey, 1), 1, StageCount());
+        this->*track.lastStage = last;
+        this->*track.lastStatus = (*stageStatus[last - 1]).*track.status;
+    }
+    BuildKillStrings();
 }
 
 void MapModeManager::NewLocalStage() {
@@ -156,9 +166,12 @@ void MapModeManager::SetStageStatusAfterConflict() {
     load.Stop();  // a late reply would undo the player's choice
     lastStatus = Prefs::GetInt(StagePrefs::kLastStatus, StageStatus::kNew);
     ex_lastStatus = Prefs::GetInt(StagePrefs::kLastStatusExtreme, StageStatus::kNew);
+    // The server's summary has replaced the kills in memory and in the preferences: the device's are in its file.
     if (!deviceStatus.empty()) {
         stageRewardString = JoinField(deviceStatus, &StageStatus::rewardCount);
         ex_stageRewardString = JoinField(deviceStatus, &StageStatus::exMode_RewardCount);
+        killDataString = JoinField(deviceStatus, &StageStatus::kill);
+        ex_killDataString = JoinField(deviceStatus, &StageStatus::exMode_Kill);
     }
     RebuildFromSummary(StageCount());
     DebugLogger::Log("QQQ: Clondl " + stageRewardString);
@@ -170,6 +183,16 @@ void MapModeManager::SetStageStatusAfterConflict() {
     StartTask(SaveStageStatusAPI(lastStage, lastStatus));
     MarkUnsent(StageMode::ExtremeMode);
     StartTask(SaveExtremeStageStatusAPI(ex_lastStage, ex_lastStatus));
+}
+
+void MapModeManager::KeepServerSummary() {
+    SaveStageStatusJSON();
+    Prefs::SetInt(StagePrefs::kLastStage, lastStage);
+    Prefs::SetInt(StagePrefs::kLastStatus, lastStatus);
+    Prefs::SetString(StagePrefs::kKillData, killDataString);
+    Prefs::SetInt(StagePrefs::kLastStageExtreme, ex_lastStage);
+    Prefs::SetInt(StagePrefs::kLastStatusExtreme, ex_lastStatus);
+    Prefs::SetString(StagePrefs::kKillDataExtreme, ex_killDataString);
 }
 
 void MapModeManager::RebuildFromSummary(int stagesThatMayOpen) {
@@ -295,9 +318,13 @@ void MapModeManager::UpdateChallengeRewardLocal(int localStatus) {
 
 // ---- The comma strings
 
-void MapModeManager::GenerateFieldString() {
+void MapModeManager::BuildKillStrings() {
     killDataString = JoinField(stageStatus, &StageStatus::kill);
     ex_killDataString = JoinField(stageStatus, &StageStatus::exMode_Kill);
+}
+
+void MapModeManager::GenerateFieldString() {
+    BuildKillStrings();
     Prefs::SetString(StagePrefs::kKillData, killDataString);
     Prefs::SetString(StagePrefs::kKillDataExtreme, ex_killDataString);
 }

@@ -60,6 +60,8 @@ public:
     bool IsLoading() const { return load.IsRunning(); }
     // The player keeps the device's save: rebuilds the list around the last stages and kills that the caller has set.
     void SetStageStatusAfterConflict();
+    // The server's summary, now in the list, becomes the device's: its files, last stages and kills.
+    void KeepServerSummary();
     void NewLocalStage();
 
     // Records a stage in the current `stageMode`, saves and sends it. A cleared stage opens the next.
@@ -97,6 +99,7 @@ private:
     void SaveStageStatus(int stage, int status, GlobalEnum::StageMode mode);
     void CheckNextStageAvailability(int stagePlayed, GlobalEnum::StageMode mode);
     void GenerateFieldString();
+    void BuildKillStrings();  // without the preferences
     void GenerateThresholdFieldString();
     void GenerateStageRewardFieldString();
     void RebuildFromSummary(int stagesThatMayOpen);

@@ -1,12 +1,15 @@
 // The progress on the server. The log shows "***" for the device id and the signatures, which would log the player in.
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/debug_logger.h"
 #include "core/net/common_web_request.h"
 #include "core/net/config.h"
 #include "core/record/player_info.h"
 #include "engine/net/http.h"
 #include "engine/storage/json.h"
+#include "engine/storage/prefs.h"
 #include "engine/text/md5.h"
 #include "engine/text/strings.h"
 #include "missions/events/data_event_list_manager.h"
@@ -16,10 +19,21 @@ namespace {
 
 constexpr float kLoadTimeout = 3;  // seconds
 
+// Empty, or a whole number for each stage.
+bool IsStageList(const Json& value) {
+    if (value.IsArray() || value.IsObject()) return false;
+    if (value.AsString().empty()) return true;
+    return std::ranges::all_of(Split(value.AsString()),
+                               [](const std::string& field) { return TryParseInt(field).has_value(); });
+}
+
 bool IsSummary(const Json& reply) {
     if (reply["msg"].AsString() != "200") return false;
     for (const char* number : {"tsg", "lsg", "sts", "lse", "stm"}) {
         if (!TryParseInt(reply[number].AsString())) return false;
+    }
+    for (const char* list : {"kil", "cwd", "ktm", "ctm"}) {
+        if (!IsStageList(reply[list])) return false;
     }
     return true;
 }
@@ -100,9 +114,15 @@ void MapModeManager::GetStageStatusResult(const Json& reply) {
     RebuildFromSummary(reply["tsg"].AsInt());
     const bool normalBehind = CatchUpWithUnsent(GlobalEnum::StageMode::NormalMode);
     const bool extremeBehind = CatchUpWithUnsent(GlobalEnum::StageMode::ExtremeMode);
-    GenerateFieldString();
+    BuildKillStrings();
     GenerateStageRewardFieldString();
-    SaveStageStatusJSON();
+    // A summary that ends elsewhere than the device's opens the conflict screen: until the player has chosen, the
+    // device keeps its own progress, lest a summary that lost it take its place.
+    if (lastStage == Prefs::GetInt(StagePrefs::kLastStage, 1)) {
+        KeepServerSummary();
+    } else {
+        DebugLogger::Log("Stage progress of the server kept aside until the player chooses");
+    }
     // Before the player's record is read there is no id to send with: the next recording sends the whole strings.
     if (PlayerInfo::instance->player_id != loadingPlayer) return;
     if (normalBehind) {

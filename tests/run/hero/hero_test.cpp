@@ -64,6 +64,11 @@ TEST_F(HeroTest, TotalsFollowTheCharactersLevelAndItsEquipment) {
     EXPECT_EQ(info->equipmentId, "eq_weapon_whip");
     EXPECT_FLOAT_EQ(Stats()._charAtk, (Stats()._baseAtk + flat + info->baseAttack + 44 * 12) * (modifier + 0.2f));
     EXPECT_EQ(Stats()._charDef, defense);
+
+    // A hero without its stat model adds nothing, and says so.
+    Hero().playerDetail = {};
+    Hero().GetEquipmentUsed();
+    EXPECT_TRUE(Logged("Player Detail is not found"));
 }
 
 TEST_F(HeroTest, EveryCostumeOfEveryCharacterIsShownWithTheWeaponInHand) {

@@ -168,3 +168,70 @@ TEST_F(StageProgressStore, ADamagedFileStartsFreshAndLeavesTheServerAlone) {
 }
 
 }  // namespace
+
+// The server's copy is out of reach, so the device's file and its own last stages stand for the progress.
+TEST_F(StageProgressStore, WithTheServerOutOfReachTheDevicesLastStagesHold) {
+    Boot(Summary(3, 2));
+    map->UpdateAndSaveStageStatus(3, 25, StageStatus::kCleared);
+    map->stageMode = StageMode::ExtremeMode;
+    map->UpdateAndSaveStageStatus(1, 9, StageStatus::kCleared);
+    for (const std::string& refused : {std::string(kUnreachable), std::string(R"({"msg":"500"})")}) {
+        Boot(refused);
+        EXPECT_EQ(map->lastStage, 4) << refused;
+        EXPECT_EQ(map->lastStatus, StageStatus::kNew) << refused;
+        EXPECT_EQ(map->ex_lastStage, 2) << refused;
+        EXPECT_EQ(map->killDataString, "0,0,25,0,0") << refused;
+        EXPECT_EQ(map->ex_killDataString, "9,0,0,0,0") << refused;
+    }
+}
+
+// The server's summary has lost the kills, and the player keeps the device's progress.
+TEST_F(StageProgressStore, KeepingTheDeviceKeepsItsKills) {
+    Boot(Summary(1, 1));
+    map->UpdateAndSaveStageStatus(1, 40, StageStatus::kCleared);
+    Boot(Summary(1, 3));
+    KeepDevice(2);
+    EXPECT_EQ(Each(&StageStatus::kill), (Numbers{40, 0, 0, 0, 0}));
+    EXPECT_EQ(SentTo("/score/saves").at(0).Field("kil"), "40,0,0,0,0");
+}
+
+// The server answers with a summary that has lost the device's progress, and the game is closed on the conflict
+// screen: the device's file must still hold its progress. Keeping the server's summary then makes it the device's.
+TEST_F(StageProgressStore, AConflictingSummaryReachesTheDeviceOnlyWhenChosen) {
+    Boot(Summary(1, 1));
+    map->UpdateStageReward(0, 2, StageMode::NormalMode);
+    map->UpdateAndSaveStageStatus(1, 40, StageStatus::kCleared);
+    Boot(Summary(1, 1));
+    Boot(kUnreachable);
+    EXPECT_EQ(Each(&StageStatus::status), (Numbers{3, 1, 0, 0, 0}));
+    EXPECT_EQ(Each(&StageStatus::rewardCount), (Numbers{2, 0, 0, 0, 0}));
+    EXPECT_EQ(Each(&StageStatus::kill), (Numbers{40, 0, 0, 0, 0}));
+
+    Boot(Summary(4, 2));
+    map->KeepServerSummary();
+    Boot(kUnreachable);
+    EXPECT_EQ(map->lastStage, 4);
+    EXPECT_EQ(Each(&StageStatus::status), (Numbers{3, 3, 3, 2, 0}));
+    EXPECT_EQ(Each(&StageStatus::rewardCount), (Numbers{0, 0, 0, 0, 0}));
+}
+
+// A summary whose lists are of the wrong kind stands for nothing: the device keeps its kills and claimed boxes.
+TEST_F(StageProgressStore, ASummaryWithSpoiltListsIsRefused) {
+    const auto spoilt = [](const char* member, Json value) {
+        Json reply = Json::Parse(Summary(2, 1, "2,0,0,0,0"));
+        reply.Set("kil", "40,0,0,0,0");
+        reply.Set(member, std::move(value));
+        return reply.ToText();
+    };
+    // The last is sound, and says the same as the device.
+    for (const std::string& reply : {spoilt("kil", Json::Array()), spoilt("cwd", Json::Object()), spoilt("cwd", "x"),
+                                     spoilt("kil", "40,0,0,0,0")}) {
+        Boot(Summary(1, 1));
+        map->UpdateStageReward(0, 2, StageMode::NormalMode);
+        map->UpdateAndSaveStageStatus(1, 40, StageStatus::kCleared);
+        Play(1);  // the server takes the saves
+        Boot(reply);
+        EXPECT_EQ(Each(&StageStatus::kill), (Numbers{40, 0, 0, 0, 0})) << reply;
+        EXPECT_EQ(Each(&StageStatus::rewardCount), (Numbers{2, 0, 0, 0, 0})) << reply;
+    }
+}
