@@ -240,4 +240,82 @@ TEST_F(EnemyTest, TheGoonJumpsOnTheHeroOnceItIsNearlyBeaten) {
     EXPECT_NEAR(goon->Position().y, HeroPlace().y + 2, 0.5f);
 }
 
+// The shapes and limits of the ranged attacks, on the enemies that use them.
+TEST_F(EnemyTest, RingsRocketsStrikesAndSummonsKeepTheirShapesAndLimits) {
+    StartField();
+    const auto active = []<class T>(std::vector<Ref<T>> all) {
+        std::erase_if(all, [](const Ref<T>& one) { return !one->object->IsActive(); });
+        return all;
+    };
+    const auto still = [](const std::string& name, Vec2 offset) {
+        const Ref<Enemy> enemy = Place(name, offset);
+        enemy->enemyStats.speed = 0;
+        return enemy;
+    };
+    // Each part on its own, with a hero that lives through them all.
+    const auto clear = [this](Ref<Enemy> enemy) {
+        enemy->EnemyDeath();
+        for (const Ref<HarmingObject> hazard : FindAll<HarmingObject>()) hazard->DisableTime();
+        PlayFrames();
+    };
+
+    // An even ring of eight on the first frame, the first to the right.
+    const Ref<Enemy> ring = still("advanced_sharknado", {0, 30});
+    PlayFrames();
+    std::vector<float> angles;
+    for (const Ref<Projectiles> shot : active(FindAll<Projectiles>())) {
+        angles.push_back(std::fmod(shot->rb->velocity.Angle() + 360, 360));
+    }
+    std::ranges::sort(angles);
+    ASSERT_EQ(angles.size(), 8u);
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(angles[i], 45 * i, 0.1f);
+    clear(ring);
+
+    // One rocket from each muzzle, turning a second after one another.
+    const Ref<Enemy> krabot = still("boss_krabot", {30, 0});
+    PlayFrames();
+    std::vector<float> falls;
+    for (const Ref<KrabotRocket> rocket : active(FindAll<KrabotRocket>())) falls.push_back(rocket->timeToFall);
+    std::ranges::sort(falls);
+    ASSERT_EQ(falls.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(falls[i], 1.5f + i, 0.05f);
+    clear(krabot);
+
+    // Six strikes at two thirds of the radius around the hero, the first straight above.
+    const Ref<Enemy> chief = still("tribe_chief", {-30, 0});
+    LightningStrikeAttack& lightning = chief.As<TribeChief>()->lightningStrikeAttack;
+    lightning.StartAttack(*chief);
+    const auto strikes = active(FindAll<LightningStrike>());
+    ASSERT_EQ(strikes.size(), 6u);
+    const float radius = lightning.lightningRadius / 1.5f;
+    for (const Ref<LightningStrike> strike : strikes) {
+        EXPECT_NEAR(Distance(strike->object->Position().XY(), HeroPlace()), radius, 0.01f);
+    }
+    EXPECT_NEAR(strikes.front()->object->Position().x, HeroPlace().x, 0.01f);
+    EXPECT_GT(strikes.front()->object->Position().y, HeroPlace().y);
+    clear(chief);
+
+    // Summoners share one list, and fill it only up to their own limit.
+    for (int i = 0; i < 5; ++i) Spawner().Summon(*Kind("basic_tadpole"), {-40, 40});
+    const Ref<Enemy> king = still("king_tadpole", {0, -30});
+    const int limit = king.As<SummonerEnemy>()->attackPattern.maxSummon;
+    ASSERT_GT(limit, 5);
+    ASSERT_TRUE(PlayUntil([] { return Spawner().specialSummonEnemy.size() > 5; }, 10));
+    Play(11);
+    EXPECT_EQ(Spawner().specialSummonEnemy.size(), static_cast<std::size_t>(limit));
+    EXPECT_EQ(Spawner().currentEnemyOnWorld, 1) << "summons are not counted";
+}
+
+TEST_F(EnemyTest, ASentryHoldsItsFireWhileTheHeroIsFifteenAway) {
+    StartField();
+    const Ref<Enemy> sentry = Place("basic_garden_eel", {15.2f, 0});
+    sentry->enemyStats.speed = 0;
+    const auto shots = [] {
+        return std::ranges::count_if(FindAll<Projectiles>(), [](const auto& shot) { return shot->object->IsActive(); });
+    };
+    EXPECT_FALSE(PlayUntil([&] { return shots() > 0; }, 20));
+    sentry->object->SetPosition(HeroPlace() + Vec2(14.5f, 0));
+    EXPECT_TRUE(PlayUntil([&] { return shots() > 0; }, 40));
+}
+
 }  // namespace
