@@ -6,8 +6,10 @@
 #include "combat/pickups/pickable_pot.h"
 #include "combat/pickups/simple_pickups.h"
 #include "combat/pickups/threshold_draw.h"
+#include "core/scene_names.h"
 #include "engine/physics/body.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "skills/offers/skill_level_up.h"
 
 namespace {
@@ -32,6 +34,22 @@ TEST_F(PickupTest, TheNetPullsInNearGemsAndAMagnetAllOfThem) {
     Play(1.5f);
     EXPECT_FALSE(far->IsActive());
     EXPECT_EQ(Hero().GetPlayerEXP(), 4);
+}
+
+// The hero stands on it the whole time: the touch that lasts takes it once the level-up is over.
+TEST_F(PickupTest, AGemTouchedDuringALevelUpIsTakenWhenItIsOver) {
+    StartField();
+    Scenes::LoadText(SceneName::levelUp, "[]");
+    PlayFrames();
+    const Ref<Object> gem = Drop("exp_point1", {0.3f, 0});
+    Play(1);
+    EXPECT_TRUE(gem->IsActive());
+    EXPECT_EQ(Hero().GetPlayerEXP(), 0);
+
+    Scenes::Close(SceneName::levelUp);
+    Play(0.5f);
+    EXPECT_FALSE(gem->IsActive());
+    EXPECT_EQ(Hero().GetPlayerEXP(), 2);
 }
 
 TEST_F(PickupTest, ACoinsOwnValueLastsForOneUse) {
