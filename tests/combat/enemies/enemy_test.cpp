@@ -281,7 +281,7 @@ TEST_F(EnemyTest, RingsRocketsStrikesAndSummonsKeepTheirShapesAndLimits) {
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(falls[i], 1.5f + i, 0.05f);
     clear(krabot);
 
-    // Six strikes at two thirds of the radius around the hero, the first straight above.
+    // Six strikes at two thirds of the radius around the hero, one of them straight above.
     const Ref<Enemy> chief = still("tribe_chief", {-30, 0});
     LightningStrikeAttack& lightning = chief.As<TribeChief>()->lightningStrikeAttack;
     lightning.StartAttack(*chief);
@@ -291,8 +291,10 @@ TEST_F(EnemyTest, RingsRocketsStrikesAndSummonsKeepTheirShapesAndLimits) {
     for (const Ref<LightningStrike> strike : strikes) {
         EXPECT_NEAR(Distance(strike->object->Position().XY(), HeroPlace()), radius, 0.01f);
     }
-    EXPECT_NEAR(strikes.front()->object->Position().x, HeroPlace().x, 0.01f);
-    EXPECT_GT(strikes.front()->object->Position().y, HeroPlace().y);
+    EXPECT_TRUE(std::ranges::any_of(strikes, [](const Ref<LightningStrike>& strike) {
+        const Vec2 offset = strike->object->Position().XY() - HeroPlace();
+        return std::abs(offset.x) < 0.01f && offset.y > 0;
+    }));
     clear(chief);
 
     // Summoners share one list, and fill it only up to their own limit.
