@@ -320,4 +320,26 @@ TEST_F(EnemyTest, ASentryHoldsItsFireWhileTheHeroIsFifteenAway) {
     EXPECT_TRUE(PlayUntil([&] { return shots() > 0; }, 40));
 }
 
+TEST_F(EnemyTest, ABurstRestsThenShootsHalfASecondApart) {
+    StartField();
+    const Ref<Enemy> chief = Place("tribe_chief", {0, 30});
+    chief->enemyStats.speed = 0;
+    SequenceShoot burst = chief.As<TribeChief>()->bulletAttackPattern;
+    burst.projectileQty = 3;
+    burst.fireCooldown = 1;
+    std::vector<float> shots;
+    int fired = 0;
+    for (int frame = 1; frame <= 4.2f * 60; ++frame) {
+        PlayFrames();
+        burst.UpdateAttack(*chief);
+        const int now = static_cast<int>(
+            std::ranges::count_if(FindAll<Projectiles>(), [](const auto& shot) { return shot->object->IsActive(); }));
+        if (now > fired) shots.push_back(static_cast<float>(frame) / 60);
+        fired = now;
+    }
+    ASSERT_EQ(shots.size(), 4u);
+    const float expected[] = {1.5f, 2, 2.5f, 4};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(shots[i], expected[i], 0.05f) << i;
+}
+
 }  // namespace
