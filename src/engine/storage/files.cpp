@@ -251,7 +251,7 @@ private:
 Writer writer;
 
 // Nothing is left in flight once the game has quit, nor once the engine has stopped, which forgets the failures too.
-const PhaseHook finishAtQuit(Phase::Quit, [] { writer.Finish(); }, 90);
+const PhaseHook finishAtQuit(Phase::Quit, Files::FinishWrites, 90);
 const PhaseHook finishAtShutdown(Phase::Shutdown, [] { writer.Forget(); }, -100);
 
 // Readies the file's folder. False when the file holds those bytes already.
@@ -314,6 +314,8 @@ void Files::WriteInBackground(const std::string& path, std::string bytes) {
 }
 
 bool Files::BackgroundWriteFailed(const std::string& path, bool wait) { return writer.TakeFailure(path, wait); }
+
+void Files::FinishWrites() { writer.Finish(); }
 
 void Files::WriteTogether(std::vector<FileChange> files) {
     writer.Finish();

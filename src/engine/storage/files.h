@@ -41,6 +41,8 @@ public:
     // True, once, when a write of the file handed to WriteInBackground has failed since the last asking. With `wait`,
     // after every write handed over has landed; without, a write not yet made counts as not failed.
     static bool BackgroundWriteFailed(const std::string& path, bool wait);
+    // Waits until every write handed to WriteInBackground has landed, or failed and been logged.
+    static void FinishWrites();
     // Replaces several files of the data folder so that a crash at any moment leaves either all the old ones or all the
     // new: a change interrupted after its last new file was whole is finished by the next start, and one
     // interrupted before is dropped. Files whose bytes are unchanged are left alone. Throws FileError, leaving the old
