@@ -55,6 +55,13 @@ void Disk(Driver& driver, const Line& line) {
     driver.Carry("disk", "disk " + state);
 }
 
+// The script's frames run faster than the clock, so the writes that the game had handed to the disk's writer would
+// have landed by then; what the game has not yet saved is lost.
+void Crash(Driver& driver, const Line&) {
+    Files::FinishWrites();
+    driver.ReplaceProcess();
+}
+
 void Restart(Driver& driver, const Line&) {
     driver.Quit();
     driver.ReplaceProcess();
@@ -66,7 +73,7 @@ const DriveCommand commands[] = {
     {"focus", "lost|back", Focus},
     {"disk", "full|free", Disk},
     {"restart", "", Restart},
-    {"crash", "", [](Driver& driver, const Line&) { driver.ReplaceProcess(); }},
+    {"crash", "", Crash},
     {"scenes", "", [](Driver&, const Line&) { PrintScenes(); }},
     {"texts", "", [](Driver&, const Line&) { PrintTexts(); }},
     {"buttons", "", [](Driver&, const Line&) { PrintButtons(); }},

@@ -6,8 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "engine/base/game_static.h"
 #include "engine/base/log.h"
@@ -41,6 +46,7 @@ void SyncFolderOf(const std::string& path) {
 
 GameStatic<bool> diskFull(false);
 GameStatic<std::function<void(const std::string&)>> beforeWrite;
+GameStatic<std::function<void()>> writerHold;
 GameStatic<bool> interruptedWritesSettled(false);
 
 void NoteBeforeWrite(const std::string& path) {
@@ -88,10 +94,10 @@ void SettleInterruptedWrites() {
     if (dropped) SyncFolderOf(marker);
 }
 
-bool WriteToDisk(const std::string& path, std::string_view bytes) {
+bool WriteToDisk(const std::string& path, std::string_view bytes, bool full = diskFull) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file) return false;
-    if (diskFull) {
+    if (full) {
         bytes.remove_suffix(bytes.size() - bytes.size() / 2);
         if (write(file.Number(), bytes.data(), bytes.size()) >= 0) errno = ENOSPC;
         return false;
@@ -102,6 +108,159 @@ bool WriteToDisk(const std::string& path, std::string_view bytes) {
         if (written > 0) bytes.remove_prefix(written);
     }
     return fsync(file.Number()) == 0;
+}
+
+// Puts a draft in the file's place once the draft is on the disk. Gives what went wrong, or "".
+std::string Replace(const std::string& path, std::string_view bytes, bool full) {
+    const std::string draft = path + std::string(kDraft);
+    if (!WriteToDisk(draft, bytes, full) || rename(draft.c_str(), path.c_str()) != 0) {
+        const int cause = errno;
+        unlink(draft.c_str());
+        return fmt::format("Cannot write {}: {}", path, std::generic_category().message(cause));
+    }
+    SyncFolderOf(path);
+    return "";
+}
+
+struct Replacement {
+    std::string path;
+    std::string bytes;
+    bool diskFull = false;
+    std::function<void()> hold;  // for tests: run on the writer's thread before it writes
+};
+
+struct FailedReplacement {
+    std::string path;
+    std::string message;
+};
+
+// The thread that replaces files away from the game's thread, in the order they were handed to it. Only the game's
+// thread calls it. It shares the queue and the failures with the thread, under the lock; the first in the queue is
+// being written, and only the thread touches it but to read its path.
+class Writer {
+public:
+    Writer() = default;
+    Writer(const Writer&) = delete;
+    // Whatever is still queued is written first.
+    ~Writer() {
+        {
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
+        work.notify_one();
+        if (thread.joinable()) thread.join();
+    }
+
+    // A replacement of the file last queued takes the place of that one while it waits: only the newest bytes are
+    // written.
+    void Queue(Replacement replacement) {
+        {
+            const std::scoped_lock lock(mutex);
+            if (queue.size() > 1 && queue.back().path == replacement.path) {
+                queue.back() = std::move(replacement);
+                return;
+            }
+            queue.push_back(std::move(replacement));
+        }
+        try {
+            if (!thread.joinable()) thread = std::thread([this] { Run(); });
+            work.notify_one();
+        } catch (const std::system_error&) {
+            // Without a thread to spare, it is written here and now.
+            WriteQueue();
+        }
+    }
+
+    bool Writes(const std::string& path) {
+        const std::scoped_lock lock(mutex);
+        return std::ranges::any_of(queue, [&](const Replacement& queued) {
+            return path == queued.path || path == queued.path + std::string(kDraft);
+        });
+    }
+
+    // Waits until everything queued is written, and logs what failed.
+    void Finish() {
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [&] { return queue.empty(); });
+        NoteFailures(lock);
+    }
+
+    // Whether a replacement of the file failed since the last asking. With `wait`, after everything queued is written.
+    bool TakeFailure(const std::string& path, bool wait) {
+        if (wait) {
+            Finish();
+        } else {
+            std::unique_lock lock(mutex);
+            NoteFailures(lock);
+        }
+        return std::erase(failedPaths, path) > 0;
+    }
+
+    // At the engine's stop.
+    void Forget() {
+        Finish();
+        failedPaths.clear();
+    }
+
+private:
+    void NoteFailures(std::unique_lock<std::mutex>& lock) {
+        std::vector<FailedReplacement> noted = std::exchange(failures, {});
+        lock.unlock();
+        for (const FailedReplacement& failure : noted) {
+            Log::Error(failure.message);
+            if (std::ranges::count(failedPaths, failure.path) == 0) failedPaths.push_back(failure.path);
+        }
+    }
+
+    void Run() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            work.wait(lock, [&] { return !queue.empty() || stopping; });
+            if (queue.empty()) return;
+            lock.unlock();
+            WriteQueue();
+            lock.lock();
+        }
+    }
+
+    // Until the queue is empty.
+    void WriteQueue() {
+        std::unique_lock lock(mutex);
+        while (!queue.empty()) {
+            const Replacement& job = queue.front();
+            lock.unlock();
+            if (job.hold) job.hold();
+            std::string failure = Replace(job.path, job.bytes, job.diskFull);
+            lock.lock();
+            if (!failure.empty()) failures.push_back({job.path, std::move(failure)});
+            queue.pop_front();
+        }
+        idle.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable work, idle;
+    std::deque<Replacement> queue;
+    std::vector<FailedReplacement> failures;
+    bool stopping = false;
+    std::thread thread;
+    std::vector<std::string> failedPaths;  // the game's thread's own
+};
+
+// Every other operation on a file waits for it first, so that the changes land in the order they were made.
+Writer writer;
+
+// Nothing is left in flight once the game has quit, nor once the engine has stopped, which forgets the failures too.
+const PhaseHook finishAtQuit(Phase::Quit, Files::FinishWrites, 90);
+const PhaseHook finishAtShutdown(Phase::Shutdown, [] { writer.Forget(); }, -100);
+
+// Readies the file's folder. False when the file holds those bytes already.
+bool PrepareReplacing(const std::string& path, std::string_view bytes) {
+    if (Files::Read(path) == bytes) return false;
+    NoteBeforeWrite(path);
+    std::error_code showsInTheWrite;
+    std::filesystem::create_directories(FolderOf(path), showsInTheWrite);
+    return true;
 }
 
 }  // namespace
@@ -116,11 +275,13 @@ std::string Files::DataPath(std::string_view name) {
 bool Files::HasDataFolder() { return !Engine::Options().dataFolder.empty(); }
 
 bool Files::Exists(const std::string& path) {
+    if (writer.Writes(path)) writer.Finish();
     SettleInterruptedWrites();
     return access(path.c_str(), F_OK) == 0;
 }
 
 std::optional<std::string> Files::Read(const std::string& path) {
+    if (writer.Writes(path)) writer.Finish();
     SettleInterruptedWrites();
     const Descriptor file(path, O_RDONLY);
     struct stat status{};
@@ -137,22 +298,27 @@ std::optional<std::string> Files::Read(const std::string& path) {
 }
 
 void Files::Write(const std::string& path, std::string_view bytes) {
-    if (Read(path) == bytes) return;
-    NoteBeforeWrite(path);
-    std::error_code showsInTheWrite;
-    std::filesystem::create_directories(FolderOf(path), showsInTheWrite);
-
-    const std::string draft = path + std::string(kDraft);
-    if (!WriteToDisk(draft, bytes) || rename(draft.c_str(), path.c_str()) != 0) {
-        const int cause = errno;
-        unlink(draft.c_str());
-        errno = cause;
-        ThrowCannot("write", path);
-    }
-    SyncFolderOf(path);
+    writer.Finish();
+    if (!PrepareReplacing(path, bytes)) return;
+    if (const std::string failure = Replace(path, bytes, diskFull); !failure.empty()) throw FileError(failure);
 }
 
+void Files::WriteInBackground(const std::string& path, std::string bytes) {
+    // What the disk holds of a file still queued is not what it will hold.
+    if (writer.Writes(path)) {
+        NoteBeforeWrite(path);
+    } else if (!PrepareReplacing(path, bytes)) {
+        return;
+    }
+    writer.Queue({path, std::move(bytes), diskFull, *writerHold});
+}
+
+bool Files::BackgroundWriteFailed(const std::string& path, bool wait) { return writer.TakeFailure(path, wait); }
+
+void Files::FinishWrites() { writer.Finish(); }
+
 void Files::WriteTogether(std::vector<FileChange> files) {
+    writer.Finish();
     std::erase_if(files, [](const FileChange& file) { return Read(file.path) == file.bytes; });
     if (files.size() <= 1) {
         for (const FileChange& file : files) Write(file.path, file.bytes);
@@ -199,12 +365,14 @@ bool Files::TryWrite(const std::string& path, std::string_view bytes) {
 }
 
 void Files::Delete(const std::string& path) {
+    writer.Finish();
     SettleInterruptedWrites();
     if (unlink(path.c_str()) == 0) return SyncFolderOf(path);
     if (errno != ENOENT) ThrowCannot("delete", path);
 }
 
 void Files::SetAside(const std::string& path, std::string_view reason) {
+    writer.Finish();
     SettleInterruptedWrites();
     std::string aside = path + ".unreadable";
     for (int copy = 2; Exists(aside); ++copy) aside = fmt::format("{}.unreadable{}", path, copy);
@@ -216,6 +384,8 @@ void Files::SetAside(const std::string& path, std::string_view reason) {
 void Files::SetDiskFull(bool full) { diskFull = full; }
 
 void Files::SetBeforeWrite(std::function<void(const std::string& path)> watcher) { beforeWrite = std::move(watcher); }
+
+void Files::SetWriterHold(std::function<void()> hold) { writerHold = std::move(hold); }
 
 std::optional<std::string> Files::ReadAsset(std::string_view name) {
     if (!StaysInside(name) || name.starts_with('/')) return std::nullopt;

@@ -84,8 +84,19 @@ void Set(std::string_view key, Value value) {
     MarkChanged();
 }
 
+// A write that the writer could not make leaves the changes to be saved again.
+void NoteFailedWrite(bool wait) {
+    if (Files::HasDataFolder() && Files::BackgroundWriteFailed(Files::DataPath(kFileName), wait)) store->unsaved = true;
+}
+
+std::string FileText() { return ToJson(Loaded()).ToPrettyText(); }
+
+// The frame goes on while the disk takes the changes.
 void SaveIfChanged() {
-    if (std::exchange(store->changedThisFrame, false)) Prefs::Save();
+    NoteFailedWrite(false);
+    if (!std::exchange(store->changedThisFrame, false) || !store->unsaved || !Files::HasDataFolder()) return;
+    Files::WriteInBackground(Files::DataPath(kFileName), FileText());
+    store->unsaved = false;
 }
 
 const PhaseHook saveEachFrame(Phase::FrameEnd, SaveIfChanged);
@@ -119,13 +130,15 @@ void Prefs::DeleteAll() {
 }
 
 void Prefs::Save() {
+    NoteFailedWrite(true);
     if (!store->unsaved || !Files::HasDataFolder()) return;
-    if (Files::TryWrite(Files::DataPath(kFileName), ToJson(Loaded()).ToPrettyText())) store->unsaved = false;
+    if (Files::TryWrite(Files::DataPath(kFileName), FileText())) store->unsaved = false;
 }
 
 bool Prefs::SaveTogetherWith(std::vector<FileChange> files) {
+    NoteFailedWrite(true);
     const bool withPrefs = store->unsaved && Files::HasDataFolder();
-    if (withPrefs) files.push_back({Files::DataPath(kFileName), ToJson(Loaded()).ToPrettyText()});
+    if (withPrefs) files.push_back({Files::DataPath(kFileName), FileText()});
     try {
         Files::WriteTogether(std::move(files));
     } catch (const FileError& error) {

@@ -7,7 +7,8 @@
 #include "engine/storage/files.h"
 
 // Small values that outlast the application, kept in prefs.json of the data folder. A key holds one type: reading it
-// as another gives the fallback. Changes are written at the end of the frame that made them, and at quit.
+// as another gives the fallback. Changes are handed to the disk at the end of the frame that made them, without the
+// frame waiting for it (Files::WriteInBackground), and written at quit.
 class Prefs {
 public:
     static int GetInt(std::string_view key, int fallback = 0);

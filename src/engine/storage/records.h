@@ -50,10 +50,11 @@ public:
     static void Save(const std::string& path, const T& record) {
         Files::Write(path, ToBinary(record));
     }
-    // Logs a failure in place of throwing, and then gives false.
+    // For a file that the game can do without for a while: it is written away from the caller's thread
+    // (Files::WriteInBackground), and a failure is logged.
     template <class T>
-    static bool TrySave(const std::string& path, const T& record) {
-        return Files::TryWrite(path, ToBinary(record));
+    static void TrySave(const std::string& path, const T& record) {
+        Files::WriteInBackground(path, ToBinary(record));
     }
     template <class T>
     static std::optional<T> Load(const std::string& path) {

@@ -3,13 +3,18 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <semaphore>
 
 #include "engine/base/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/device_id.h"
+#include "engine/storage/json.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/md5.h"
 #include "support/engine_test.h"
@@ -40,6 +45,28 @@ void PutBack(const std::string& folder, const Disk& disk) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove(entry.path());
     for (const auto& [name, bytes] : disk) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
 }
+
+int CoinsIn(const std::optional<std::string>& prefs) {
+    return Json::Parse(prefs.value_or(""))["ints"]["coins"].AsInt();
+}
+
+// Holds the writer's thread before each write that it makes, until let go or for five seconds, and counts them.
+struct HeldWriter {
+    HeldWriter() {
+        Files::SetWriterHold([go = go, writes = writes] {
+            ++*writes;
+            (void)go->try_acquire_for(std::chrono::seconds(5));
+        });
+    }
+    ~HeldWriter() {
+        LetGo();
+        Files::SetWriterHold({});
+    }
+    void LetGo() const { go->release(100); }
+
+    std::shared_ptr<std::counting_semaphore<>> go = std::make_shared<std::counting_semaphore<>>(0);
+    std::shared_ptr<std::atomic<int>> writes = std::make_shared<std::atomic<int>>(0);
+};
 
 TEST_F(Storage, AFileIsReplacedWholeAndOnlyWhenItChanges) {
     const std::string path = Files::DataPath("/a.save");
@@ -152,6 +179,80 @@ TEST_F(Storage, PreferencesReachTheDiskAtTheEndOfTheFrame) {
     EXPECT_FALSE(Files::Exists(Files::DataPath("prefs.json")));
     PlayFrames();
     EXPECT_TRUE(Files::Exists(Files::DataPath("prefs.json")));
+}
+
+// The frames go on while the disk takes the changes, and whatever touches the files next finds them there first.
+TEST_F(Storage, PreferencesAreWrittenWhileTheFramesGoOnAndLandBeforeAnythingLater) {
+    const std::string prefs = Files::DataPath("prefs.json"), a = Files::DataPath("a.save"), b = Files::DataPath("b");
+    // What each operation found of the preferences on the disk: in its result, or as it began to write.
+    const auto foundAtWrite = [&](const std::function<void()>& write) {
+        std::optional<std::string> found;
+        Files::SetBeforeWrite([&](const std::string&) {
+            if (!found) found = DiskNow(options.dataFolder)["prefs.json"];
+        });
+        write();
+        Files::SetBeforeWrite({});
+        return found;
+    };
+    const std::map<std::string, std::function<std::optional<std::string>(int)>> operations = {
+        {"a read of the file", [&](int) { return Files::Read(prefs); }},
+        {"a write of another",
+         [&](int coins) { return foundAtWrite([&] { Files::Write(a, std::to_string(coins)); }); }},
+        {"files written together",
+         [&](int coins) {
+             return foundAtWrite(
+                 [&] { Files::WriteTogether({{a, std::to_string(coins)}, {b, std::to_string(coins)}}); });
+         }},
+        {"a save with the preferences",
+         [&](int coins) { return foundAtWrite([&] { Prefs::SaveTogetherWith({{b, std::to_string(-coins)}}); }); }},
+    };
+
+    int landed = 0;
+    for (const auto& [operation, run] : operations) {
+        const HeldWriter held;
+        for (int change = 1; change <= 3; ++change) {
+            Prefs::SetInt("coins", landed + change);
+            PlayFrames();
+        }
+        EXPECT_EQ(CoinsIn(DiskNow(options.dataFolder)["prefs.json"]), landed) << operation << ": the frames went on";
+        held.LetGo();
+        landed += 3;
+        EXPECT_EQ(CoinsIn(run(landed)), landed) << operation;
+        EXPECT_EQ(*held.writes, 2) << operation << ": the newest bytes take the place of those waiting";
+    }
+}
+
+TEST_F(Storage, APreferenceSaveThatFailsIsLoggedAndMadeAgainByTheNextChangeOrTheQuit) {
+    const std::string prefs = Files::DataPath("prefs.json");
+    for (const bool atQuit : {false, true}) {
+        const int coins = atQuit ? 2 : 1;
+        log.clear();
+        Files::SetDiskFull(true);
+        Prefs::SetInt("coins", coins);
+        PlayFrames();
+        EXPECT_FALSE(Files::Exists(prefs + ".new"));
+        PlayFrames();
+        EXPECT_TRUE(Logged("No space left on device"));
+        Files::SetDiskFull(false);
+        EXPECT_EQ(CoinsIn(Files::Read(prefs)), coins - 1);
+
+        if (atQuit) {
+            engine->Quit();
+        } else {
+            Prefs::SetString("other", "change");
+            PlayFrames();
+        }
+        EXPECT_EQ(CoinsIn(Files::Read(prefs)), coins) << (atQuit ? "at the quit" : "with the next change");
+    }
+}
+
+TEST_F(Storage, AnEngineStopsOnlyOnceThePreferencesAreWritten) {
+    const HeldWriter held;
+    Prefs::SetInt("coins", 4);
+    PlayFrames();
+    held.LetGo();
+    engine.reset();
+    EXPECT_EQ(CoinsIn(DiskNow(options.dataFolder)["prefs.json"]), 4);
 }
 
 TEST_F(Storage, DamagedPreferencesAreSetAside) {
