@@ -93,10 +93,11 @@ std::string FileText() { return ToJson(Loaded()).ToPrettyText(); }
 
 // The frame goes on while the disk takes the changes.
 void SaveIfChanged() {
-    NoteFailedWrite(false);
-    if (!std::exchange(store->changedThisFrame, false) || !store->unsaved || !Files::HasDataFolder()) return;
-    Files::WriteInBackground(Files::DataPath(kFileName), FileText());
-    store->unsaved = false;
+    if (std::exchange(store->changedThisFrame, false)) {
+        Prefs::SaveAhead();
+    } else {
+        NoteFailedWrite(false);
+    }
 }
 
 const PhaseHook saveEachFrame(Phase::FrameEnd, SaveIfChanged);
@@ -133,6 +134,13 @@ void Prefs::Save() {
     NoteFailedWrite(true);
     if (!store->unsaved || !Files::HasDataFolder()) return;
     if (Files::TryWrite(Files::DataPath(kFileName), FileText())) store->unsaved = false;
+}
+
+void Prefs::SaveAhead() {
+    NoteFailedWrite(false);
+    if (!store->unsaved || !Files::HasDataFolder()) return;
+    Files::WriteInBackground(Files::DataPath(kFileName), FileText());
+    store->unsaved = false;
 }
 
 bool Prefs::SaveTogetherWith(std::vector<FileChange> files) {

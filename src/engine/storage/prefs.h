@@ -25,6 +25,9 @@ public:
 
     // Writes the changes now. Call it before writing a file whose name is kept here. A failure is logged.
     static void Save();
+    // Hands the changes to the disk now, without waiting, ahead of whatever is handed to Files::WriteInBackground
+    // after it: for a file written in the background whose name is kept here.
+    static void SaveAhead();
     // Writes the changes and those files as one (see Files::WriteTogether), for files that must agree with what is
     // kept here. A failure is logged, and gives false.
     static bool SaveTogetherWith(std::vector<FileChange> files);

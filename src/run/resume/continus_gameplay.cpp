@@ -88,7 +88,7 @@ void ContinusGameplay::SaveData(int index) {
 void ContinusGameplay::SavePlayerData() {
     if (!Prefs::HasKey(RunPrefs::kSaveContinuePath)) {
         Prefs::SetString(RunPrefs::kSaveContinuePath, Wildmarch::Common::GeneratorValue::RandomString(kFileNameLength));
-        Prefs::Save();
+        Prefs::SaveAhead();  // the name lands before the file, and the run does not wait for either
     }
     Records::TrySave(PathOf(Prefs::GetString(RunPrefs::kSaveContinuePath)), continusGameplayData);
 }

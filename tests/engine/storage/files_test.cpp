@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <semaphore>
+#include <thread>
 
 #include "engine/base/log.h"
 #include "engine/storage/data_folder.h"
@@ -220,6 +221,28 @@ TEST_F(Storage, PreferencesAreWrittenWhileTheFramesGoOnAndLandBeforeAnythingLate
         EXPECT_EQ(CoinsIn(run(landed)), landed) << operation;
         EXPECT_EQ(*held.writes, 2) << operation << ": the newest bytes take the place of those waiting";
     }
+}
+
+// A run's resume file is named in the preferences: the name must be on the disk before the file, and the run must
+// wait for neither.
+TEST_F(Storage, ANameSavedAheadLandsBeforeTheFileItNamesWhileTheFrameGoesOn) {
+    const std::string file = Files::DataPath("resume.save");
+    const HeldWriter held;
+    Prefs::SetString("resume", "resume.save");
+    Prefs::SaveAhead();
+    Files::WriteInBackground(file, "the run");
+    EXPECT_FALSE(DiskNow(options.dataFolder).contains("prefs.json")) << "the frame waited for the name";
+
+    held.go->release(1);
+    for (int tries = 0; tries < 500 && !DiskNow(options.dataFolder).contains("prefs.json"); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const auto disk = DiskNow(options.dataFolder);
+    ASSERT_TRUE(disk.contains("prefs.json"));
+    EXPECT_NE(disk.at("prefs.json").find("resume.save"), std::string::npos);
+    EXPECT_FALSE(disk.contains("resume.save")) << "the file landed with the name, or before it";
+    held.LetGo();
+    EXPECT_EQ(Files::Read(file), "the run");
 }
 
 TEST_F(Storage, APreferenceSaveThatFailsIsLoggedAndMadeAgainByTheNextChangeOrTheQuit) {
