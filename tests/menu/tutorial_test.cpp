@@ -254,6 +254,32 @@ TEST_F(TutorialTest, OneSkipEndsTheGachaStepOnceTheListIsBack) {
     EXPECT_FALSE(PanelShows(13));
 }
 
+// Without the server's offers above the chests, the list used to slide the chest under the shop's header.
+class GachaStepTest : public TutorialTest, public testing::WithParamInterface<NetworkFault> {};
+
+TEST_P(GachaStepTest, ShowsItsChestBelowTheHeaderWithOrWithoutTheServer) {
+    Prepare(Account::Free, [](AccountSetup& account) { account.record.tutorial = TutorialStep::kGacha; });
+    Network::SetFault(GetParam());
+    Launch();
+    WaitForFirstScreen();
+    Play(1);
+    // As when the step began in a session that had reached the server once: the shop opens, with none of its offers.
+    Menu().panelOffline->SetActive(false);
+    Menu().btnShop->onOffline = false;
+    OpenAndReadOn("Shop - Button - Mm Tutor", 12, 13);
+    WaitFor([] { return static_cast<bool>(FindObject("Elite - Gc Tutor(Clone)")); }, "the chest in the hint");
+    Play(0.5f);
+
+    const Rect header = FindObject("Canvas - Gc Tutor/Back")->WorldBounds();
+    const Rect copy = FindObject("Elite - Gc Tutor(Clone)")->WorldBounds();
+    const Rect chest = FindObject("Gacha/Elite - Gc Tutor")->WorldBounds();
+    EXPECT_LT(copy.max.y, header.min.y);
+    EXPECT_NEAR(copy.max.y, chest.max.y, 1);
+    EXPECT_TRUE(UiProbe::Find("Elite - Gc Tutor(Clone)/One").IsReachable());
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, GachaStepTest, testing::Values(NetworkFault::None, NetworkFault::Down));
+
 // Back at the hero step after a quit, with the level already paid once, the lesson used to let coins go negative.
 TEST_F(TutorialTest, AHeroLevelThatCannotBePaidIsPassedOver) {
     BootAt(TutorialStep::kCharacter, [](AccountSetup& account) { account.record.playerCoins = 100; });
