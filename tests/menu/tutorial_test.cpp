@@ -144,6 +144,27 @@ TEST_F(TutorialTest, OfflineTheCourageStepWaitsWithItsSkipOffered) {
     EXPECT_EQ(Player().tutorial, TutorialStep::kExpedition);
 }
 
+// Waiting on the menu with nothing lit, the Skip used to stay in front of every screen that the player opened.
+TEST_F(TutorialTest, ASkipWaitingOnTheMenuStaysBelowTheScreensOverIt) {
+    Prepare(Account::Free, [](AccountSetup& account) { account.record.tutorial = TutorialStep::kCourage; });
+    Network::SetFault(NetworkFault::Down);
+    Launch();
+    WaitForFirstScreen();
+    WaitFor([] { return Menu().playButton->interactable; }, "the play button");
+    Menu().panelOffline->SetActive(false);
+    Play(1);
+    const Ref<Object> skip = Tutorial().skipBtn->object;
+    ASSERT_TRUE(UiProbe::Check(skip).IsReachable());
+
+    Tap("Button - Mission");
+    WaitForScene("Mission");
+    Play(1);
+    EXPECT_FALSE(UiProbe::Check(skip).IsReachable());
+    Tap("Missions/Back");
+    Play(1);
+    EXPECT_TRUE(UiProbe::Check(skip).IsReachable());
+}
+
 // The courage card shown in the hint is a copy of the screen's first card; its buttons used to reach no screen.
 TEST_F(TutorialTest, TheCourageCardInTheHintWorksAsTheScreensOwn) {
     BootAt(TutorialStep::kCourage);

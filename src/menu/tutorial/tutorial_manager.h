@@ -37,6 +37,8 @@ public:
     Ref<Label> textTemp;
     std::vector<std::string> tutorialSaveKeys;
     Ref<Object> blackOverlay;
+    // Holds the Skip while it waits on the menu with nothing lit: the screens opened over the menu cover it.
+    Ref<Object> skipBelowScreens;
     std::vector<Ref<Object>> panelLists;
     std::vector<Ref<Object>> rewardGameplayObj, rewardGameplayObj2;
     std::vector<Ref<Object>> fundObj;
@@ -130,8 +132,8 @@ public:
     void CloseExtremeTutorial();
 
     DESCRIBE(TutorialManager, Component,
-             FIELDS(audioPlayer, tutorialWorldStageData, skipBtn, textTemp, tutorialSaveKeys, blackOverlay, panelLists,
-                    rewardGameplayObj, rewardGameplayObj2, fundObj),
+             FIELDS(audioPlayer, tutorialWorldStageData, skipBtn, textTemp, tutorialSaveKeys, blackOverlay,
+                    skipBelowScreens, panelLists, rewardGameplayObj, rewardGameplayObj2, fundObj),
              STATE(tutorialObjects, tutorialIndex, onTutorial, onGameplay, onSkip, onGacha, sceneDialog),
              ACTIONS(SkipTutorial, DeactiveOverlay, CheckTutorialProgress, AfterGameplayButton, TutorialChest2,
                      CloseAfterFirstStage, TutorialEquipment, TutorialCharacter, NextGachaTutorial, ChallengeTutorial,
