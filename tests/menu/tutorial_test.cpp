@@ -29,6 +29,14 @@ protected:
         });
         Play(1);
     }
+    // The same from a fresh start with that fault between the game and the server, up to a menu that can be played.
+    void LaunchAt(int step, NetworkFault fault) {
+        Prepare(Account::Free, [step](AccountSetup& account) { account.record.tutorial = step; });
+        Network::SetFault(fault);
+        Launch();
+        WaitForFirstScreen();
+        WaitFor([] { return Menu().playButton->interactable; }, "the play button");
+    }
     static TutorialManager& Tutorial() { return *TutorialManager::Instance(); }
     static bool IsLifted(std::string_view name) {
         const Ref<Object> item = FindObject(name);
@@ -131,11 +139,7 @@ TEST_F(TutorialTest, UnderATalkOnlyTheTalksSkipShows) {
 }
 
 TEST_F(TutorialTest, OfflineTheCourageStepWaitsWithItsSkipOffered) {
-    Prepare(Account::Free, [](AccountSetup& account) { account.record.tutorial = TutorialStep::kCourage; });
-    Network::SetFault(NetworkFault::Down);
-    Launch();
-    WaitForFirstScreen();
-    WaitFor([] { return Menu().playButton->interactable; }, "the play button");
+    LaunchAt(TutorialStep::kCourage, NetworkFault::Down);
     Play(1);
     EXPECT_FALSE(IsLifted("Button - Courage - Mm Tutor"));
     EXPECT_TRUE(Tutorial().skipBtn->object->IsActive());
@@ -146,11 +150,7 @@ TEST_F(TutorialTest, OfflineTheCourageStepWaitsWithItsSkipOffered) {
 
 // Waiting on the menu with nothing lit, the Skip used to stay in front of every screen that the player opened.
 TEST_F(TutorialTest, ASkipWaitingOnTheMenuStaysBelowTheScreensOverIt) {
-    Prepare(Account::Free, [](AccountSetup& account) { account.record.tutorial = TutorialStep::kCourage; });
-    Network::SetFault(NetworkFault::Down);
-    Launch();
-    WaitForFirstScreen();
-    WaitFor([] { return Menu().playButton->interactable; }, "the play button");
+    LaunchAt(TutorialStep::kCourage, NetworkFault::Down);
     Menu().panelOffline->SetActive(false);
     Play(1);
     const Ref<Object> skip = Tutorial().skipBtn->object;
@@ -279,10 +279,7 @@ TEST_F(TutorialTest, OneSkipEndsTheGachaStepOnceTheListIsBack) {
 class GachaStepTest : public TutorialTest, public testing::WithParamInterface<NetworkFault> {};
 
 TEST_P(GachaStepTest, ShowsItsChestBelowTheHeaderWithOrWithoutTheServer) {
-    Prepare(Account::Free, [](AccountSetup& account) { account.record.tutorial = TutorialStep::kGacha; });
-    Network::SetFault(GetParam());
-    Launch();
-    WaitForFirstScreen();
+    LaunchAt(TutorialStep::kGacha, GetParam());
     Play(1);
     // As when the step began in a session that had reached the server once: the shop opens, with none of its offers.
     Menu().panelOffline->SetActive(false);
@@ -383,11 +380,7 @@ class TutorialRestartTest : public TutorialTest, public testing::WithParamInterf
 
 TEST_P(TutorialRestartTest, EveryStepOffersItsSkip) {
     const auto [step, offline] = GetParam();
-    Prepare(Account::Free, [step](AccountSetup& account) { account.record.tutorial = step; });
-    if (offline) Network::SetFault(NetworkFault::Down);
-    Launch();
-    WaitForFirstScreen();
-    WaitFor([] { return Menu().playButton->interactable; }, "the play button");
+    LaunchAt(step, offline ? NetworkFault::Down : NetworkFault::None);
     Play(1.5f);
     // The dialogue of the expedition lies over the skip, and has its own.
     if (step == TutorialStep::kExpedition) Tap("Button - Skip Dialog");
