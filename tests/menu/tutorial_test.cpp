@@ -14,7 +14,9 @@
 #include "menu/tutorial/tutorial_manager.h"
 #include "menu/tutorial/tutorial_steps.h"
 #include "missions/expedition/expedition_system.h"
+#include "run/game_manager.h"
 #include "shop/piggy_bank/piggy_bank_manager.h"
+#include "skills/offers/skill_level_up.h"
 #include "stages/courage/courage_test_manager.h"
 
 namespace {
@@ -149,7 +151,7 @@ TEST_F(TutorialTest, OfflineTheCourageStepWaitsWithItsSkipOffered) {
 }
 
 // Waiting on the menu with nothing lit, the Skip used to stay in front of every screen that the player opened.
-TEST_F(TutorialTest, ASkipWaitingOnTheMenuStaysBelowTheScreensOverIt) {
+TEST_F(TutorialTest, ASkipWaitingWithNothingLitStaysBelowTheScreensAndPanelsOverIt) {
     LaunchAt(TutorialStep::kCourage, NetworkFault::Down);
     Menu().panelOffline->SetActive(false);
     Play(1);
@@ -163,6 +165,16 @@ TEST_F(TutorialTest, ASkipWaitingOnTheMenuStaysBelowTheScreensOverIt) {
     Tap("Missions/Back");
     Play(1);
     EXPECT_TRUE(UiProbe::Check(skip).IsReachable());
+
+    // And in a run, below its panels.
+    Tap("Play - Button - Mm Tutor");
+    WaitFor([] { return GameManager::instance && !GameManager::instance->onPause; }, "the run");
+    Play(4);
+    ASSERT_TRUE(UiProbe::Check(skip).IsReachable());
+    Find<SkillLevelUp>()->SkillEnable();
+    WaitForScene("LevelUp");
+    Play(1);
+    EXPECT_FALSE(UiProbe::Check(skip).IsReachable());
 }
 
 // The courage card shown in the hint is a copy of the screen's first card; its buttons used to reach no screen.

@@ -37,8 +37,9 @@ public:
     Ref<Label> textTemp;
     std::vector<std::string> tutorialSaveKeys;
     Ref<Object> blackOverlay;
-    // Holds the Skip while it waits on the menu with nothing lit: the screens opened over the menu cover it.
-    Ref<Object> skipBelowScreens;
+    // Hold the Skip while it waits with nothing lit, on the menu and in a run: the screens opened over the menu, and
+    // the run's panels, cover it.
+    Ref<Object> skipBelowScreens, skipBelowRunPanels;
     std::vector<Ref<Object>> panelLists;
     std::vector<Ref<Object>> rewardGameplayObj, rewardGameplayObj2;
     std::vector<Ref<Object>> fundObj;
@@ -133,7 +134,7 @@ public:
 
     DESCRIBE(TutorialManager, Component,
              FIELDS(audioPlayer, tutorialWorldStageData, skipBtn, textTemp, tutorialSaveKeys, blackOverlay,
-                    skipBelowScreens, panelLists, rewardGameplayObj, rewardGameplayObj2, fundObj),
+                    skipBelowScreens, skipBelowRunPanels, panelLists, rewardGameplayObj, rewardGameplayObj2, fundObj),
              STATE(tutorialObjects, tutorialIndex, onTutorial, onGameplay, onSkip, onGacha, sceneDialog),
              ACTIONS(SkipTutorial, DeactiveOverlay, CheckTutorialProgress, AfterGameplayButton, TutorialChest2,
                      CloseAfterFirstStage, TutorialEquipment, TutorialCharacter, NextGachaTutorial, ChallengeTutorial,
