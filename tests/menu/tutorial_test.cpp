@@ -14,7 +14,9 @@
 #include "menu/tutorial/tutorial_manager.h"
 #include "menu/tutorial/tutorial_steps.h"
 #include "missions/expedition/expedition_system.h"
+#include "run/game_manager.h"
 #include "shop/piggy_bank/piggy_bank_manager.h"
+#include "skills/offers/skill_level_up.h"
 #include "stages/courage/courage_test_manager.h"
 
 namespace {
@@ -28,6 +30,14 @@ protected:
             if (adjust) adjust(account);
         });
         Play(1);
+    }
+    // The same from a fresh start with that fault between the game and the server, up to a menu that can be played.
+    void LaunchAt(int step, NetworkFault fault) {
+        Prepare(Account::Free, [step](AccountSetup& account) { account.record.tutorial = step; });
+        Network::SetFault(fault);
+        Launch();
+        WaitForFirstScreen();
+        WaitFor([] { return Menu().playButton->interactable; }, "the play button");
     }
     static TutorialManager& Tutorial() { return *TutorialManager::Instance(); }
     static bool IsLifted(std::string_view name) {
@@ -131,17 +141,40 @@ TEST_F(TutorialTest, UnderATalkOnlyTheTalksSkipShows) {
 }
 
 TEST_F(TutorialTest, OfflineTheCourageStepWaitsWithItsSkipOffered) {
-    Prepare(Account::Free, [](AccountSetup& account) { account.record.tutorial = TutorialStep::kCourage; });
-    Network::SetFault(NetworkFault::Down);
-    Launch();
-    WaitForFirstScreen();
-    WaitFor([] { return Menu().playButton->interactable; }, "the play button");
+    LaunchAt(TutorialStep::kCourage, NetworkFault::Down);
     Play(1);
     EXPECT_FALSE(IsLifted("Button - Courage - Mm Tutor"));
     EXPECT_TRUE(Tutorial().skipBtn->object->IsActive());
     Tap("Button - Skip Tutorial");
     Play(2);
     EXPECT_EQ(Player().tutorial, TutorialStep::kExpedition);
+}
+
+// Waiting on the menu with nothing lit, the Skip used to stay in front of every screen that the player opened.
+TEST_F(TutorialTest, ASkipWaitingWithNothingLitStaysBelowTheScreensAndPanelsOverIt) {
+    LaunchAt(TutorialStep::kCourage, NetworkFault::Down);
+    Menu().panelOffline->SetActive(false);
+    Play(1);
+    const Ref<Object> skip = Tutorial().skipBtn->object;
+    ASSERT_TRUE(UiProbe::Check(skip).IsReachable());
+
+    Tap("Button - Mission");
+    WaitForScene("Mission");
+    Play(1);
+    EXPECT_FALSE(UiProbe::Check(skip).IsReachable());
+    Tap("Missions/Back");
+    Play(1);
+    EXPECT_TRUE(UiProbe::Check(skip).IsReachable());
+
+    // And in a run, below its panels.
+    Tap("Play - Button - Mm Tutor");
+    WaitFor([] { return GameManager::instance && !GameManager::instance->onPause; }, "the run");
+    Play(4);
+    ASSERT_TRUE(UiProbe::Check(skip).IsReachable());
+    Find<SkillLevelUp>()->SkillEnable();
+    WaitForScene("LevelUp");
+    Play(1);
+    EXPECT_FALSE(UiProbe::Check(skip).IsReachable());
 }
 
 // The courage card shown in the hint is a copy of the screen's first card; its buttons used to reach no screen.
@@ -254,6 +287,29 @@ TEST_F(TutorialTest, OneSkipEndsTheGachaStepOnceTheListIsBack) {
     EXPECT_FALSE(PanelShows(13));
 }
 
+// Without the server's offers above the chests, the list used to slide the chest under the shop's header.
+class GachaStepTest : public TutorialTest, public testing::WithParamInterface<NetworkFault> {};
+
+TEST_P(GachaStepTest, ShowsItsChestBelowTheHeaderWithOrWithoutTheServer) {
+    LaunchAt(TutorialStep::kGacha, GetParam());
+    Play(1);
+    // As when the step began in a session that had reached the server once: the shop opens, with none of its offers.
+    Menu().panelOffline->SetActive(false);
+    Menu().btnShop->onOffline = false;
+    OpenAndReadOn("Shop - Button - Mm Tutor", 12, 13);
+    WaitFor([] { return static_cast<bool>(FindObject("Elite - Gc Tutor(Clone)")); }, "the chest in the hint");
+    Play(0.5f);
+
+    const Rect header = FindObject("Canvas - Gc Tutor/Back")->WorldBounds();
+    const Rect copy = FindObject("Elite - Gc Tutor(Clone)")->WorldBounds();
+    const Rect chest = FindObject("Gacha/Elite - Gc Tutor")->WorldBounds();
+    EXPECT_LT(copy.max.y, header.min.y);
+    EXPECT_NEAR(copy.max.y, chest.max.y, 1);
+    EXPECT_TRUE(UiProbe::Find("Elite - Gc Tutor(Clone)/One").IsReachable());
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, GachaStepTest, testing::Values(NetworkFault::None, NetworkFault::Down));
+
 // Back at the hero step after a quit, with the level already paid once, the lesson used to let coins go negative.
 TEST_F(TutorialTest, AHeroLevelThatCannotBePaidIsPassedOver) {
     BootAt(TutorialStep::kCharacter, [](AccountSetup& account) { account.record.playerCoins = 100; });
@@ -336,11 +392,7 @@ class TutorialRestartTest : public TutorialTest, public testing::WithParamInterf
 
 TEST_P(TutorialRestartTest, EveryStepOffersItsSkip) {
     const auto [step, offline] = GetParam();
-    Prepare(Account::Free, [step](AccountSetup& account) { account.record.tutorial = step; });
-    if (offline) Network::SetFault(NetworkFault::Down);
-    Launch();
-    WaitForFirstScreen();
-    WaitFor([] { return Menu().playButton->interactable; }, "the play button");
+    LaunchAt(step, offline ? NetworkFault::Down : NetworkFault::None);
     Play(1.5f);
     // The dialogue of the expedition lies over the skip, and has its own.
     if (step == TutorialStep::kExpedition) Tap("Button - Skip Dialog");

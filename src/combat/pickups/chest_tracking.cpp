@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
 REGISTER(PointerTemplate)
@@ -19,11 +20,12 @@ constexpr Vec2 kCrossLift{0, 75};  // pixels
 
 }  // namespace
 
-void QuestPointer::Update() {
+void QuestPointer::Update(float ceiling) {
     const Ref<Camera> camera = Camera::Main();
     const Vec2 point = camera->WorldToScreen(targetPosition);
     const Rect inner{Screen::Size() * kMargin, Screen::Size() * (1 - kMargin)};
-    const bool inSight = inner.Contains(point);
+    // What lies under the display is out of sight too.
+    const bool inSight = inner.Contains(point) && point.y <= ceiling;
 
     view->myIcon->sprite = inSight ? crossSprite : arrowSprite;
     view->myIcon->SetEnabled(static_cast<bool>(view->myIcon->sprite));
@@ -33,8 +35,8 @@ void QuestPointer::Update() {
         return;
     }
     view->myArrowParent->SetLocalRotation((targetPosition - camera->object->Position()).XY().Angle());
-    view->object->SetPosition(
-        {std::clamp(point.x, inner.min.x, inner.max.x), std::clamp(point.y, inner.min.y, inner.max.y)});
+    const float top = std::clamp(ceiling, inner.min.y, inner.max.y);
+    view->object->SetPosition({std::clamp(point.x, inner.min.x, inner.max.x), std::clamp(point.y, inner.min.y, top)});
 }
 
 Shared<QuestPointer> PickableChestTracking::CreatePointer(Vec3 targetPosition) {
@@ -62,9 +64,11 @@ void PickableChestTracking::DestroyPointer(Shared<QuestPointer> questPointer) {
 
 void PickableChestTracking::OnLateFrame() {
     if (!Camera::Main()) return;
+    const Ref<Canvas> canvas = object->GetInParents<Canvas>();
+    const float ceiling = Screen::Size().y - clearOfDisplay * (canvas ? canvas->ScaleFactor() : 1);
     for (const Shared<QuestPointer>& pointer : questPointerList) {
         if (pointer->followed) pointer->NewPos(pointer->followed->Position());
-        pointer->Update();
+        pointer->Update(ceiling);
     }
 }
 

@@ -29,11 +29,14 @@ public:
         Sprite crossSprite;  // hovers over a target that is on the screen; with none, nothing shows then
 
         void NewPos(Vec3 position) { targetPosition = position; }
-        void Update();
+        // `ceiling`: the highest that an arrow may stand, in screen pixels from the bottom.
+        void Update(float ceiling);
     };
 
     Sprite arrowSprite, crossSprite, mayoSprite, bossSprite, thefSprite;
     Ref<PointerTemplate> pointerTemplate;
+    // Units along the top of the screen, where the run's display lies over the world, that an arrow keeps out of.
+    float clearOfDisplay = 0;
     std::vector<Shared<QuestPointer>> questPointerList;
 
     Shared<QuestPointer> CreatePointer(Vec3 targetPosition);
@@ -41,7 +44,7 @@ public:
     void DestroyPointer(Shared<QuestPointer> questPointer);
 
     DESCRIBE(PickableChestTracking, Component,
-             FIELDS(arrowSprite, crossSprite, mayoSprite, bossSprite, thefSprite, pointerTemplate))
+             FIELDS(arrowSprite, crossSprite, mayoSprite, bossSprite, thefSprite, pointerTemplate, clearOfDisplay))
 
 private:
     void OnLateFrame() override;

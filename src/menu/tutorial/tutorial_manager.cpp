@@ -115,7 +115,8 @@ void TutorialManager::OnLateFrame() {
 
 // The Skip button sits in the lower left corner of the hint's bubble or the reveal's panel on show, beside its Next or
 // Continue button, so that it covers nothing of the screen below and stays beside what the player reads. With neither,
-// it waits under the run's display, or on the menu's screens where they have nothing to tap. While a talk takes the
+// it waits under the run's display, or on the menu's screens where they have nothing to tap; and, while nothing is lit
+// and the player may go on, below the screens opened over the menu and below the run's panels. While a talk takes the
 // taps of the whole screen it could not be tapped, and the talk shows a Skip of its own: it keeps out of sight.
 void TutorialManager::PlaceSkip() {
     const Ref<Object> button = skipBtn->object;
@@ -127,7 +128,9 @@ void TutorialManager::PlaceSkip() {
     if (const float scale = underTalk ? 0.f : 1.f; button->Scale().x != scale) button->SetScale(scale);
     const Ref<Object> frame = button->IsActiveSelf() && !underTalk ? ShownFrame() : Ref<Object>();
     if (grownBubble != frame) ShrinkBubble();
-    const Ref<Object> home = frame ? frame : skipHome;
+    const Ref<Object> below = Menu() ? skipBelowScreens : skipBelowRunPanels;
+    const bool unlit = !frame && below && blackOverlay && !blackOverlay->IsActive();
+    const Ref<Object> home = frame ? frame : unlit ? below : skipHome;
     const UiRect place = SkipSpot(bool(frame));
     if (button->Parent() != home) button->SetParent(home, false);
     if (button->GetRect() != place) button->SetRect(place);

@@ -37,6 +37,9 @@ public:
     Ref<Label> textTemp;
     std::vector<std::string> tutorialSaveKeys;
     Ref<Object> blackOverlay;
+    // Hold the Skip while it waits with nothing lit, on the menu and in a run: the screens opened over the menu, and
+    // the run's panels, cover it.
+    Ref<Object> skipBelowScreens, skipBelowRunPanels;
     std::vector<Ref<Object>> panelLists;
     std::vector<Ref<Object>> rewardGameplayObj, rewardGameplayObj2;
     std::vector<Ref<Object>> fundObj;
@@ -130,8 +133,8 @@ public:
     void CloseExtremeTutorial();
 
     DESCRIBE(TutorialManager, Component,
-             FIELDS(audioPlayer, tutorialWorldStageData, skipBtn, textTemp, tutorialSaveKeys, blackOverlay, panelLists,
-                    rewardGameplayObj, rewardGameplayObj2, fundObj),
+             FIELDS(audioPlayer, tutorialWorldStageData, skipBtn, textTemp, tutorialSaveKeys, blackOverlay,
+                    skipBelowScreens, skipBelowRunPanels, panelLists, rewardGameplayObj, rewardGameplayObj2, fundObj),
              STATE(tutorialObjects, tutorialIndex, onTutorial, onGameplay, onSkip, onGacha, sceneDialog),
              ACTIONS(SkipTutorial, DeactiveOverlay, CheckTutorialProgress, AfterGameplayButton, TutorialChest2,
                      CloseAfterFirstStage, TutorialEquipment, TutorialCharacter, NextGachaTutorial, ChallengeTutorial,

@@ -154,6 +154,16 @@ void ShopManager::StartTutorialGacha() {
 Routine ShopManager::WaitMove() {
     co_await Seconds(0.15f);
     shopContentRect->SetAnchoredPosition({shopContentRect->AnchoredPosition().x, kTutorialScroll});
+    // That place is for a list with the server's offers above the chests. Without them it would slide the chest that
+    // the tutorial points at under the header: bring it down to where it would be with them.
+    co_await NextFrame();
+    const Ref<Object> chest = gachaBtns.at(kTutorialButton)->object->Parent();
+    const float excess = chest->WorldBounds().max.y - currencyBar->WorldBounds().max.y;
+    if (excess > 0 && shopContentRect->Size().y > 0) {
+        const float unitsPerPixel = shopContentRect->Size().y / shopContentRect->WorldBounds().Size().y;
+        const Vec2 place = shopContentRect->AnchoredPosition();
+        shopContentRect->SetAnchoredPosition({place.x, place.y - excess * unitsPerPixel});
+    }
     gachaBtnArrow->SetScale(1);
     gachaBtns.at(kTutorialButton)->interactable = true;
 }

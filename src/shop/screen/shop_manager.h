@@ -113,6 +113,7 @@ public:
     // ---- The tutorial's gacha step
 
     Ref<Object> backBtn, backBtnArrow, gachaBtnArrow, scrollViewAll;
+    Ref<Object> currencyBar;              // the tutorial's chest may cover it, and no more
     std::vector<Ref<Object>> panelLists;  // the second is the gacha
     std::vector<Ref<Button>> gachaBtns;   // the ninth is the silver chest's single pull
     bool gachaTutorFinish = false;
@@ -129,8 +130,8 @@ public:
              FIELDS(coinsText, gemsText, energyText, silverKeyText, goldKeyText, energyMaxText, popUpObj, popUpData,
                     popUpIcon, glowLists, popUpFailedObj, popUpFailedText, popUpConfirm, shopContentRect,
                     shopContentScrollRect, dailyShopManager, chapterPackManager, rateUpTrialManager,
-                    chapterPacksContent, maxChapter, backBtn, backBtnArrow, gachaBtnArrow, scrollViewAll, panelLists,
-                    gachaBtns, gemsShopDatas, keyShopDatas, coinsShopDatas, energyShopDatas, gemsShopCards,
+                    chapterPacksContent, maxChapter, backBtn, backBtnArrow, gachaBtnArrow, scrollViewAll, currencyBar,
+                    panelLists, gachaBtns, gemsShopDatas, keyShopDatas, coinsShopDatas, energyShopDatas, gemsShopCards,
                     keyShopCards, coinsShopCards, energyShopCards),
              STATE(glowNum, chapterPackIndex, currentXPos, gachaTutorFinish, gemBonus, currentGemIndex,
                    currentCoinIndex, currentEnergyIndex, iapPriceChecker),

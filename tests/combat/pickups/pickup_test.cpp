@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <array>
 
 #include "combat/field_test.h"
@@ -8,8 +11,12 @@
 #include "combat/pickups/threshold_draw.h"
 #include "core/scene_names.h"
 #include "engine/physics/body.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "skills/offers/skill_level_up.h"
 
 namespace {
@@ -134,6 +141,33 @@ TEST_F(PickupTest, ChestsAreCountedAsTheyDropAndPointedAtFromTheEdge) {
     const auto& arrows = Spawner().trackLayer->pickableChests;
     ASSERT_EQ(arrows.size(), 3u);
     EXPECT_NEAR(arrows.front().myPointer->view->object->Position().x, 0.9f * Screen::Size().x, 1);
+}
+
+TEST_F(PickupTest, AnArrowToAChestAboveStaysBelowTheDisplay) {
+    StartField();
+    // Straight up, up and to the left, and on the screen but under the display's counters.
+    for (const Vec2 offset : {Vec2{0, 30}, Vec2{-20, 25}}) Drop("chest", offset);
+    for (const float height : {0.95f, 0.85f}) {
+        Drop("chest",
+             Camera::Main()->ScreenToWorld({0.8f * Screen::Size().x, height * Screen::Size().y}) - HeroPlace());
+    }
+    for (const auto& [width, height] : {std::pair(540, 960), {432, 1008}, {600, 800}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        Screen::Resize(width, height);
+        Play(0.6f);
+
+        float displayBottom = Screen::Size().y;
+        for (const Ref<Object> piece : {Display().dmgCountText->object->Parent(), Display().bossTimerBar->object,
+                                        Display().levelUpText->object->Parent()}) {
+            displayBottom = std::min(displayBottom, piece->WorldBounds().min.y);
+        }
+        for (const auto& track : Spawner().trackLayer->pickableChests) {
+            const PointerTemplate& view = *track.myPointer->view;
+            ASSERT_TRUE(view.myArrowParent->IsActive());
+            EXPECT_LE(view.myArrow->object->WorldBounds().max.y, displayBottom);
+            EXPECT_LE(view.object->WorldBounds().max.y, displayBottom);
+        }
+    }
 }
 
 TEST_F(PickupTest, OneChestOpensAtATimeAndPaysItsCoins) {
