@@ -2,12 +2,15 @@
 #include <fstream>
 #include <map>
 
+#include "core/record/inventory_equipment.h"
 #include "core/record/load_data_api.h"
 #include "core/record/record_prefs.h"
 #include "core/record/record_wire.h"
 #include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "engine/storage/device_id.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/records.h"
 #include "engine/text/culture.h"
@@ -181,6 +184,68 @@ TEST_F(StartUp, EveryKindOfFailedLoginPlaysTheDevicesRecord) {
         EXPECT_TRUE(Player().onOffline);
         EXPECT_EQ(Player().playerCoins, 9000);
         EXPECT_EQ(ItemCount(), kFreeItems);
+    }
+}
+
+// The login's reply for the record as the server would hold it, with `spoilt` in place of some of its members.
+std::string LoginReplyFor(const PlayerData& record, const Json& spoilt = Json::Object()) {
+    Json reply = Json::Object().Set("blk", "0").Set("sts", "1").Set("stage_lvl", "1").Set("eqp", "");
+    reply.Set("equipments_lists", "");
+    for (const FormField& field : RecordWire::SaveRequest(record).form) {
+        if (field.name != "gid" && field.name != "sig") reply.Set(field.name, field.value);
+    }
+    for (int i = 0; i < spoilt.Count(); ++i) reply.Set(spoilt.Keys()[i], spoilt[i]);
+    return reply.ToText();
+}
+
+// A server that gives the login `login`, says that its equipment is the newer and answers its load with `inventory`,
+// and answers nothing else.
+void ServeEquipment(const std::string& login, const std::string& inventory) {
+    Network::SetResponder([=](const WebRequest& request) {
+        if (request.url.ends_with("player/login")) return WebReply::WithStatus(200, login);
+        if (request.url.ends_with("player/date_equipment")) return WebReply::WithStatus(200, "4000000000");
+        if (request.url.ends_with("player/load_equipment")) return WebReply::WithStatus(200, inventory);
+        return WebReply::Unreachable();
+    });
+}
+
+// Texts read from lists or objects would be empty, and the conflict screen would offer them as the server's record.
+TEST_F(StartUp, ALoginReplyOfTheWrongKindsPlaysTheDevicesRecord) {
+    Prepare(Account::Free);
+    LoadRecord();
+    const PlayerData device = Player();
+    const std::string inventory = Records::ToJson(InventoryEquipment{Player().equipmentInventory}).ToText();
+    for (const Json& spoilt : {Json::Object().Set("plv", Json::Array()), Json::Object().Set("alv", Json()),
+                               Json::Object().Set("nck", Json::Object().Set("a", "b"))}) {
+        Restart();
+        ServeEquipment(LoginReplyFor(device, spoilt), inventory);
+        Launch();
+        WaitFor(RecordIsLoaded, "the record");
+        EXPECT_TRUE(Player().onOffline) << spoilt.ToText();
+        EXPECT_EQ(static_cast<PlayerData>(Player()), device) << spoilt.ToText();
+    }
+}
+
+// Nameless items of level 0 would replace the device's file.
+TEST_F(StartUp, AnEquipmentLoadOfTheWrongKindsKeepsTheDevicesItems) {
+    Prepare(Account::Free);
+    LoadRecord();
+    const std::string login = LoginReplyFor(Player());
+    const std::string deviceFile = Files::Read(EquipmentPath()).value();
+    const char* const spoilt[] = {
+        R"({"inventoryEquipments":[{"eqId":[],"eqLevel":"x","eqRarity":"x","eqRating":"x","isUsed":"x"}]})",
+        R"({"inventoryEquipments":[{"eqId":"eq_boots_flippers","eqLevel":"x","eqRarity":1,"eqRating":0,"isUsed":0}]})",
+        R"({"inventoryEquipments":[{"eqLevel":1,"eqRarity":1,"eqRating":0,"isUsed":0}]})",
+        R"({"inventoryEquipments":[7]})",
+    };
+    for (const char* inventory : spoilt) {
+        Restart();
+        ServeEquipment(login, inventory);
+        Launch();
+        WaitFor(RecordIsLoaded, "the record");
+        EXPECT_FALSE(Player().onOffline);
+        EXPECT_EQ(ItemCount(), kFreeItems) << inventory;
+        EXPECT_TRUE(Files::Read(EquipmentPath()) == deviceFile) << "the device's file was replaced by " << inventory;
     }
 }
 
