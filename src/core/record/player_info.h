@@ -261,6 +261,8 @@ private:
     void DefaultPlayerData();
     void DefaultPlayerDataTemp();
     void FlushPendingSave();
+    // The device's record: the file, or the one in play when the file could not take it.
+    std::optional<PlayerData> DeviceRecord();
     Routine FlushAtFrameEnd();
     bool flushQueued = false;
     // The save file as playerData would fill it.
@@ -303,4 +305,6 @@ private:
     RoutineHandle equipmentLoad;
     int inventorySaves = 0;
     bool inventoryUnwritten = false;  // SaveInventory's file waits for the end of the frame
+    // The items in play when their file could not take them, as with a full disk: newer than the file.
+    std::optional<EquipmentList> itemsNotInFile;
 };

@@ -155,7 +155,9 @@ void PlayerInfo::SaveInventory() {
 
 void PlayerInfo::WriteInventory() {
     if (loadingEquipment || !std::exchange(inventoryUnwritten, false)) return;
-    WriteEquipmentFile(equipmentInventory, static_cast<std::int64_t>(Time::UnixNow()), true);
+    if (!WriteEquipmentFile(equipmentInventory, static_cast<std::int64_t>(Time::UnixNow()), true)) {
+        itemsNotInFile = equipmentInventory;
+    }
 }
 
 bool PlayerInfo::WriteEquipmentFile(const EquipmentList& items, std::optional<std::int64_t> saveTime, bool unsent) {
@@ -171,6 +173,7 @@ bool PlayerInfo::WriteEquipmentFile(const EquipmentList& items, std::optional<st
         return false;
     }
     if (withRecord) savePending = false;
+    itemsNotInFile.reset();
     return true;
 }
 
@@ -263,6 +266,10 @@ Routine PlayerInfo::LoadEquipment(std::int64_t serverTime) {
 }
 
 void PlayerInfo::TakeDeviceEquipment(bool save) {
+    if (itemsNotInFile) {
+        DebugLogger::Log("Equipment kept from play, as its file is older");
+        return FinishEquipmentLoad(*std::exchange(itemsNotInFile, std::nullopt), true);
+    }
     if (const std::optional<InventoryEquipment> saved = ReadFile()) {
         DebugLogger::Log("Equipment loaded from local");
         FinishEquipmentLoad(saved->inventoryEquipments, save);

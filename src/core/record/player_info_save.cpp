@@ -187,10 +187,16 @@ bool PlayerInfo::CheckLocalDataExist() {
     return Prefs::HasKey(RecordPrefs::kSaveDataPath) && Files::Exists(SaveFilePath());
 }
 
-void PlayerInfo::LoadLocalData() {
+std::optional<PlayerData> PlayerInfo::DeviceRecord() {
     FlushPendingSave();
+    // Until the disk has room again, the file is older than what the player has.
+    if (hasRecord && savePending) return playerData;
+    return ReadSaveFile();
+}
+
+void PlayerInfo::LoadLocalData() {
     DebugLogger::Log("Check if there is save data");
-    const std::optional<PlayerData> saved = ReadSaveFile();
+    const std::optional<PlayerData> saved = DeviceRecord();
     if (!saved) {
         DebugLogger::Log("Local data doesn't exist, load default");
         DefaultPlayerData();
@@ -202,8 +208,7 @@ void PlayerInfo::LoadLocalData() {
 }
 
 void PlayerInfo::LoadLocalDataToCheck() {
-    FlushPendingSave();
-    if (const std::optional<PlayerData> saved = ReadSaveFile()) {
+    if (const std::optional<PlayerData> saved = DeviceRecord()) {
         playerData = *saved;
     } else {
         DefaultPlayerDataTemp();

@@ -323,6 +323,11 @@ TEST_F(StartUp, AFullDiskIsLoggedAndLeavesTheLastSaveWhole) {
     EXPECT_TRUE(Logged("No space left on device"));
     EXPECT_EQ(Files::Read(SavePath()), saved);
     EXPECT_EQ(Files::Read(EquipmentPath()), items);
+    // The menu's reconnect, which fails, takes the device's record again: it is the one in play, not the older file.
+    Reconnect();
+    WaitForRecord();
+    EXPECT_EQ(Player().playerCoins, 9010);
+    EXPECT_EQ(ItemCount(), kFreeItems + 1);
 
     Reload(NetworkFault::Down);
     EXPECT_EQ(Player().playerCoins, 9000);
