@@ -298,9 +298,10 @@ private:
     bool HoldsGainsOfTheLoad() const { return loadingEquipment && !equipmentInventory.empty(); }
 
     bool hasRecord = false;
-    bool savePending = false;     // playerData is newer than the file
-    bool recordHeldBack = false;  // for the end of the equipment's load
-    int recordChanges = 0;        // saves started, to tell whether an upload carried the newest
+    bool savePending = false;                  // playerData is newer than the file
+    bool recordHeldBack = false;               // for the end of the equipment's load
+    int recordChanges = 0;                     // saves started, to tell whether an upload carried the newest
+    std::vector<std::string> uploadsUnderway;  // the fingerprints of the copies sent and not yet answered
     bool loadingEquipment = false;
     RoutineHandle equipmentLoad;
     int inventorySaves = 0;

@@ -188,14 +188,17 @@ TEST_F(StartUp, EveryKindOfFailedLoginPlaysTheDevicesRecord) {
 }
 
 // The login's reply for the record as the server would hold it, with `spoilt` in place of some of its members.
-std::string LoginReplyFor(const PlayerData& record, const Json& spoilt = Json::Object()) {
+std::string LoginReplyFor(const Form& saved, const Json& spoilt = Json::Object()) {
     Json reply = Json::Object().Set("blk", "0").Set("sts", "1").Set("stage_lvl", "1").Set("eqp", "");
     reply.Set("equipments_lists", "");
-    for (const FormField& field : RecordWire::SaveRequest(record).form) {
+    for (const FormField& field : saved) {
         if (field.name != "gid" && field.name != "sig") reply.Set(field.name, field.value);
     }
     for (int i = 0; i < spoilt.Count(); ++i) reply.Set(spoilt.Keys()[i], spoilt[i]);
     return reply.ToText();
+}
+std::string LoginReplyFor(const PlayerData& record, const Json& spoilt = Json::Object()) {
+    return LoginReplyFor(RecordWire::SaveRequest(record).form, spoilt);
 }
 
 // A server that gives the login `login`, says that its equipment is the newer and answers its load with `inventory`,
@@ -207,6 +210,32 @@ void ServeEquipment(const std::string& login, const std::string& inventory) {
         if (request.url.ends_with("player/load_equipment")) return WebReply::WithStatus(200, inventory);
         return WebReply::Unreachable();
     });
+}
+
+// Every change sends the whole record, and a server may take two of them in either order: the one it keeps here is
+// the older, though it answered both.
+TEST_F(StartUp, TwoSavesTheServerTookInTheOtherOrderLeaveTheNewerInPlay) {
+    Boot(Account::Free);
+    WaitForServer();
+    std::optional<Form> keptByServer;
+    Network::SetResponder([&keptByServer](const WebRequest& request) {
+        if (!request.url.ends_with("player/save")) return WebReply::Unreachable();
+        if (!keptByServer) keptByServer = request.form;
+        return WebReply::WithStatus(200, R"({"msg":"200"})");
+    });
+    Network::SetLatency(1);
+    Player().SetCurrencyAdd(CurrencyType::Coin, 100);
+    Play(0.5f);
+    Player().SetCurrencyAdd(CurrencyType::Coin, 50);
+    WaitForServer();
+    ASSERT_TRUE(keptByServer);
+
+    Restart();
+    ServeEquipment(LoginReplyFor(*keptByServer), "");
+    Launch();
+    WaitFor(RecordIsLoaded, "the record");
+    EXPECT_FALSE(Player().onOffline);
+    EXPECT_EQ(Player().playerCoins, 9150);
 }
 
 // Texts read from lists or objects would be empty, and the conflict screen would offer them as the server's record.
