@@ -261,6 +261,8 @@ private:
     void DefaultPlayerData();
     void DefaultPlayerDataTemp();
     void FlushPendingSave();
+    // The device's record: the file, or the one in play when the file could not take it.
+    std::optional<PlayerData> DeviceRecord();
     Routine FlushAtFrameEnd();
     bool flushQueued = false;
     // The save file as playerData would fill it.
@@ -296,11 +298,14 @@ private:
     bool HoldsGainsOfTheLoad() const { return loadingEquipment && !equipmentInventory.empty(); }
 
     bool hasRecord = false;
-    bool savePending = false;     // playerData is newer than the file
-    bool recordHeldBack = false;  // for the end of the equipment's load
-    int recordChanges = 0;        // saves started, to tell whether an upload carried the newest
+    bool savePending = false;                  // playerData is newer than the file
+    bool recordHeldBack = false;               // for the end of the equipment's load
+    int recordChanges = 0;                     // saves started, to tell whether an upload carried the newest
+    std::vector<std::string> uploadsUnderway;  // the fingerprints of the copies sent and not yet answered
     bool loadingEquipment = false;
     RoutineHandle equipmentLoad;
     int inventorySaves = 0;
     bool inventoryUnwritten = false;  // SaveInventory's file waits for the end of the frame
+    // The items in play when their file could not take them, as with a full disk: newer than the file.
+    std::optional<EquipmentList> itemsNotInFile;
 };

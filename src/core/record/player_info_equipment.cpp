@@ -1,11 +1,13 @@
 // The owned equipment, which has a file and a server record of its own.
 #include <algorithm>
+#include <array>
 
 #include "core/debug_logger.h"
 #include "core/net/config.h"
 #include "core/record/inventory_equipment.h"
 #include "core/record/player_info.h"
 #include "core/record/record_prefs.h"
+#include "core/record/record_wire.h"
 #include "engine/base/clock.h"
 #include "engine/net/http.h"
 #include "engine/scene/engine.h"
@@ -97,8 +99,19 @@ std::optional<std::int64_t> TimeOf(const WebReply& reply) {
     return reply.Ok() ? TryParseInt64(reply.text) : std::nullopt;
 }
 
+// An item that names its equipment and gives its four numbers. Of the wrong kinds, it would read as a nameless item
+// of level 0, and the list of them would then replace the device's file.
+bool IsWholeItem(const Json& item) {
+    const Json& id = item["eqId"];
+    if (!item.IsObject() || !RecordWire::IsPlain(id) || id.AsString().empty()) return false;
+    return std::ranges::all_of(std::to_array({"eqLevel", "eqRarity", "eqRating", "isUsed"}), [&](const char* key) {
+        return RecordWire::IsPlain(item[key]) && TryParseInt(item[key].AsString()).has_value();
+    });
+}
+
 std::optional<InventoryEquipment> InventoryOf(const WebReply& reply) {
-    if (!reply.Ok() || !Json::Parse(reply.text)["inventoryEquipments"].IsArray()) return std::nullopt;
+    const Json items = Json::Parse(reply.text)["inventoryEquipments"];
+    if (!reply.Ok() || !items.IsArray() || !std::ranges::all_of(items.Items(), IsWholeItem)) return std::nullopt;
     return Records::FromJson<InventoryEquipment>(reply.text);
 }
 
@@ -142,7 +155,9 @@ void PlayerInfo::SaveInventory() {
 
 void PlayerInfo::WriteInventory() {
     if (loadingEquipment || !std::exchange(inventoryUnwritten, false)) return;
-    WriteEquipmentFile(equipmentInventory, static_cast<std::int64_t>(Time::UnixNow()), true);
+    if (!WriteEquipmentFile(equipmentInventory, static_cast<std::int64_t>(Time::UnixNow()), true)) {
+        itemsNotInFile = equipmentInventory;
+    }
 }
 
 bool PlayerInfo::WriteEquipmentFile(const EquipmentList& items, std::optional<std::int64_t> saveTime, bool unsent) {
@@ -158,6 +173,7 @@ bool PlayerInfo::WriteEquipmentFile(const EquipmentList& items, std::optional<st
         return false;
     }
     if (withRecord) savePending = false;
+    itemsNotInFile.reset();
     return true;
 }
 
@@ -250,6 +266,10 @@ Routine PlayerInfo::LoadEquipment(std::int64_t serverTime) {
 }
 
 void PlayerInfo::TakeDeviceEquipment(bool save) {
+    if (itemsNotInFile) {
+        DebugLogger::Log("Equipment kept from play, as its file is older");
+        return FinishEquipmentLoad(*std::exchange(itemsNotInFile, std::nullopt), true);
+    }
     if (const std::optional<InventoryEquipment> saved = ReadFile()) {
         DebugLogger::Log("Equipment loaded from local");
         FinishEquipmentLoad(saved->inventoryEquipments, save);

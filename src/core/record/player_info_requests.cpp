@@ -99,7 +99,8 @@ Routine PlayerInfo::ReadTrialStatus() {
         co_return;
     }
     DebugLogger::Log("API GETTING TRIAL SUCCESS : " + reply.text);
-    if (json["msg"].AsString() == "200") {
+    // Lists of the wrong kind would read as no trials, and a claimed reward could be claimed again.
+    if (json["msg"].AsString() == "200" && RecordWire::IsPlain(json["trc"]) && RecordWire::IsPlain(json["sts"])) {
         trialCode = json["trc"].AsString();
         trialStatus = json["sts"].AsString();
     }

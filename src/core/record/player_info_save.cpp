@@ -141,7 +141,13 @@ void PlayerInfo::SavePlayerDataToAPI() {
 
 Routine PlayerInfo::UploadRecord(PlayerData record, int changesSent) {
     RememberSentCopy(record);
+    const std::string fingerprint = RecordWire::Fingerprint(record);
+    // The server may take an older copy still on its way after this one, and keep that: both answers say it took them.
+    const bool mayBeOvertaken =
+        std::ranges::any_of(uploadsUnderway, [&](const std::string& sent) { return sent != fingerprint; });
+    uploadsUnderway.push_back(fingerprint);
     const WebReply reply = co_await Http::Post(RecordWire::SaveRequest(record));
+    uploadsUnderway.erase(std::ranges::find(uploadsUnderway, fingerprint));
     // A spoilt answer may come from a server that never saw the record: the changes stay marked as unsent.
     if (!CommonWebRequest::Took(reply)) {
         LogFailedUpload(record, reply.Ok() ? "an answer that does not say the server took it" : reply.error);
@@ -150,7 +156,7 @@ Routine PlayerInfo::UploadRecord(PlayerData record, int changesSent) {
     DebugLogger::Log("SAVE API SUCCESS: " + reply.text);
     NoteServerCopy(record);
     // A change made since this upload began is still on its way, or still to be sent.
-    if (changesSent == recordChanges) Prefs::SetInt(RecordPrefs::kRecordUnsent, 0);
+    if (changesSent == recordChanges && !mayBeOvertaken) Prefs::SetInt(RecordPrefs::kRecordUnsent, 0);
     Prefs::Save();
 }
 
@@ -187,10 +193,16 @@ bool PlayerInfo::CheckLocalDataExist() {
     return Prefs::HasKey(RecordPrefs::kSaveDataPath) && Files::Exists(SaveFilePath());
 }
 
-void PlayerInfo::LoadLocalData() {
+std::optional<PlayerData> PlayerInfo::DeviceRecord() {
     FlushPendingSave();
+    // Until the disk has room again, the file is older than what the player has.
+    if (hasRecord && savePending) return playerData;
+    return ReadSaveFile();
+}
+
+void PlayerInfo::LoadLocalData() {
     DebugLogger::Log("Check if there is save data");
-    const std::optional<PlayerData> saved = ReadSaveFile();
+    const std::optional<PlayerData> saved = DeviceRecord();
     if (!saved) {
         DebugLogger::Log("Local data doesn't exist, load default");
         DefaultPlayerData();
@@ -202,8 +214,7 @@ void PlayerInfo::LoadLocalData() {
 }
 
 void PlayerInfo::LoadLocalDataToCheck() {
-    FlushPendingSave();
-    if (const std::optional<PlayerData> saved = ReadSaveFile()) {
+    if (const std::optional<PlayerData> saved = DeviceRecord()) {
         playerData = *saved;
     } else {
         DefaultPlayerDataTemp();

@@ -8,11 +8,13 @@
 #include "core/record/player_data.h"
 #include "engine/net/web_request.h"
 
+class Json;
+
 // A login's reply: the server's copy of the record, and three texts that the game keeps but does not use.
 struct PlayerInfoJsonResponse : PlayerData {
     std::string block, status, stage_lvl;
 
-    // Nothing when a member is missing, a number does not parse, or there is no player id.
+    // Nothing when a member is missing or no text, a number does not parse, or there is no player id.
     static std::optional<PlayerInfoJsonResponse> Parse(std::string_view text);
     // Every text empty and every number 0, as before any login.
     static PlayerInfoJsonResponse Blank();
@@ -26,4 +28,7 @@ public:
     static std::string Fingerprint(const PlayerData& record);
     // The developer's reset has an order of its own, and leaves out the tutorial and the costumes.
     static WebRequest ResetRequest(const PlayerData& record);
+    // A text or a number: what the server sends for each value of a record, where a list, an object or null would
+    // read as an empty text or a 0.
+    static bool IsPlain(const Json& value);
 };

@@ -76,6 +76,14 @@ TEST_F(Record, AClaimedTrialStaysClaimedOnTheServer) {
     ASSERT_EQ(Player().trialMode.size(), 2u);
     for (const auto& trial : Player().trialMode) EXPECT_EQ(trial._TrialStatus, trial._TrialCode == "whip" ? "2" : "1");
 
+    // Of the wrong kinds, the lists would read as no trials at all.
+    Network::SetResponder(
+        [](const WebRequest&) { return WebReply::WithStatus(200, R"({"msg":"200","trc":[],"sts":{"a":1}})"); });
+    Player().GetTrialStatus();
+    WaitForServer();
+    EXPECT_EQ(Player().trialStatus, "2,1");
+    EXPECT_EQ(Player().trialMode.size(), 2u);
+
     Network::SetResponder(
         [](const WebRequest&) { return WebReply::WithStatus(200, R"({"msg":"200","trc":"a,b","sts":"1"})"); });
     Player().GetTrialStatus();

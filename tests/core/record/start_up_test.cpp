@@ -2,12 +2,15 @@
 #include <fstream>
 #include <map>
 
+#include "core/record/inventory_equipment.h"
 #include "core/record/load_data_api.h"
 #include "core/record/record_prefs.h"
 #include "core/record/record_wire.h"
 #include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "engine/storage/device_id.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/records.h"
 #include "engine/text/culture.h"
@@ -184,6 +187,97 @@ TEST_F(StartUp, EveryKindOfFailedLoginPlaysTheDevicesRecord) {
     }
 }
 
+// The login's reply for the record as the server would hold it, with `spoilt` in place of some of its members.
+std::string LoginReplyFor(const Form& saved, const Json& spoilt = Json::Object()) {
+    Json reply = Json::Object().Set("blk", "0").Set("sts", "1").Set("stage_lvl", "1").Set("eqp", "");
+    reply.Set("equipments_lists", "");
+    for (const FormField& field : saved) {
+        if (field.name != "gid" && field.name != "sig") reply.Set(field.name, field.value);
+    }
+    for (int i = 0; i < spoilt.Count(); ++i) reply.Set(spoilt.Keys()[i], spoilt[i]);
+    return reply.ToText();
+}
+std::string LoginReplyFor(const PlayerData& record, const Json& spoilt = Json::Object()) {
+    return LoginReplyFor(RecordWire::SaveRequest(record).form, spoilt);
+}
+
+// A server that gives the login `login`, says that its equipment is the newer and answers its load with `inventory`,
+// and answers nothing else.
+void ServeEquipment(const std::string& login, const std::string& inventory) {
+    Network::SetResponder([=](const WebRequest& request) {
+        if (request.url.ends_with("player/login")) return WebReply::WithStatus(200, login);
+        if (request.url.ends_with("player/date_equipment")) return WebReply::WithStatus(200, "4000000000");
+        if (request.url.ends_with("player/load_equipment")) return WebReply::WithStatus(200, inventory);
+        return WebReply::Unreachable();
+    });
+}
+
+// Every change sends the whole record, and a server may take two of them in either order: the one it keeps here is
+// the older, though it answered both.
+TEST_F(StartUp, TwoSavesTheServerTookInTheOtherOrderLeaveTheNewerInPlay) {
+    Boot(Account::Free);
+    WaitForServer();
+    std::optional<Form> keptByServer;
+    Network::SetResponder([&keptByServer](const WebRequest& request) {
+        if (!request.url.ends_with("player/save")) return WebReply::Unreachable();
+        if (!keptByServer) keptByServer = request.form;
+        return WebReply::WithStatus(200, R"({"msg":"200"})");
+    });
+    Network::SetLatency(1);
+    Player().SetCurrencyAdd(CurrencyType::Coin, 100);
+    Play(0.5f);
+    Player().SetCurrencyAdd(CurrencyType::Coin, 50);
+    WaitForServer();
+    ASSERT_TRUE(keptByServer);
+
+    Restart();
+    ServeEquipment(LoginReplyFor(*keptByServer), "");
+    Launch();
+    WaitFor(RecordIsLoaded, "the record");
+    EXPECT_FALSE(Player().onOffline);
+    EXPECT_EQ(Player().playerCoins, 9150);
+}
+
+// Texts read from lists or objects would be empty, and the conflict screen would offer them as the server's record.
+TEST_F(StartUp, ALoginReplyOfTheWrongKindsPlaysTheDevicesRecord) {
+    Prepare(Account::Free);
+    LoadRecord();
+    const PlayerData device = Player();
+    const std::string inventory = Records::ToJson(InventoryEquipment{Player().equipmentInventory}).ToText();
+    for (const Json& spoilt : {Json::Object().Set("plv", Json::Array()), Json::Object().Set("alv", Json()),
+                               Json::Object().Set("nck", Json::Object().Set("a", "b"))}) {
+        Restart();
+        ServeEquipment(LoginReplyFor(device, spoilt), inventory);
+        Launch();
+        WaitFor(RecordIsLoaded, "the record");
+        EXPECT_TRUE(Player().onOffline) << spoilt.ToText();
+        EXPECT_EQ(static_cast<PlayerData>(Player()), device) << spoilt.ToText();
+    }
+}
+
+// Nameless items of level 0 would replace the device's file.
+TEST_F(StartUp, AnEquipmentLoadOfTheWrongKindsKeepsTheDevicesItems) {
+    Prepare(Account::Free);
+    LoadRecord();
+    const std::string login = LoginReplyFor(Player());
+    const std::string deviceFile = Files::Read(EquipmentPath()).value();
+    const char* const spoilt[] = {
+        R"({"inventoryEquipments":[{"eqId":[],"eqLevel":"x","eqRarity":"x","eqRating":"x","isUsed":"x"}]})",
+        R"({"inventoryEquipments":[{"eqId":"eq_boots_flippers","eqLevel":"x","eqRarity":1,"eqRating":0,"isUsed":0}]})",
+        R"({"inventoryEquipments":[{"eqLevel":1,"eqRarity":1,"eqRating":0,"isUsed":0}]})",
+        R"({"inventoryEquipments":[7]})",
+    };
+    for (const char* inventory : spoilt) {
+        Restart();
+        ServeEquipment(login, inventory);
+        Launch();
+        WaitFor(RecordIsLoaded, "the record");
+        EXPECT_FALSE(Player().onOffline);
+        EXPECT_EQ(ItemCount(), kFreeItems) << inventory;
+        EXPECT_TRUE(Files::Read(EquipmentPath()) == deviceFile) << "the device's file was replaced by " << inventory;
+    }
+}
+
 TEST_F(StartUp, AChangeInTheLastMomentReachesTheFileAndTheServerInAnyCulture) {
     Prepare(Account::Free);
     LoadRecord();
@@ -258,6 +352,11 @@ TEST_F(StartUp, AFullDiskIsLoggedAndLeavesTheLastSaveWhole) {
     EXPECT_TRUE(Logged("No space left on device"));
     EXPECT_EQ(Files::Read(SavePath()), saved);
     EXPECT_EQ(Files::Read(EquipmentPath()), items);
+    // The menu's reconnect, which fails, takes the device's record again: it is the one in play, not the older file.
+    Reconnect();
+    WaitForRecord();
+    EXPECT_EQ(Player().playerCoins, 9010);
+    EXPECT_EQ(ItemCount(), kFreeItems + 1);
 
     Reload(NetworkFault::Down);
     EXPECT_EQ(Player().playerCoins, 9000);
