@@ -5,6 +5,7 @@
 #include "combat/pickups/pickable.h"
 #include "combat/pickups/simple_pickups.h"
 #include "core/common/utility_tools.h"
+#include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "run/pools/pooler_manager.h"
 #include "run/pools/spawn_manager.h"
@@ -96,6 +97,23 @@ TEST_F(StageTest, ATileBorderMovesOneColumnWhosePointsRollOnce) {
     }
     EXPECT_EQ(moved, 3);
     EXPECT_EQ(lying() - lyingBefore, rolled);
+}
+
+TEST_F(StageTest, ASureSpawnPointDropsEvenOnTheHighestDraw) {
+    StartQuietRun(kOpenStage);
+    Ref<SpawnObject> point;
+    for (const Ref<TerrainTile> tile : Game().worldManager->tiles) {
+        if (!tile->spawnObjects.empty()) point = tile->spawnObjects.front();
+    }
+    ASSERT_TRUE(point);
+    point->probability = 1;
+    std::uint64_t seed = 0;
+    while (RandomSource(seed).Float(0, 1) < 1) ++seed;  // one seed in about 16 million draws exactly 1
+    const std::ptrdiff_t lyingBefore = std::ssize(FindAll<Pickable>());
+
+    Random::Seed(seed);
+    point->Spawn();
+    EXPECT_EQ(std::ssize(FindAll<Pickable>()) - lyingBefore, 1);
 }
 
 TEST_F(StageTest, TheLateArenasSpikesHurtAHeroWhoLeansOnThemAgainAfterEachBlink) {

@@ -18,6 +18,8 @@ void SpawnManager::SpawnObject(Vec3 worldPosition, Ref<Object> toSpawn) {
     poolerManager->CallItem(toSpawn->Get<Pickable>()->GetPickableItem())->SetPosition(worldPosition);
 }
 
+// The draw may come out at 1 itself, which a point that is sure to drop its pickup must not miss.
 void SpawnObject::Spawn() {
-    if (Random::Value() < probability) SpawnManager::instance->SpawnObject(object->Position(), toSpawn);
+    const float draw = Random::Value();
+    if (draw < probability || probability >= 1) SpawnManager::instance->SpawnObject(object->Position(), toSpawn);
 }
