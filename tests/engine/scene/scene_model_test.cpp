@@ -60,6 +60,19 @@ private:
 };
 REGISTER(StepProbe)
 
+// Destroys its target in its late step, after the frame step of the target's components has run.
+class LateDestroyer : public Component {
+public:
+    Ref<Object> target;
+    DESCRIBE(LateDestroyer, Component, FIELDS(target))
+
+private:
+    void OnLateFrame() override {
+        if (target) target->Destroy();
+    }
+};
+REGISTER(LateDestroyer)
+
 class OnlyOne : public Singleton<OnlyOne> {
     DESCRIBE(OnlyOne, Component)
 };
@@ -98,6 +111,22 @@ TEST_F(SceneModel, DestroyHidesAtOnceAndRefsEndWithTheFrame) {
     Object::Create("Reuses the slot")->Add<StepProbe>();
     EXPECT_FALSE(probe);
     EXPECT_THROW(probe->Use(1), std::logic_error);
+}
+
+// The step lists hold their members by address, so one deleted while still listed must leave them, and those made in
+// its place must be stepped once a frame.
+TEST_F(SceneModel, AComponentDeletedWhileListedIsNeverSteppedAgain) {
+    LoadScene("[{name: A, StepProbe: }, {name: Late, LateDestroyer: {target: A}}]");
+    TakeSteps();
+    PlayFrames();
+    EXPECT_THAT(TakeSteps(), ElementsAre("A frame", "A disable", "A destroy"));
+
+    for (int i = 0; i < 4; ++i) Object::Create("B")->Add<StepProbe>();
+    PlayFrames(2);
+    const std::vector<std::string> seen = TakeSteps();
+    EXPECT_EQ(std::ranges::count(seen, "B frame"), 8);
+    EXPECT_EQ(std::ranges::count(seen, "B start"), 4);
+    EXPECT_EQ(std::ranges::count(seen, "A frame"), 0);
 }
 
 TEST_F(SceneModel, AnExceptionEndsOnlyItsOwnStep) {
