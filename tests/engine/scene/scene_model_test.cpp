@@ -16,6 +16,11 @@ GameStatic<std::vector<std::string>> steps;
 
 std::vector<std::string> TakeSteps() { return std::exchange(*steps, {}); }
 
+struct Freed {
+    bool& freed;
+    ~Freed() { freed = true; }
+};
+
 struct Marked {
     virtual ~Marked() = default;
 };
@@ -31,6 +36,11 @@ public:
     Routine CountAfter(float seconds) {
         co_await Seconds(seconds);
         uses += co_await Two();
+    }
+    // Waits so for ever, and notes when its frame is freed.
+    Routine Hold(bool& freed, Wait wait) {
+        const Freed guard{freed};
+        for (;;) co_await Wait(wait);
     }
     Routine StopItself() {
         co_await NextFrame();
@@ -322,6 +332,20 @@ TEST_F(SceneModel, RoutinesWaitAndEndWithTheirHostOrOwner) {
     EXPECT_EQ(plain->uses, 2);
     EXPECT_EQ(host->uses, 100);
     EXPECT_FALSE(ofOwner.IsRunning());
+}
+
+TEST_F(SceneModel, ARoutineOfAGoneOwnerIsFreedAtTheFramesEndWhateverItWaitsFor) {
+    LoadScene("[{name: Owner, StepProbe: }, {name: Plain, StepProbe: }]");
+    const Ref<StepProbe> owner = Probe("Owner"), plain = Probe("Plain");
+    std::array<bool, 4> freed{};
+    const std::array<Wait, 4> waits{NextFrame(), Seconds(10), NextPhysicsStep(), EndOfFrame()};
+    for (std::size_t i = 0; i < waits.size(); ++i) plain->Start(owner->Hold(freed[i], waits[i]));
+    PlayFrames();
+    EXPECT_THAT(freed, testing::Each(false));
+
+    owner->Destroy();
+    engine->RunFrame(Time::kPhysicsStep / 10);  // too short for a physics step
+    EXPECT_THAT(freed, testing::Each(true));
 }
 
 TEST_F(SceneModel, ARoutineThatStopsItselfRunsToItsNextWait) {
