@@ -17,8 +17,8 @@ GameStatic<std::vector<std::string>> steps;
 std::vector<std::string> TakeSteps() { return std::exchange(*steps, {}); }
 
 struct Freed {
-    bool& freed;
-    ~Freed() { freed = true; }
+    bool* freed;
+    ~Freed() { *freed = true; }
 };
 
 struct Marked {
@@ -38,7 +38,7 @@ public:
         uses += co_await Two();
     }
     // Waits so for ever, and notes when its frame is freed.
-    Routine Hold(bool& freed, Wait wait) {
+    Routine Hold(bool* freed, Wait wait) {
         const Freed guard{freed};
         for (;;) co_await Wait(wait);
     }
@@ -339,7 +339,7 @@ TEST_F(SceneModel, ARoutineOfAGoneOwnerIsFreedAtTheFramesEndWhateverItWaitsFor) 
     const Ref<StepProbe> owner = Probe("Owner"), plain = Probe("Plain");
     std::array<bool, 4> freed{};
     const std::array<Wait, 4> waits{NextFrame(), Seconds(10), NextPhysicsStep(), EndOfFrame()};
-    for (std::size_t i = 0; i < waits.size(); ++i) plain->Start(owner->Hold(freed[i], waits[i]));
+    for (std::size_t i = 0; i < waits.size(); ++i) plain->Start(owner->Hold(&freed[i], waits[i]));
     PlayFrames();
     EXPECT_THAT(freed, testing::Each(false));
 
