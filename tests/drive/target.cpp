@@ -98,7 +98,7 @@ void WalkEntity(Entity* entity, Steps steps, const Use& use) {
     if (!entity) Driver::Fail("the reference before \"" + steps.front() + "\" is empty");
     auto* component = dynamic_cast<Component*>(entity);
     if (!component) return WalkObject(static_cast<Object&>(*entity), steps, use);
-    if (steps.front() == "object") return WalkComputed(component->object, steps.subspan(1), use);
+    if (steps.front() == "object") return WalkComputed(Ref<Object>(component->object), steps.subspan(1), use);
     Description description;
     component->Describe(description);
     WalkFields(description, steps, use);

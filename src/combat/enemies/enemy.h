@@ -5,11 +5,11 @@
 
 #include "combat/damageable.h"
 #include "combat/enemies/enemy_data.h"
+#include "engine/physics/body.h"
 #include "engine/scene/event.h"
 #include "engine/scene/object.h"
 
 class Animator;
-class Body;
 class EnemiesManager;
 class Particles;
 class PlayerStatus;
@@ -22,7 +22,7 @@ public:
     // ---- This life. What every step of the chase reads comes first, in the cache line after the component's own, so
     // that a visit of a crowd's member costs two lines.
 
-    Ref<Body> rgbd2d;
+    BodyHold rgbd2d;  // its own, reached every step
     Ref<Object> targetDestination;
     EnemyStats enemyStats;
     Vec3 direction;           // towards the target, as of the last step of the chase

@@ -9,7 +9,16 @@ REGISTER(Body)
 
 Body::Body() : mover(std::make_unique<physics::Mover>(*this)) {}
 
-Body::~Body() = default;
+Body::~Body() {
+    for (BodyHold* hold : holds) hold->body = nullptr;
+}
+
+void BodyHold::Hold(Body* target) {
+    if (body == target) return;
+    if (body) std::erase(body->holds, this);
+    body = target;
+    if (body) body->holds.push_back(this);
+}
 
 Vec2 Body::Position() const { return object->LocalToWorld().origin; }
 

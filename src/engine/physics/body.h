@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
@@ -14,6 +15,38 @@
 namespace physics {
 class Mover;
 }  // namespace physics
+
+class Body;
+
+// A component's hold on a body that it reaches every step, such as its own: the body is reached by address, where a Ref
+// would look it up in the table of entities (a load of its own for each member of a crowd), and the body lets go of
+// every hold on it as it is deleted, so that a hold is empty from then on, as a Ref would be. It is never copied.
+class BodyHold {
+public:
+    BodyHold() = default;
+    BodyHold(const BodyHold&) = delete;
+    BodyHold& operator=(const BodyHold&) = delete;
+    ~BodyHold() { Hold(nullptr); }
+    BodyHold& operator=(Ref<Body> target) {
+        Hold(target.Get());
+        return *this;
+    }
+
+    Body* Get() const { return body; }
+    Body* operator->() const {
+        if (!body) ThrowEmptyRef();
+        return body;
+    }
+    Body& operator*() const { return *operator->(); }
+    explicit operator bool() const { return body != nullptr; }
+    operator Ref<Body>() const { return body; }
+
+private:
+    friend class Body;
+    void Hold(Body* target);
+
+    Body* body = nullptr;
+};
 
 class alignas(64) Body : public Component {
 private:
@@ -48,7 +81,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    friend class BodyHold;
     bool simulated = true;  // behind a setter, so that the physics step need only look at the colliders that changed
     Vec2 force;
     std::optional<Vec2> destination;
+    std::vector<BodyHold*> holds;  // let go of as it is deleted
 };

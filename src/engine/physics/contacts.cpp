@@ -15,10 +15,11 @@ void TellComponents(Object& object, Component::Step step, const Collision& colli
     }
 }
 
+// A collider on its body's own object, as a crowd's are, tells that object alone, and its body is not looked up.
 void Tell(Collider& collider, Component::Step step, const Collision& collision) {
-    const Ref<Body> body = Figure::Of(collider).GetBody();
+    const Ref<Body> elsewhere = Figure::Of(collider).BodyElsewhere();
     TellComponents(*collider.object, step, collision);
-    if (body && body->object != collider.object) TellComponents(*body->object, step, collision);
+    if (elsewhere) TellComponents(*elsewhere->object, step, collision);
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ public:
     int Layer() const { return role.layer; }
     LayerMask MetLayers() const { return meets; }
     Ref<Body> GetBody() const { return role.body; }
+    // Its body where that sits on another object than the collider, as it does for a child's collider; else null.
+    Body* BodyElsewhere() const { return onOwnBody ? nullptr : role.body.Get(); }
     const Shape& GetShape() const { return shape; }
 
     bool Meets(const Figure& other) const;

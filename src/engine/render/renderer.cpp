@@ -112,10 +112,9 @@ constexpr int kSpriteLines = 3, kObjectLines = 3;
 void EnlistWorld(const Affine& view) {
     const auto sprites = ComponentIndex::Of<SpriteRenderer>().All();
     for (std::size_t i = 0; i < sprites.size(); ++i) {
-        // Each turn asks ahead for what a later one reaches: the sprite, the slot that finds its object, the object,
-        // and that object's parent. Each step loads only what an earlier turn asked for, so that none of them waits.
-        if (i + 24 < sprites.size()) Prefetch(sprites[i + 24], kSpriteLines);
-        if (i + 16 < sprites.size()) Prefetch(sprites[i + 16]->object.Id().SlotAddress(), 1);
+        // Each turn asks ahead for what a later one reaches: the sprite, its object, and that object's parent. Each
+        // step loads only what an earlier turn asked for, so that none of them waits.
+        if (i + 16 < sprites.size()) Prefetch(sprites[i + 16], kSpriteLines);
         if (i + 8 < sprites.size()) Prefetch(sprites[i + 8]->object.Get(), kObjectLines);
         if (i + 4 < sprites.size()) Prefetch(sprites[i + 4]->object->ParentAddress(), kObjectLines);
         const auto& renderer = static_cast<const SpriteRenderer&>(*sprites[i]);

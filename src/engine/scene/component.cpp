@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/object.h"
 #include "engine/scene/routines.h"
 
 namespace {
@@ -86,3 +87,13 @@ RoutineHandle Component::Every(float firstDelay, float period, std::function<voi
 void Component::CancelDelayedCalls() { Routines::Stop(*this, Routines::Kind::DelayedCall); }
 
 void Component::DeliverContact(Step step, const Collision& contact) { Lifecycle::DeliverContact(*this, step, contact); }
+
+OwnObject::operator Ref<Object>() const { return object; }
+
+OwnObject::operator Ref<Entity>() const { return Ref<Entity>(object); }
+
+EntityId OwnObject::Id() const { return object ? object->Id() : EntityId(); }
+
+bool OwnObject::IsAlive() const { return object && !object->IsDestroyed(); }
+
+bool OwnObject::operator==(const Entity* other) const { return object == other; }

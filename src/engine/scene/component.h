@@ -30,10 +30,42 @@ struct Collision {
     Vec2 normal;  // from the other towards this one
 };
 
+// A component's object, which lasts as long as the component does, since the object owns it. It is held by address, so
+// that reaching it reads no slot of the table of entities, as a Ref would: the walks over a crowd reach the objects
+// of thousands of components every frame. It is never copied; what keeps it takes it as a Ref.
+class OwnObject {
+public:
+    OwnObject() = default;
+    OwnObject(const OwnObject&) = delete;
+    OwnObject& operator=(const OwnObject&) = delete;
+
+    Object* Get() const { return object; }
+    Object* operator->() const {
+        if (!object) ThrowEmptyRef();
+        return object;
+    }
+    Object& operator*() const { return *operator->(); }
+    explicit operator bool() const { return object != nullptr; }
+    operator Ref<Object>() const;
+    operator Ref<Entity>() const;
+    EntityId Id() const;
+    bool IsAlive() const;
+    template <class U>
+    bool operator==(const Ref<U>& other) const {
+        return Ref<Object>(*this) == other;
+    }
+    bool operator==(const Entity* other) const;
+    bool operator==(const OwnObject& other) const { return object == other.object; }
+
+private:
+    friend class Lifecycle;
+    Object* object = nullptr;
+};
+
 class Component : public Entity {
 public:
-    // What it is attached to. Set before any step runs; never assign it.
-    Ref<Object> object;
+    // What it is attached to. Set before any step runs, by the lifecycle alone.
+    OwnObject object;
 
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value);

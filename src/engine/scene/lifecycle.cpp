@@ -13,11 +13,13 @@
 
 namespace {
 
-// The running components that want one step, in the order of creation. Those that stopped drop out lazily.
+// The running components that want one step, in the order of creation. Those that stopped drop out lazily, and those
+// that are deleted before they have dropped out are taken out as they are deleted, so that the list can hold them by
+// address: a crowd's members lie all over the table of entities, and looking each one up would cost a load of its own.
 struct StepList {
     struct Entry {
         std::uint64_t serial;
-        Ref<Component> component;
+        Component* component;
         bool operator<(const Entry& other) const { return serial < other.serial; }
     };
 
@@ -88,7 +90,7 @@ Object& Lifecycle::NewObject(std::string name, Object& parent) {
 Component& Lifecycle::NewComponent(Object& object, const ComponentType& type) {
     if (!type.create) throw std::invalid_argument(std::string(type.name) + " is abstract");
     Component& component = *object.components.emplace_back(type.create());
-    component.object = &object;
+    component.object.object = &object;
     component.destroyed = object.destroyed;
     return component;
 }
@@ -194,17 +196,35 @@ void Lifecycle::Destroy(Component& component) {
 }
 
 void Lifecycle::DeleteDestroyed() {
+    Components unlisted;  // deleted while a step list still held them
     for (Ref<Component> component : std::exchange(world->destroyedComponents, {})) {
         if (!component) continue;
+        if (component->listed) unlisted.push_back(component.Get());
         std::erase_if(component->object->components,
                       [gone = component.Get()](const auto& own) { return own.get() == gone; });
     }
-    for (Object* object : std::exchange(world->destroyedObjects, {})) Delete(object);
+    for (Object* object : std::exchange(world->destroyedObjects, {})) Delete(object, unlisted);
+    if (!unlisted.empty()) Unlist(unlisted);
 }
 
-void Lifecycle::Delete(Object* object) {
-    for (Object* child : object->children) Delete(child);
+void Lifecycle::Delete(Object* object, Components& unlisted) {
+    for (Object* child : object->children) Delete(child, unlisted);
+    for (const auto& component : object->components) {
+        if (component->listed) unlisted.push_back(component.get());
+    }
     delete object;
+}
+
+// Only the addresses are compared: the components are gone.
+void Lifecycle::Unlist(Components& deleted) {
+    std::ranges::sort(deleted);
+    const auto isDeleted = [&deleted](const StepList::Entry& entry) {
+        return std::ranges::binary_search(deleted, entry.component);
+    };
+    for (StepList& list : world->stepLists) {
+        std::erase_if(list.entries, isDeleted);
+        std::erase_if(list.joining, isDeleted);
+    }
 }
 
 void Lifecycle::RunStarts() {
@@ -227,8 +247,7 @@ void Lifecycle::RunStep(Component::Step step) {
     list.AdmitJoiners();
     // Says whether it stays listed.
     const auto run = [step](const StepList::Entry& entry) {
-        Component* component = entry.component.Get();
-        if (!component) return false;
+        Component* component = entry.component;
         if (!component->running || !component->ListensTo(step)) {
             component->listed &= ~step;
             return false;
@@ -248,7 +267,7 @@ void Lifecycle::RunStep(Component::Step step) {
     std::vector<StepList::Entry>& entries = list.entries;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i + 8 < entries.size()) Prefetch(entries[i + 8].component.Get());
+        if (i + 8 < entries.size()) Prefetch(entries[i + 8].component);
         if (run(entries[i])) entries[kept++] = entries[i];
     }
     entries.resize(kept);

@@ -47,7 +47,8 @@ private:
     static void UpdateRunning(Component& component);
     static void RunStart(Component& component);
     static void MarkDestroyed(Object& object, Components& ended);
-    static void Delete(Object* object);
+    static void Delete(Object* object, Components& unlisted);
+    static void Unlist(Components& deleted);
     static Components AllCreated();
     static void CollectCreated(const Object& object, Components& found);
 };

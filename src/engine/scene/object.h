@@ -255,6 +255,6 @@ Ref<Object> Instantiate(Ref<Object> original, Vec3 position, float rotation = 0,
 
 // Copies a component's object, and returns the copy's component.
 template <std::derived_from<Component> T, class... Place>
-Ref<T> Instantiate(Ref<T> original, Place... place) {
+Ref<T> Instantiate(Ref<T> original, const Place&... place) {
     return Instantiate(original->object, place...)->template Get<T>();
 }

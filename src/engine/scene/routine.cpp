@@ -60,7 +60,10 @@ bool IsDue(const RoutineState& state, Wait::Moment moment) {
     return Time::PreciseNow() + kClockSlack >= state.wakeTime;
 }
 
+// One that waits for another moment is left alone until the frame's end, which looks at every routine: before then,
+// whether its owners live would change nothing, as it neither runs nor is swept, and asking costs a lookup of each.
 void Advance(RoutineState& state, Wait::Moment moment) {
+    if (state.wait.moment != moment && moment != Wait::Moment::EndOfFrame) return;
     if (!OwnersLive(state)) {
         state.ended = true;
     } else if (IsDue(state, moment) && (!state.wait.condition || state.wait.condition())) {

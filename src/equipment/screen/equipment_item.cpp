@@ -78,5 +78,6 @@ void EquipmentItem::RemoveUseEquipment() {
     eqRarity->sprite = defImg.at(0);
     eqIcon->sprite = defImg.at(1);
     eqLevel->SetText("");
-    for (const Ref<Object>& mark : {ratingFrame->object, eqTypeIconBg->object, sssGradeIcon}) mark->SetActive(false);
+    for (const Ref<Object>& mark : {Ref<Object>(ratingFrame->object), Ref<Object>(eqTypeIconBg->object), sssGradeIcon})
+        mark->SetActive(false);
 }

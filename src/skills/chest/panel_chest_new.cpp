@@ -92,7 +92,7 @@ Routine PanelChestNew::CountDown() {
 
 void PanelChestNew::StopWaiting() {
     opened = true;
-    for (const Ref<Object>& each : {btnOpen, btnSkip, chestCountdownText->object}) each->SetActive(false);
+    for (const Ref<Object>& each : {btnOpen, btnSkip, Ref<Object>(chestCountdownText->object)}) each->SetActive(false);
     idleSound.Stop();
     AutoOpenChestCountdown.Stop();
 }

@@ -37,7 +37,7 @@ void SkillLevelUpObject::SetDefault() {
     rolling.Stop();
     skillInfo = nullptr;
     pickableInfo = nullptr;
-    for (const Ref<Object>& mark : {newIcon, glow, skillTypeImage->object}) mark->SetActive(false);
+    for (const Ref<Object>& mark : {newIcon, glow, Ref<Object>(skillTypeImage->object)}) mark->SetActive(false);
     skillName->SetText("");
     aboutText->SetText("");
     evoHolder->DestroyChildren();

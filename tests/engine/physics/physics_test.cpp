@@ -171,6 +171,30 @@ TEST_F(PhysicsTest, ABodyCarriesItsCollidersAsTheyGoAndComeBack) {
     EXPECT_EQ(foundAt(0), (Words{"Crab", "Crab"}));
 }
 
+// A hold reaches its body by address, so it must empty as the body is deleted, whichever of the two goes first.
+TEST_F(PhysicsTest, AHoldOnABodyEmptiesAsTheBodyIsDeleted) {
+    LoadScene("[{name: Crab, Body: }, {name: Eel, Body: }]");
+    BodyHold crab, eel, other;
+    crab = FindObject("Crab")->Get<Body>();
+    eel = FindObject("Eel")->Get<Body>();
+    other = FindObject("Eel")->Get<Body>();
+    crab->velocity = {1, 0};
+    EXPECT_EQ(Ref<Body>(crab), FindObject("Crab")->Get<Body>());
+
+    crab->Destroy();
+    EXPECT_TRUE(crab);  // as a Ref, until the frame's end
+    {
+        BodyHold gone;
+        gone = FindObject("Eel")->Get<Body>();
+    }
+    FindObject("Eel")->Destroy();
+    Step();
+    EXPECT_FALSE(crab || eel || other);
+    EXPECT_THROW(crab->velocity = {}, std::logic_error);
+    other = FindObject("Crab")->Get<Body>();
+    EXPECT_FALSE(other);
+}
+
 TEST_F(PhysicsTest, AChildsColliderReportsToTheBodyAndNeverMeetsIt) {
     LoadScene(R"(
 - name: Hero

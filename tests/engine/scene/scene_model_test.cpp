@@ -16,6 +16,11 @@ GameStatic<std::vector<std::string>> steps;
 
 std::vector<std::string> TakeSteps() { return std::exchange(*steps, {}); }
 
+struct Freed {
+    bool* freed;
+    ~Freed() { *freed = true; }
+};
+
 struct Marked {
     virtual ~Marked() = default;
 };
@@ -31,6 +36,11 @@ public:
     Routine CountAfter(float seconds) {
         co_await Seconds(seconds);
         uses += co_await Two();
+    }
+    // Waits so for ever, and notes when its frame is freed.
+    Routine Hold(bool* freed, Wait wait) {
+        const Freed guard{freed};
+        for (;;) co_await Wait(wait);
     }
     Routine StopItself() {
         co_await NextFrame();
@@ -59,6 +69,19 @@ private:
     void OnDestroy() override { Note("destroy"); }
 };
 REGISTER(StepProbe)
+
+// Destroys its target in its late step, after the frame step of the target's components has run.
+class LateDestroyer : public Component {
+public:
+    Ref<Object> target;
+    DESCRIBE(LateDestroyer, Component, FIELDS(target))
+
+private:
+    void OnLateFrame() override {
+        if (target) target->Destroy();
+    }
+};
+REGISTER(LateDestroyer)
 
 class OnlyOne : public Singleton<OnlyOne> {
     DESCRIBE(OnlyOne, Component)
@@ -98,6 +121,22 @@ TEST_F(SceneModel, DestroyHidesAtOnceAndRefsEndWithTheFrame) {
     Object::Create("Reuses the slot")->Add<StepProbe>();
     EXPECT_FALSE(probe);
     EXPECT_THROW(probe->Use(1), std::logic_error);
+}
+
+// The step lists hold their members by address, so one deleted while still listed must leave them, and those made in
+// its place must be stepped once a frame.
+TEST_F(SceneModel, AComponentDeletedWhileListedIsNeverSteppedAgain) {
+    LoadScene("[{name: A, StepProbe: }, {name: Late, LateDestroyer: {target: A}}]");
+    TakeSteps();
+    PlayFrames();
+    EXPECT_THAT(TakeSteps(), ElementsAre("A frame", "A disable", "A destroy"));
+
+    for (int i = 0; i < 4; ++i) Object::Create("B")->Add<StepProbe>();
+    PlayFrames(2);
+    const std::vector<std::string> seen = TakeSteps();
+    EXPECT_EQ(std::ranges::count(seen, "B frame"), 8);
+    EXPECT_EQ(std::ranges::count(seen, "B start"), 4);
+    EXPECT_EQ(std::ranges::count(seen, "A frame"), 0);
 }
 
 TEST_F(SceneModel, AnExceptionEndsOnlyItsOwnStep) {
@@ -293,6 +332,20 @@ TEST_F(SceneModel, RoutinesWaitAndEndWithTheirHostOrOwner) {
     EXPECT_EQ(plain->uses, 2);
     EXPECT_EQ(host->uses, 100);
     EXPECT_FALSE(ofOwner.IsRunning());
+}
+
+TEST_F(SceneModel, ARoutineOfAGoneOwnerIsFreedAtTheFramesEndWhateverItWaitsFor) {
+    LoadScene("[{name: Owner, StepProbe: }, {name: Plain, StepProbe: }]");
+    const Ref<StepProbe> owner = Probe("Owner"), plain = Probe("Plain");
+    std::array<bool, 4> freed{};
+    const std::array<Wait, 4> waits{NextFrame(), Seconds(10), NextPhysicsStep(), EndOfFrame()};
+    for (std::size_t i = 0; i < waits.size(); ++i) plain->Start(owner->Hold(&freed[i], waits[i]));
+    PlayFrames();
+    EXPECT_THAT(freed, testing::Each(false));
+
+    owner->Destroy();
+    engine->RunFrame(Time::kPhysicsStep / 10);  // too short for a physics step
+    EXPECT_THAT(freed, testing::Each(true));
 }
 
 TEST_F(SceneModel, ARoutineThatStopsItselfRunsToItsNextWait) {
