@@ -157,8 +157,9 @@ TEST_F(PickupTest, AnArrowToAChestAboveStaysBelowTheDisplay) {
         Play(0.6f);
 
         float displayBottom = Screen::Size().y;
-        for (const Ref<Object> piece : {Display().dmgCountText->object->Parent(), Display().bossTimerBar->object,
-                                        Display().levelUpText->object->Parent()}) {
+        for (const Ref<Object> piece :
+             {Display().dmgCountText->object->Parent(), Ref<Object>(Display().bossTimerBar->object),
+              Display().levelUpText->object->Parent()}) {
             displayBottom = std::min(displayBottom, piece->WorldBounds().min.y);
         }
         for (const auto& track : Spawner().trackLayer->pickableChests) {
