@@ -334,6 +334,20 @@ TEST_F(ShopOffersTest, ASubscriptionWhoseSaveWasAnsweredWithGarbageIsRecordedWit
     EXPECT_FALSE(Prefs::HasKey("subscription_unsent"));
 }
 
+// A subscription named by a list or an object would read as none, and the month would be on sale again.
+TEST_F(ShopOffersTest, ASubscriptionLoadOfTheWrongKindsIsNoKnownSubscription) {
+    const Ref<MonthlySubManager> subscription = BootSubscriber();
+    ASSERT_TRUE(subscription->IsKnown());
+    for (const char* spoilt : {R"({"sdu":"1","sid":[],"ldt":"1"})", R"({"sdu":"1","sid":"premium-1","ldt":{}})"}) {
+        Network::SetResponder([spoilt](const WebRequest&) { return WebReply::WithStatus(200, spoilt); });
+        subscription->LoadSubData();
+        Play(3);
+        EXPECT_FALSE(subscription->IsKnown()) << spoilt;
+        EXPECT_FALSE(subscription->onSubscribe) << spoilt;
+    }
+    Network::SetResponder({});
+}
+
 // A day's claim that the server refuses is not recorded there: paid anyway, it would pay again at every opening of the
 // menu. Only a claim that the server took pays its gems.
 TEST_F(ShopOffersTest, ARefusedDaysClaimPaysNoGems) {
