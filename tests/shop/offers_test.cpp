@@ -179,6 +179,13 @@ TEST_F(ShopOffersTest, AClaimedCountNeverFallsAndFailedLoadsTakeNoClaim) {
     WaitForServer();
     EXPECT_EQ(funds->EntryOf(0).claimCount, 5);
 
+    // A list of funds of the wrong kinds would read as nothing claimed, and pay the rows again.
+    Network::SetFault(NetworkFault::MistypedBody);
+    funds->LoadFundData();
+    WaitFor([&] { return funds->onLoaded; }, "the load");
+    Network::SetFault(NetworkFault::None);
+    EXPECT_NE(funds->EntryOf(0).claimCount, 0);
+
     RebootWith(NetworkFault::Down);
     WaitFor([] { return GrowthFundManager::instance->onLoaded; }, "the defaults");
     EXPECT_FALSE(GrowthFundManager::instance->serverLoaded);
