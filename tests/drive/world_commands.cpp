@@ -26,7 +26,9 @@ void Server(Driver& driver, const Line& line) {
                                                                 {"garbage", NetworkFault::Garbage},
                                                                 {"empty", NetworkFault::Empty},
                                                                 {"truncated", NetworkFault::Truncated},
-                                                                {"mistyped", NetworkFault::Mistyped}};
+                                                                {"mistyped", NetworkFault::Mistyped},
+                                                                {"mistyped-body", NetworkFault::MistypedBody},
+                                                                {"mistyped-member", NetworkFault::MistypedMember}};
     if (driver.Options().launch.offline) Driver::Fail("there is no server with --offline");
     const std::string& state = line.Word(0);
     if (state == "latency") {
@@ -34,9 +36,11 @@ void Server(Driver& driver, const Line& line) {
         return driver.Carry("latency", "server latency " + line.Word(1));
     }
     if (!kFaults.contains(state)) {
-        Driver::Fail("expected up, down, hang, error, garbage, empty, truncated, mistyped or latency");
+        Driver::Fail(
+            "expected up, down, hang, error, garbage, empty, truncated, mistyped, mistyped-body, mistyped-member or "
+            "latency");
     }
-    Network::SetFault(kFaults.at(state));
+    Network::SetFault(kFaults.at(state), static_cast<unsigned>(driver.Options().launch.engine.seed));
     driver.Carry("fault", "server " + state);
 }
 
@@ -69,7 +73,8 @@ void Restart(Driver& driver, const Line&) {
 
 const DriveCommand commands[] = {
     {"open", "SCENE", Open},
-    {"server", "up|down|hang|error|garbage|empty|truncated|mistyped|latency [SECONDS]", Server},
+    {"server", "up|down|hang|error|garbage|empty|truncated|mistyped|mistyped-body|mistyped-member|latency [SECONDS]",
+     Server},
     {"focus", "lost|back", Focus},
     {"disk", "full|free", Disk},
     {"restart", "", Restart},

@@ -198,7 +198,8 @@ TEST_P(FailedMissionLoadTest, PlaysOnFromZerosAndNeverReplacesTheServersRecord) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailedMissionLoadTest,
-                         testing::Values(NetworkFault::Down, NetworkFault::Hang, NetworkFault::Garbage));
+                         testing::Values(NetworkFault::Down, NetworkFault::Hang, NetworkFault::Garbage,
+                                         NetworkFault::MistypedBody));
 
 TEST(CountdownText, ShowsTheTwoLargestUnits) {
     const std::pair<double, const char*> cases[] = {

@@ -179,6 +179,13 @@ TEST_F(ShopOffersTest, AClaimedCountNeverFallsAndFailedLoadsTakeNoClaim) {
     WaitForServer();
     EXPECT_EQ(funds->EntryOf(0).claimCount, 5);
 
+    // A list of funds of the wrong kinds would read as nothing claimed, and pay the rows again.
+    Network::SetFault(NetworkFault::MistypedBody);
+    funds->LoadFundData();
+    WaitFor([&] { return funds->onLoaded; }, "the load");
+    Network::SetFault(NetworkFault::None);
+    EXPECT_NE(funds->EntryOf(0).claimCount, 0);
+
     RebootWith(NetworkFault::Down);
     WaitFor([] { return GrowthFundManager::instance->onLoaded; }, "the defaults");
     EXPECT_FALSE(GrowthFundManager::instance->serverLoaded);
@@ -332,6 +339,20 @@ TEST_F(ShopOffersTest, ASubscriptionWhoseSaveWasAnsweredWithGarbageIsRecordedWit
     RebootAndResend();
     EXPECT_TRUE(MonthlySubManager::instance->sub_id.starts_with("premium-")) << MonthlySubManager::instance->sub_id;
     EXPECT_FALSE(Prefs::HasKey("subscription_unsent"));
+}
+
+// A subscription named by a list or an object would read as none, and the month would be on sale again.
+TEST_F(ShopOffersTest, ASubscriptionLoadOfTheWrongKindsIsNoKnownSubscription) {
+    const Ref<MonthlySubManager> subscription = BootSubscriber();
+    ASSERT_TRUE(subscription->IsKnown());
+    for (const char* spoilt : {R"({"sdu":"1","sid":[],"ldt":"1"})", R"({"sdu":"1","sid":"premium-1","ldt":{}})"}) {
+        Network::SetResponder([spoilt](const WebRequest&) { return WebReply::WithStatus(200, spoilt); });
+        subscription->LoadSubData();
+        Play(3);
+        EXPECT_FALSE(subscription->IsKnown()) << spoilt;
+        EXPECT_FALSE(subscription->onSubscribe) << spoilt;
+    }
+    Network::SetResponder({});
 }
 
 // A day's claim that the server refuses is not recorded there: paid anyway, it would pay again at every opening of the

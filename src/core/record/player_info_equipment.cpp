@@ -7,10 +7,10 @@
 #include "core/record/inventory_equipment.h"
 #include "core/record/player_info.h"
 #include "core/record/record_prefs.h"
-#include "core/record/record_wire.h"
 #include "engine/base/clock.h"
 #include "engine/net/http.h"
 #include "engine/scene/engine.h"
+#include "engine/storage/json.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/records.h"
 
@@ -103,9 +103,9 @@ std::optional<std::int64_t> TimeOf(const WebReply& reply) {
 // of level 0, and the list of them would then replace the device's file.
 bool IsWholeItem(const Json& item) {
     const Json& id = item["eqId"];
-    if (!item.IsObject() || !RecordWire::IsPlain(id) || id.AsString().empty()) return false;
+    if (!item.IsObject() || !id.IsPlain() || id.AsString().empty()) return false;
     return std::ranges::all_of(std::to_array({"eqLevel", "eqRarity", "eqRating", "isUsed"}), [&](const char* key) {
-        return RecordWire::IsPlain(item[key]) && TryParseInt(item[key].AsString()).has_value();
+        return item[key].IsPlain() && TryParseInt(item[key].AsString()).has_value();
     });
 }
 

@@ -100,7 +100,7 @@ Routine PlayerInfo::ReadTrialStatus() {
     }
     DebugLogger::Log("API GETTING TRIAL SUCCESS : " + reply.text);
     // Lists of the wrong kind would read as no trials, and a claimed reward could be claimed again.
-    if (json["msg"].AsString() == "200" && RecordWire::IsPlain(json["trc"]) && RecordWire::IsPlain(json["sts"])) {
+    if (json["msg"].AsString() == "200" && json["trc"].IsPlain() && json["sts"].IsPlain()) {
         trialCode = json["trc"].AsString();
         trialStatus = json["sts"].AsString();
     }

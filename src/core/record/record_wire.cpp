@@ -96,7 +96,7 @@ std::optional<PlayerInfoJsonResponse> PlayerInfoJsonResponse::Parse(std::string_
     PlayerInfoJsonResponse reply;
     for (const WireMember& member : kMembers) {
         const auto read = [&](auto field) { return Read(json[member.key].AsString(), reply.*field); };
-        if (!RecordWire::IsPlain(json[member.key]) || !std::visit(read, member.field)) return std::nullopt;
+        if (!json[member.key].IsPlain() || !std::visit(read, member.field)) return std::nullopt;
     }
     if (reply.player_id.empty()) return std::nullopt;
     reply.block = json["blk"].AsString();
@@ -128,5 +128,3 @@ std::string RecordWire::Fingerprint(const PlayerData& record) {
 }
 
 WebRequest RecordWire::ResetRequest(const PlayerData& record) { return RequestInOrder(record, kResetOrder); }
-
-bool RecordWire::IsPlain(const Json& value) { return !value.IsNull() && !value.IsArray() && !value.IsObject(); }

@@ -8,8 +8,6 @@
 #include "core/record/player_data.h"
 #include "engine/net/web_request.h"
 
-class Json;
-
 // A login's reply: the server's copy of the record, and three texts that the game keeps but does not use.
 struct PlayerInfoJsonResponse : PlayerData {
     std::string block, status, stage_lvl;
@@ -28,7 +26,4 @@ public:
     static std::string Fingerprint(const PlayerData& record);
     // The developer's reset has an order of its own, and leaves out the tutorial and the costumes.
     static WebRequest ResetRequest(const PlayerData& record);
-    // A text or a number: what the server sends for each value of a record, where a list, an object or null would
-    // read as an empty text or a 0.
-    static bool IsPlain(const Json& value);
 };

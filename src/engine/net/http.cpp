@@ -26,6 +26,7 @@ struct Conditions {
     std::optional<float> latency;
     Network::Responder responder;
     float longestHold = 5;
+    unsigned spoiltReplies = 0;  // under MistypedMember, which member of the next reply turns
 };
 
 GameStatic<Conditions> conditions;
@@ -33,7 +34,8 @@ GameStatic<Conditions> conditions;
 float Latency() { return conditions->latency.value_or(Engine::Options().windowless ? Network::kWindowlessLatency : 0); }
 
 bool KeepsFromTheServer(NetworkFault fault) {
-    return fault != NetworkFault::None && fault != NetworkFault::Truncated && fault != NetworkFault::Mistyped;
+    return fault != NetworkFault::None && fault != NetworkFault::Truncated && fault != NetworkFault::Mistyped &&
+           fault != NetworkFault::MistypedBody && fault != NetworkFault::MistypedMember;
 }
 
 // Nothing for a hang.
@@ -61,11 +63,45 @@ Json Mistyped(const Json& value) {
     return value.ToText().starts_with('"') ? Json::Array() : Json("mistyped");
 }
 
+// The words by which the server says whether it did what was asked, and why not.
+bool IsStatusMember(std::string_view key) {
+    return key == "msg" || key == "msgx" || key == "log" || key == "message" || key == "error";
+}
+
+// The members of an object reply, other than its status, that a fault may turn.
+std::vector<int> TurnableMembers(const Json& reply) {
+    std::vector<int> members;
+    for (int i = 0; i < reply.Count(); ++i) {
+        if (!IsStatusMember(reply.Keys()[i])) members.push_back(i);
+    }
+    return members;
+}
+
+// Turns the members of an object reply that are not its status, all of them or only the one at CHOSEN (counted among
+// those members, and wrapping round). A reply that is no object is turned whole.
+Json MistypedBody(const Json& reply, std::optional<unsigned> chosen) {
+    if (!reply.IsObject()) return Mistyped(reply);
+    const std::vector<int> members = TurnableMembers(reply);
+    std::optional<int> only;
+    if (chosen && !members.empty()) only = members[*chosen % members.size()];
+    Json turned = Json::Object();
+    for (int i = 0; i < reply.Count(); ++i) {
+        const bool turns = !IsStatusMember(reply.Keys()[i]) && (!chosen || only == i);
+        turned.Set(reply.Keys()[i], turns ? Mistyped(reply[i]) : reply[i]);
+    }
+    return turned;
+}
+
 WebReply SpoiltUnder(NetworkFault fault, WebReply reply) {
     if (fault == NetworkFault::Truncated) reply.text.resize(reply.text.size() / 2);
-    if (fault == NetworkFault::Mistyped) {
-        if (const std::optional<Json> json = Json::TryParse(reply.text)) reply.text = Mistyped(*json).ToText();
-    }
+    const std::optional<Json> json =
+        fault == NetworkFault::Mistyped || fault == NetworkFault::MistypedBody || fault == NetworkFault::MistypedMember
+            ? Json::TryParse(reply.text)
+            : std::nullopt;
+    if (!json) return reply;
+    if (fault == NetworkFault::Mistyped) reply.text = Mistyped(*json).ToText();
+    if (fault == NetworkFault::MistypedBody) reply.text = MistypedBody(*json, std::nullopt).ToText();
+    if (fault == NetworkFault::MistypedMember) reply.text = MistypedBody(*json, conditions->spoiltReplies++).ToText();
     return reply;
 }
 
@@ -195,7 +231,10 @@ Task<ImageReply> Http::GetImage(WebRequest request) {
     co_return reply;
 }
 
-void Network::SetFault(NetworkFault fault) { conditions->fault = fault; }
+void Network::SetFault(NetworkFault fault, unsigned seed) {
+    conditions->fault = fault;
+    conditions->spoiltReplies = seed;
+}
 
 void Network::SetLatency(float seconds) { conditions->latency = seconds; }
 

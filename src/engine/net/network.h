@@ -17,6 +17,10 @@ enum class NetworkFault {
     // With these, the server acts, and its answer is spoilt on the way back.
     Truncated,  // the body cut in half
     Mistyped,   // every value of a JSON body of the wrong type: texts are arrays, numbers and truths are texts
+    // As Mistyped, but the server's status ("msg", "msgx", "log", "message", "error") stays as it was, so that the
+    // reply still says it succeeded: every other member is turned, or only one of them, another for each reply.
+    MistypedBody,
+    MistypedMember,
 };
 
 class Network {
@@ -24,8 +28,9 @@ public:
     // Seconds of game time that a reply takes without a window, until SetLatency.
     static constexpr float kWindowlessLatency = 0.05f;
 
-    // Holds for the requests sent from now on.
-    static void SetFault(NetworkFault fault);
+    // Holds for the requests sent from now on. Under MistypedMember the seed chooses the member of the first reply to
+    // turn, and each reply after it turns the next one.
+    static void SetFault(NetworkFault fault, unsigned seed = 0);
     // No reply arrives sooner than this after its request was sent. The server acts at once all the same.
     static void SetLatency(float seconds);
 

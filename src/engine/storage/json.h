@@ -37,6 +37,11 @@ public:
     bool IsNull() const { return kind == Kind::Null; }
     bool IsObject() const { return kind == Kind::Object; }
     bool IsArray() const { return kind == Kind::Array; }
+    // A text, a number or a truth: what a reader can take as a value, where a list, an object or null would read as
+    // "" or 0.
+    bool IsPlain() const { return kind == Kind::String || kind == Kind::Number || kind == Kind::Bool; }
+    // A number, or a text that is one.
+    bool IsNumeric() const { return (kind == Kind::String || kind == Kind::Number) && TryParseDouble(text); }
 
     bool Has(std::string_view key) const;
     const Json& operator[](std::string_view key) const;

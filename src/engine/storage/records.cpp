@@ -73,6 +73,21 @@ Json Records::ValueToJson(const ValueType& type, void* value) {
 bool Records::ValueFromJson(const ValueType& type, void* value, const Json& json) {
     bool fits = true;
     switch (type.kind) {
+        case Kind::Int:
+        case Kind::Enum:
+        case Kind::Long:
+        case Kind::Float:
+        case Kind::Double:
+            // A list, an object or a word would read as 0; an empty text stays the 0 it always was.
+            if (!json.IsNumeric() && !(json.IsPlain() && json.AsString().empty())) return false;
+            break;
+        case Kind::Bool:
+        case Kind::Text:
+            if (!json.IsPlain()) return false;
+            break;
+        default: break;
+    }
+    switch (type.kind) {
         case Kind::Bool: As<bool>(value) = json.AsBool(); break;
         case Kind::Int:
         case Kind::Enum: As<int>(value) = json.AsInt(); break;

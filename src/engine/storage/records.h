@@ -22,7 +22,8 @@ public:
         return ValueToJson(TypeOf<T>(), const_cast<T*>(&record));
     }
     // Unknown keys are ignored, a missing key leaves its field's default, and numbers and texts are interchangeable.
-    // Gives nothing when the text is not JSON, or has something else where an object or an array belongs.
+    // Gives nothing when the text is not JSON, has something else where an object or an array belongs, a list or an
+    // object where a text, a truth or a number belongs, or a word where a number belongs.
     template <class T>
     static std::optional<T> FromJson(std::string_view text) {
         return Filled<T>([&](T* record) { return ValueFromJson(TypeOf<T>(), record, Json::Parse(text)); });

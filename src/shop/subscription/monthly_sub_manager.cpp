@@ -70,7 +70,8 @@ Routine MonthlySubManager::LoadSubscribeData() {
         co_await Http::Post({.url = Config::URL() + url_load, .form = std::move(form), .timeout = kLoadTimeout});
     const Json data = Json::Parse(reply.text);
     // Taken as "no subscription", an answer spoilt on the way would sell a subscriber the month again.
-    const bool readable = data.IsObject() && TryParseInt(data["sdu"].AsString()).has_value();
+    const bool readable = data.IsObject() && TryParseInt(data["sdu"].AsString()).has_value() && data["sid"].IsPlain() &&
+                          data["ldt"].IsPlain();
     if (!reply.Ok() || !readable) {
         Log::Info("Load Subs Failed: " + (reply.Ok() ? std::string("an answer that cannot be read") : reply.error));
         currentSubs = nullptr;

@@ -160,6 +160,14 @@ TEST_F(HttpTest, SpoilingFaultsLetTheServerActAndSpoilItsAnswer) {
         [](const WebRequest&) { return WebReply::WithStatus(200, R"({"gem":"50","n":[3,{"ok":true}],"none":null})"); });
     EXPECT_EQ(postUnder(NetworkFault::Mistyped, ""),
               R"({"gem":[],"n":["mistyped",{"ok":"mistyped"}],"none":"mistyped"})");
+
+    // The status stays, so that the reply still claims success; the one-member form turns another member each time.
+    Network::SetResponder(
+        [](const WebRequest&) { return WebReply::WithStatus(200, R"({"msg":"200","gem":"50","n":[3],"log":"200"})"); });
+    EXPECT_EQ(postUnder(NetworkFault::MistypedBody, ""), R"({"msg":"200","gem":[],"n":["mistyped"],"log":"200"})");
+    Network::SetFault(NetworkFault::MistypedMember, 1);
+    EXPECT_EQ(Await(Http::Post({base + "/save"})).text, R"({"msg":"200","gem":"50","n":["mistyped"],"log":"200"})");
+    EXPECT_EQ(Await(Http::Post({base + "/save"})).text, R"({"msg":"200","gem":[],"n":[3],"log":"200"})");
 }
 
 TEST_F(HttpTest, AReplySlowerThanTheTimeOutIsLostThoughTheServerActed) {

@@ -62,6 +62,13 @@ TEST(RecordJson, IsLenientAboutValuesButNotAboutShape) {
     for (const char* text : {"", "null", "[]", "12", R"({"gear":"none"})", R"({"gear":[3]})", R"({"gear":[)"}) {
         EXPECT_FALSE(Records::FromJson<Rack>(text)) << text;
     }
+    // A list, an object or a word in a value's place would read as an empty text or a 0.
+    for (const char* text : {R"({"gear":[{"id":[]}]})", R"({"gear":[{"id":{"a":1}}]})", R"({"gear":[{"level":[2]}]})",
+                             R"({"gear":[{"level":"mistyped"}]})"}) {
+        EXPECT_FALSE(Records::FromJson<Rack>(text)) << text;
+    }
+    EXPECT_EQ(Records::ToJson(Records::FromJson<Rack>(R"({"gear":[{"id":true,"level":""}]})").value()).ToText(),
+              R"({"gear":[{"id":"True","level":0}]})");
 }
 
 TEST(RecordBinary, WritesThePublishedLayout) {
