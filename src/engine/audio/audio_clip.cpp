@@ -21,6 +21,7 @@ struct ClipFile {
     std::string name, path;
     bool read = false;
     float length = 0;
+    bool keepBytes = false;                    // only the speakers need them, and without a window there are none
     std::shared_ptr<const std::string> bytes;  // null for a file that could not be read
 };
 
@@ -60,7 +61,8 @@ public:
             std::string path = Engine::Options().builtFolder + "/" + std::string(name) + ending;
             if (!std::filesystem::is_regular_file(path)) continue;
             lock.lock();
-            files.push_back({.name = std::string(name), .path = std::move(path)});
+            files.push_back(
+                {.name = std::string(name), .path = std::move(path), .keepBytes = !Engine::Options().windowless});
             const int id = static_cast<int>(files.size()) - 1;
             queue.push_back(id);
             lock.unlock();
@@ -150,7 +152,7 @@ private:
             lock.lock();
             ClipFile& file = files[id];
             file.length = length;
-            if (bytes) file.bytes = std::make_shared<const std::string>(std::move(*bytes));
+            if (bytes && file.keepBytes) file.bytes = std::make_shared<const std::string>(std::move(*bytes));
             file.read = true;
             done.notify_all();
         }

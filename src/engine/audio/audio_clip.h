@@ -22,7 +22,8 @@ public:
     static void FinishReading();
     // For tests: while held, no further file is read.
     static void HoldReading(bool hold);
-    // The file's bytes once read; null before, for an unreadable file and for no clip.
+    // The file's bytes once read, for the speakers; null before, for an unreadable file, for no clip and without a
+    // window.
     std::shared_ptr<const std::string> Bytes() const;
 
     explicit operator bool() const { return id != 0; }
