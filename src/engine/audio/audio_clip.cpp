@@ -1,9 +1,16 @@
 #include "engine/audio/audio_clip.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 #include "engine/scene/engine.h"
 #include "engine/storage/files.h"
@@ -12,14 +19,153 @@ namespace {
 
 struct ClipFile {
     std::string name, path;
-    float length = -1;  // measured on first use
+    bool read = false;
+    float length = 0;
+    bool keepBytes = false;                    // only the speakers need them, and without a window there are none
+    std::shared_ptr<const std::string> bytes;  // null for a file that could not be read
 };
 
-// A clip's id is its place here, and the first place is "no clip". Built files never change under a running game.
-std::deque<ClipFile>& ClipFiles() {
-    static std::deque<ClipFile> files{{.length = 0}};
-    return files;
-}
+float WaveLength(std::string_view bytes);
+float VorbisLength(std::string_view bytes);
+
+// A clip's id is its place in `files`, and the first place is "no clip". Built files never change under a running
+// game, so each is read once, on a thread of its own, from when a scene or a template first names it: a clip is
+// usually in memory well before it is first played, and no frame waits on the disk for it. The game's thread adds
+// the files and the reader fills them in, under the lock.
+class ClipFiles {
+public:
+    ClipFiles() = default;
+    ClipFiles(const ClipFiles&) = delete;
+    ~ClipFiles() {
+        {
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
+        work.notify_one();
+        if (thread.joinable()) thread.join();
+    }
+
+    static ClipFiles& All() {
+        static ClipFiles all;
+        return all;
+    }
+
+    // The id of the clip, or 0 when the built folder has no such file.
+    int Find(std::string_view name) {
+        std::unique_lock lock(mutex);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (files[i].name == name) return static_cast<int>(i);
+        }
+        lock.unlock();
+        for (const char* ending : {".wav", ".ogg"}) {
+            std::string path = Engine::Options().builtFolder + "/" + std::string(name) + ending;
+            if (!std::filesystem::is_regular_file(path)) continue;
+            lock.lock();
+            files.push_back(
+                {.name = std::string(name), .path = std::move(path), .keepBytes = !Engine::Options().windowless});
+            const int id = static_cast<int>(files.size()) - 1;
+            queue.push_back(id);
+            lock.unlock();
+            StartReading();
+            return id;
+        }
+        return 0;
+    }
+
+    // The first place's name and path never change, nor do those of the others once added, and a deque keeps its
+    // elements where they are.
+    const ClipFile& Named(int id) {
+        const std::scoped_lock lock(mutex);
+        return files[id];
+    }
+
+    // A file asked after before it is read goes to the head of the queue.
+    bool IsRead(int id) {
+        const std::scoped_lock lock(mutex);
+        if (files[id].read) return true;
+        if (const auto queued = std::ranges::find(queue, id); queued != queue.end()) {
+            queue.erase(queued);
+            queue.push_front(id);
+        }
+        return false;
+    }
+
+    void Hold(bool hold) {
+        {
+            const std::scoped_lock lock(mutex);
+            held = hold;
+        }
+        work.notify_one();
+    }
+
+    void Finish() {
+        std::unique_lock lock(mutex);
+        done.wait(lock, [&] { return std::ranges::all_of(files, &ClipFile::read); });
+    }
+
+    std::shared_ptr<const std::string> Bytes(int id) {
+        const std::scoped_lock lock(mutex);
+        return files[id].bytes;
+    }
+
+    // Waits for the reader if it has not come to the file yet.
+    float Length(int id) {
+        std::unique_lock lock(mutex);
+        done.wait(lock, [&] { return files[id].read; });
+        return files[id].length;
+    }
+
+private:
+    void StartReading() {
+        try {
+            const std::scoped_lock lock(mutex);
+            if (!thread.joinable()) thread = std::thread([this] { Run(); });
+        } catch (const std::system_error&) {
+            // Without a thread to spare, it is read here and now.
+            ReadQueue();
+            return;
+        }
+        work.notify_one();
+    }
+
+    void Run() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            work.wait(lock, [&] { return (!queue.empty() && !held) || stopping; });
+            if (stopping) return;
+            lock.unlock();
+            ReadQueue();
+            lock.lock();
+        }
+    }
+
+    void ReadQueue() {
+        std::unique_lock lock(mutex);
+        while (!queue.empty() && !held && !stopping) {
+            const int id = queue.front();
+            queue.pop_front();
+            const std::string path = files[id].path;
+            lock.unlock();
+            std::optional<std::string> bytes = Files::Read(path);
+            const std::string_view view = bytes ? std::string_view(*bytes) : std::string_view();
+            const float length = path.ends_with(".wav") ? WaveLength(view) : VorbisLength(view);
+            lock.lock();
+            ClipFile& file = files[id];
+            file.length = length;
+            if (bytes && file.keepBytes) file.bytes = std::make_shared<const std::string>(std::move(*bytes));
+            file.read = true;
+            done.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable work, done;
+    std::deque<ClipFile> files{{.read = true}};
+    std::deque<int> queue;  // ids still to read, in the order they were named
+    bool held = false;
+    bool stopping = false;
+    std::thread thread;
+};
 
 std::uint32_t LittleEndianAt(std::string_view bytes, std::size_t offset) {
     if (offset + 4 > bytes.size()) return 0;
@@ -54,28 +200,21 @@ float VorbisLength(std::string_view bytes) {
 
 AudioClip AudioClip::FromText(std::string_view name) {
     if (name.ends_with(".wav") || name.ends_with(".ogg")) name.remove_suffix(4);
-    std::deque<ClipFile>& files = ClipFiles();
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (files[i].name == name) return AudioClip(static_cast<int>(i));
-    }
-    for (const char* ending : {".wav", ".ogg"}) {
-        const std::string path = Engine::Options().builtFolder + "/" + std::string(name) + ending;
-        if (!std::filesystem::is_regular_file(path)) continue;
-        files.push_back({std::string(name), path});
-        return AudioClip(static_cast<int>(files.size()) - 1);
-    }
+    if (name.empty()) return {};
+    if (const int id = ClipFiles::All().Find(name)) return AudioClip(id);
     throw std::runtime_error("There is no sound named \"" + std::string(name) + "\"");
 }
 
-const std::string& AudioClip::ToText() const { return ClipFiles()[id].name; }
+const std::string& AudioClip::ToText() const { return ClipFiles::All().Named(id).name; }
 
-const std::string& AudioClip::FilePath() const { return ClipFiles()[id].path; }
+const std::string& AudioClip::FilePath() const { return ClipFiles::All().Named(id).path; }
 
-float AudioClip::Length() const {
-    ClipFile& file = ClipFiles()[id];
-    if (file.length < 0) {
-        const std::string bytes = Files::Read(file.path).value_or("");
-        file.length = file.path.ends_with(".wav") ? WaveLength(bytes) : VorbisLength(bytes);
-    }
-    return file.length;
-}
+float AudioClip::Length() const { return ClipFiles::All().Length(id); }
+
+void AudioClip::FinishReading() { ClipFiles::All().Finish(); }
+
+void AudioClip::HoldReading(bool hold) { ClipFiles::All().Hold(hold); }
+
+bool AudioClip::IsRead() const { return ClipFiles::All().IsRead(id); }
+
+std::shared_ptr<const std::string> AudioClip::Bytes() const { return ClipFiles::All().Bytes(id); }

@@ -19,6 +19,8 @@ public:
         for (int voice = 0; voice < Speakers::kVoiceCount; ++voice) ReleaseIfDone(voice);
         for (Component* component : ComponentIndex::Of<AudioSource>().All()) {
             auto& source = static_cast<AudioSource&>(*component);
+            // A clip whose file is still being read starts once it is in memory, a frame or so late, from its start.
+            if (source.needsVoice && !source.current.IsRead()) continue;
             if (source.needsVoice) Assign(source);
             source.Advance(Time::Delta());
         }

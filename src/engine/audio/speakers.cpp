@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/game_static.h"
 #include "engine/base/log.h"
@@ -22,14 +23,14 @@ struct MixerLibrary {
     LIBRARY_FUNCTION(file, Mix_CloseAudio);
     LIBRARY_FUNCTION(file, Mix_Quit);
     LIBRARY_FUNCTION(file, Mix_AllocateChannels);
-    LIBRARY_FUNCTION(file, Mix_LoadWAV);
+    LIBRARY_FUNCTION(file, Mix_LoadWAV_RW);
     LIBRARY_FUNCTION(file, Mix_FreeChunk);
     LIBRARY_FUNCTION(file, Mix_PlayChannel);
     LIBRARY_FUNCTION(file, Mix_Volume);
     LIBRARY_FUNCTION(file, Mix_Pause);
     LIBRARY_FUNCTION(file, Mix_Resume);
     LIBRARY_FUNCTION(file, Mix_HaltChannel);
-    LIBRARY_FUNCTION(file, Mix_LoadMUS);
+    LIBRARY_FUNCTION(file, Mix_LoadMUS_RW);
     LIBRARY_FUNCTION(file, Mix_FreeMusic);
     LIBRARY_FUNCTION(file, Mix_PlayMusic);
     LIBRARY_FUNCTION(file, Mix_VolumeMusic);
@@ -57,6 +58,7 @@ struct Card {
 
     std::map<std::string, Mix_Chunk*> chunks;  // null for a file that could not be read
     Mix_Music* stream = nullptr;
+    std::shared_ptr<const std::string> streamBytes;  // what `stream` decodes from, while it plays
 };
 
 std::unique_ptr<Card> card;
@@ -86,9 +88,15 @@ int LevelOf(float gain) { return static_cast<int>(std::lround(gain * MIX_MAX_VOL
 
 void ReportUnreadable(const AudioClip& clip) { Log::Error("Cannot play " + clip.ToText() + ": " + Mix_GetError()); }
 
+// The clips are decoded from their bytes in memory: the files were read away from the game's thread.
+SDL_RWops* OpenBytes(const std::string* bytes) {
+    return bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+}
+
 void StartStream(const AudioClip& clip, bool loop, float gain) {
-    mixer->Mix_FreeMusic(card->stream);
-    card->stream = mixer->Mix_LoadMUS(clip.FilePath().c_str());
+    mixer->Mix_FreeMusic(std::exchange(card->stream, nullptr));
+    card->streamBytes = clip.Bytes();
+    if (SDL_RWops* bytes = OpenBytes(card->streamBytes.get())) card->stream = mixer->Mix_LoadMUS_RW(bytes, 1);
     if (!card->stream) return ReportUnreadable(clip);
     mixer->Mix_VolumeMusic(LevelOf(gain));
     mixer->Mix_PlayMusic(card->stream, loop ? kForever : 1);
@@ -97,7 +105,8 @@ void StartStream(const AudioClip& clip, bool loop, float gain) {
 void StartChunk(int voice, const AudioClip& clip, bool loop, float gain) {
     const auto [entry, isNew] = card->chunks.try_emplace(clip.ToText());
     if (isNew) {
-        entry->second = mixer->Mix_LoadWAV(clip.FilePath().c_str());
+        const std::shared_ptr<const std::string> bytes = clip.Bytes();
+        if (SDL_RWops* file = OpenBytes(bytes.get())) entry->second = mixer->Mix_LoadWAV_RW(file, 1);
         if (!entry->second) ReportUnreadable(clip);
     }
     if (!entry->second) return;

@@ -9,6 +9,7 @@ class AudioService : public EngineTest {
 protected:
     Ref<AudioManager> StartAudio() {
         LoadScene("[{name: Audio, use: core/services/audio}]");
+        AudioClip::FinishReading();  // as after a load that took its time
         return AudioManager::instance;
     }
 };

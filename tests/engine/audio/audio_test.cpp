@@ -13,6 +13,13 @@ protected:
         source->Play();
         return source;
     }
+
+    // As after a load that took its time: the sounds it named are in memory.
+    static Ref<AudioSource> PlayingRead(std::string_view clip) {
+        const Ref<AudioSource> source = Playing(clip);
+        AudioClip::FinishReading();
+        return source;
+    }
 };
 
 TEST_F(AudioTest, ClipsKnowTheirLengthsAndUnknownNamesThrow) {
@@ -40,6 +47,7 @@ TEST_F(AudioTest, ASourcePlaysForItsLengthNotCountingPauses) {
 
 TEST_F(AudioTest, ALoopGoesOnUntilItsObjectIsSwitchedOff) {
     LoadScene("- {name: Hum, AudioSource: {clip: sound/button, loop: true, playOnEnable: true}}");
+    AudioClip::FinishReading();
     const Ref<AudioSource> source = Find<AudioSource>();
     Play(3);
     EXPECT_TRUE(source->IsAudible());
@@ -48,8 +56,8 @@ TEST_F(AudioTest, ALoopGoesOnUntilItsObjectIsSwitchedOff) {
 }
 
 TEST_F(AudioTest, BeyondTheVoiceLimitTheOldestEffectFallsSilentButNeverTheMusic) {
-    const Ref<AudioSource> music = Playing("music/menu");
-    const Ref<AudioSource> oldest = Playing("sound/lose");
+    const Ref<AudioSource> music = PlayingRead("music/menu");
+    const Ref<AudioSource> oldest = PlayingRead("sound/lose");
     PlayFrames();
     std::vector<Ref<AudioSource>> crowd;
     for (int i = 0; i < AudioMixer::kVoiceLimit; ++i) crowd.push_back(Playing("sound/lose"));
@@ -59,6 +67,34 @@ TEST_F(AudioTest, BeyondTheVoiceLimitTheOldestEffectFallsSilentButNeverTheMusic)
     EXPECT_TRUE(oldest->IsPlaying());
     EXPECT_FALSE(oldest->IsAudible());
     for (const Ref<AudioSource>& source : crowd) EXPECT_TRUE(source->IsAudible());
+}
+
+// No frame waits on the disk: a sound asked for before its file is read starts once it is, from its start, and the
+// music on its own voice.
+TEST_F(AudioTest, AClipStillBeingReadStartsLateFromItsStart) {
+    AudioClip::HoldReading(true);
+    const Ref<AudioSource> music = Playing("music/boss");
+    const Ref<AudioSource> effect = Playing("sound/thud");
+    PlayFrames(5);
+    EXPECT_FALSE(music->clip.IsRead());
+    for (const Ref<AudioSource>& source : {music, effect}) {
+        EXPECT_TRUE(source->IsPlaying());
+        EXPECT_FALSE(source->IsAudible());
+        EXPECT_EQ(source->Position(), 0);
+    }
+    EXPECT_EQ(AudioMixer::TimesPlayed("sound/thud"), 1);
+
+    AudioClip::HoldReading(false);
+    AudioClip::FinishReading();
+    PlayFrames(2);
+    for (const Ref<AudioSource>& source : {music, effect}) {
+        EXPECT_TRUE(source->IsAudible());
+        EXPECT_NEAR(source->Position(), 2 / 60.f, 1e-4);
+    }
+    std::vector<Ref<AudioSource>> crowd;
+    for (int i = 0; i < AudioMixer::kVoiceLimit; ++i) crowd.push_back(PlayingRead("sound/thud"));
+    PlayFrames();
+    EXPECT_TRUE(music->IsAudible());
 }
 
 TEST_F(AudioTest, MasterMultipliesTheGroupsAndMinusInfinityIsSilence) {
