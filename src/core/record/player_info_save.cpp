@@ -157,7 +157,9 @@ Routine PlayerInfo::UploadRecord(PlayerData record, int changesSent) {
     NoteServerCopy(record);
     // A change made since this upload began is still on its way, or still to be sent.
     if (changesSent == recordChanges && !mayBeOvertaken) Prefs::SetInt(RecordPrefs::kRecordUnsent, 0);
-    Prefs::Save();
+    // The answer may come in the middle of a run, which must not wait for the disk. Should this not land, the next
+    // start finds the copy among those sent and sends it again.
+    Prefs::SaveAhead();
 }
 
 void PlayerInfo::NoteServerCopy(const PlayerData& serverCopy) {
