@@ -296,6 +296,10 @@ void DailyShopManager::OnRewardedAdsSuccessGems(bool completed) {
 
 // The server logs each claim with the balance from before it, and may refuse it.
 Routine DailyShopManager::CheckDiamondLog() {
+    // A second tap before the answer would send the same claim again, and the server's refusal of it would then read
+    // as the answer to a claim sent before and lost, and pay it twice.
+    if (claimingDiamond) co_return;
+    claimingDiamond = true;
     shopManager->Start(shopManager->PanelLoading(false));
     const PlayerInfo& player = *PlayerInfo::instance;
     const std::string gems = ToText(player.playerGems), coins = ToText(player.playerCoins);
@@ -314,6 +318,7 @@ Routine DailyShopManager::CheckDiamondLog() {
     Prefs::SetInt(ds_claim_sent, number);
     Prefs::Save();
     const WebReply reply = co_await Http::Post({.url = Config::URL() + daily_shop_save, .form = form});
+    claimingDiamond = false;
     const Json answer = Json::Parse(reply.text);
     if (!reply.Ok() || !answer.IsObject() || answer["log"].AsString().empty()) {
         Log::Info(logRecord + " " +
