@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/net/config.h"
 #include "core/record/player_info.h"
 #include "core/rewards/custom_pop_up.h"
@@ -111,7 +113,8 @@ void DailyShopManager::StartLoadDailyShop() {
     Start(LoadDailyShop());
     if (!shopManager) shopManager = Find<ShopManager>();
     const std::optional<DateTime> waitEnd = ReadDate(gem_ads_delay);
-    gemAdsDelay = waitEnd ? (*waitEnd - DateTime::Now()).TotalSeconds() : 0;
+    // The wait is never longer than its own time: one that seems so was stored before the clock went back.
+    gemAdsDelay = waitEnd ? std::min((*waitEnd - DateTime::Now()).TotalSeconds(), kLastClaimWait) : 0;
     isAdsDelay = waitEnd && gemAdsDelay > 0;
     gemAdsDelayText->object->SetActive(isAdsDelay);
 }
