@@ -430,6 +430,8 @@ void ShopManager::GiveRewardTrial(const std::vector<RewardItems>& lines) {
         PlayerInfo::instance->SetCurrencyAdd(CurrencyType::Gems, line.rewardValue);
         SetPopUpGot(line.rewardValue, line.Icon(), "gem");
     }
+    // The claim is held by the preferences at once: the gems must not wait for the record's save.
+    PlayerInfo::instance->WriteAtFrameEnd();
     PlayEffect("SFXReward");
     PopUpController::Instance()->AddInvent2(lines, "shop");
     UpdateInventoryBar();
