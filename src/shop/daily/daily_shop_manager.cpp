@@ -353,6 +353,8 @@ void DailyShopManager::SettleSentClaim(int claims, int claimsBefore) {
 void DailyShopManager::PayDiamond() {
     const DailyShopItem& item = ProductOf(0);
     PlayerInfo::instance->SetCurrencyAdd(CurrencyType::Gems, item.productCount);
+    // The claim's count is in the preferences, and the server has logged it: the gems land with it.
+    PlayerInfo::instance->WriteAtFrameEnd();
     shopManager->SetPopUpGot(item.productCount, item.productIcon, "gem");
     PopUpController::Instance()->AddInvent2(
         {RewardItems{GlobalEnum::RewardTypes::DIAMOND, item.productIcon, item.productCount, ""}}, "shop");
