@@ -1,5 +1,6 @@
 #include "run/hero/player_currency.h"
 
+#include <utility>
 #include <vector>
 
 #include "core/audio/audio_manager.h"
@@ -47,8 +48,9 @@ Routine ShowCards(std::vector<Card> list, bool credit = true) {
 // The cards of a won run, in their order.
 std::vector<Card> WonRunCards(const PlayerCurrency& loot) {
     std::vector<Card> cards;
-    if (loot.diamondAmount != 0)
+    if (loot.diamondAmount != 0) {
         cards.push_back({RewardType::Gems, RarityReward::Epic, static_cast<float>(loot.diamondAmount)});
+    }
     const auto scroll = [&cards](RewardType type, int amount) {
         if (amount != 0) cards.push_back({type, RarityReward::Common, static_cast<float>(amount)});
     };
