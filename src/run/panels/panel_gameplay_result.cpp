@@ -126,6 +126,10 @@ Routine PanelGameplayResult::ShowRewards() {
     if (!trial) Display().SpawnFromPlayerCurrency();
     if (IsGuidedRun()) {
         Display().SpawnTutorialReward();
+        // The step's rewards are the player's from here: a game closed before the reveal goes on from the next step,
+        // rather than play the guided run again and pay them twice.
+        PlayerInfo::instance->SaveTutorial(TutorialStep::kEquipment);
+        PlayerInfo::instance->WriteAtFrameEnd();
     } else if (cards) {
         co_await Seconds(1);
         doubleCoinAdsButton->SetActive(true);
