@@ -30,6 +30,8 @@ void CreditAndShow(const PopUpController::Lines& lines, const PopUpController::I
     rewards->ClearList();
     for (const RewardItems& line : lines) rewards->AddCurrencyReward(line.rewardTypes, line.rewardValue);
     for (const auto& item : items) PlayerInfo::instance->AddnewEquipment(item);
+    // Also when no line is one of the reward service's own, such as a box of revival tokens alone.
+    PlayerInfo::instance->WriteAtFrameEnd();
 
     const Ref<PopUpController> popUps = PopUpController::Instance();
     popUps->ShowAllReward(lines, items, false);

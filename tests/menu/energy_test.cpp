@@ -22,8 +22,14 @@ TEST_F(EnergyTest, TheMenuCatchesUpWithTheTimeAway) {
         int energy, dueIn, expected, nextPointIn;  // 0: no countdown
     };
     BootMenu();
-    for (const Case& c : {Case{90, -1000, 94, 200}, {98, -700, 100, 0}, {130, -9000, 130, 0}, {50, 40, 50, 40}}) {
-        SCOPED_TRACE(c.energy);
+    for (const Case& c : {Case{90, -1000, 94, 200},
+                          {98, -700, 100, 0},
+                          {130, -9000, 130, 0},
+                          {50, 40, 50, 40},
+                          // A clock set back an hour or a year since the point was stored.
+                          {50, 3600, 50, 300},
+                          {50, 365 * 86400, 50, 300}}) {
+        SCOPED_TRACE(c.dueIn);
         ReopenMenu(c.energy, In(c.dueIn));
         EXPECT_EQ(Player().GetEnergy(), c.expected);
         EXPECT_EQ(Menu().energyText->text, std::to_string(c.expected) + "/100");

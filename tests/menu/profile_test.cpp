@@ -49,6 +49,15 @@ TEST_F(ProfileTest, NicknamesAreSixToTwelveLettersOrDigitsAndPolite) {
     EXPECT_NEAR(profile.nicknameDelayTime, 30 * 86'400.0, 1);
 }
 
+TEST_F(ProfileTest, AClockSetBackAfterARenameWaitsNoLongerThanTheDelay) {
+    BootMenu();
+    const DateTime aYearOn = DateTime::Now().AddDays(365);
+    Prefs::SetString(ProfileManager::kDelayKey, aYearOn.Format(ProfileManager::kDelayFormat));
+    ProfileManager& profile = OpenProfile();
+    EXPECT_TRUE(profile.isCounting);
+    EXPECT_LE(profile.nicknameDelayTime, 30 * 86'400.0);
+}
+
 TEST_F(ProfileTest, AChosenFrameComesFirstBeforeTheOwnedOnes) {
     BootMenu(Account::Free, [](AccountSetup& account) { account.record.frame = "f1,f1,f2,f3,f9"; });
     ProfileManager& profile = OpenProfile();

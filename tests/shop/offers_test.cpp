@@ -147,6 +147,14 @@ TEST_F(ShopOffersTest, TheDailyShopChecksPricesAgainstTheRecord) {
     EXPECT_EQ(daily->dsBuyChance.at(3), 1);
 }
 
+TEST_F(ShopOffersTest, TheLastGemsOfTheDayWaitNoLongerThanTheirTimeAfterTheClockWentBack) {
+    Boot(Account::Veteran);
+    Prefs::SetString(DailyShopManager::gem_ads_delay, DateTime::Now().AddDays(365).Format("dd/MM/yyyy HH:mm:ss"));
+    OpenShop();
+    EXPECT_TRUE(daily->isAdsDelay);
+    EXPECT_LE(daily->gemAdsDelay, 300);
+}
+
 TEST_F(ShopOffersTest, ADailyShopThatCannotBeShownIsAFailedLoad) {
     Boot(Account::Veteran);
     OpenShop();

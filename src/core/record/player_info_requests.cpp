@@ -26,6 +26,7 @@
 namespace {
 
 constexpr char kChallengeDayKey[] = "ChallengeDay";
+constexpr char kChallengeDayFormat[] = "dd-MM-yyyy";
 constexpr char kLocalRewardKey[] = "ChallengeLocalReward";
 constexpr char kProgressRewardKey[] = "ChallengeProgressReward";
 constexpr char kTrialClaimed[] = "2";
@@ -198,10 +199,12 @@ void PlayerInfo::CheckDay() {
 }
 
 void PlayerInfo::CheckChallengeDay() {
-    const std::string today = DateTime::Now().Format("dd-MM-yyyy");
+    const std::string today = DateTime::Now().Format(kChallengeDayFormat);
     DebugLogger::Log("Date Now :" + today);
     const Ref<ChallengeModeManager> challenge = Find<ChallengeModeManager>();
-    const bool isNewDay = !ComparingDayLocalAndNow(today);
+    // Only a later day starts afresh: a clock set back after the boxes were claimed would have them claimed again.
+    const std::optional<DateTime> drawn = DateTime::TryParseExact(challengeDay, kChallengeDayFormat);
+    const bool isNewDay = !ComparingDayLocalAndNow(today) && (!drawn || *drawn < DateTime::Today());
     if (isNewDay) {
         challengeDay = today;
         Prefs::SetString(kChallengeDayKey, today);

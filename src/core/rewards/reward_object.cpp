@@ -52,10 +52,10 @@ void RewardObject::SetupRewardData2() {
     rewardImage->sprite = rewardSprite.at(static_cast<int>(rewardType));
 }
 
-void RewardObject::GetReward() {
+void RewardObject::Credit(RewardType type, float rewardAmount) {
     const Ref<PlayerInfo> record = PlayerInfo::instance;
     const int amount = static_cast<int>(rewardAmount);
-    switch (rewardType) {
+    switch (type) {
         case RewardType::Coins: return record->SetCurrencyAdd(GlobalEnum::CurrencyType::Coin, amount);
         case RewardType::Gems: return record->SetCurrencyAdd(GlobalEnum::CurrencyType::Gems, amount);
         case RewardType::SilverKey: return record->SetKeys(GlobalEnum::GachaCurrencyType::SilverKey, amount);

@@ -33,7 +33,8 @@ public:
     // Leaves the background as it is.
     void SetupRewardData2();
     // Credits the amount. Exp, Subs, SkillGem and Costume are only shown, and so is Equipment outside the tutorial.
-    void GetReward();
+    void GetReward() { Credit(rewardType, rewardAmount); }
+    static void Credit(RewardType type, float amount);
     // Credits it once more, and counts the label up to twice the amount.
     void DoubleReward();
 

@@ -173,6 +173,10 @@ void GachaShop::Draw() {
     for (const GachaDrop& drop : DrawFromChest(kind, PressedChest(), counters.at(chestIndex), pulls)) {
         items.push_back(EquipChecking(drop));
     }
+    // The counters land with the price and the items, at the end of this frame: a game closed while the chest
+    // opens keeps the pulls made towards the next sure item.
+    SavePityAndPull();
+    AchieveCheck(items);
     LaunchMissionManager::instance->LaunchMissionCheck(MissionTaskTypes::GetEquipment, pulls);
     Start(OpenGachaUI(std::move(items)));
 }
@@ -199,6 +203,4 @@ Routine GachaShop::OpenGachaUI(std::vector<DrawnItem> items) {
     PlayEffect("SFXUnlock");
     Find<PanelOpenGacha>()->SetGotType(items, gachaIcon.at(chestIndex), kChestNames.at(chestIndex),
                                        gachaIconAnim.at(chestIndex));
-    SavePityAndPull();
-    AchieveCheck(items);
 }

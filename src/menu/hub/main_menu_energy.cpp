@@ -25,7 +25,8 @@ void MainMenuManager::CheckEnergy() {
     const std::optional<DateTime> due = DateTime::TryParse(Prefs::GetString(ENERGY_SAVE_KEY));
     if (due) {
         const double remaining = (*due - DateTime::Now()).TotalSeconds();
-        return remaining > 0 ? StartCounting(remaining) : CatchUpEnergy(-remaining);
+        // A point is never further away than its own time: one that seems so was stored before the clock went back.
+        return remaining > 0 ? StartCounting(std::min(remaining, ENERGY_TIMER)) : CatchUpEnergy(-remaining);
     }
 
     DebugLogger::Log("Player doesn't have save key");

@@ -367,7 +367,9 @@ void ProfileManager::InitNickname() {
             isCounting = false;
             return;
         }
-        nicknameDelayTime = (*until - DateTime::Now()).TotalSeconds();
+        // Never longer than the delay itself: one that seems so was stored before the clock went back.
+        nicknameDelayTime =
+            std::min((*until - DateTime::Now()).TotalSeconds(), TimeSpan::FromDays(kDelayDays).TotalSeconds());
         ShowCountdown(nicknameDelayTime > 0);
     } else {
         ShowCountdown(false);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/debug_logger.h"
+#include "core/net/common_web_request.h"
 #include "core/net/config.h"
 #include "core/record/player_info.h"
 #include "core/scene_names.h"
@@ -52,7 +53,9 @@ Routine RedeemManager::Redeem(std::string code) {
     const Form form{{"gid", Config::kGameId}, {"pid", pid},      {"uid", playerinfo->GetUID()}, {"cde", code},
                     {"src", kSource},         {"sig", signature}};
     const WebReply reply = co_await Http::Post({.url = Config::URL() + "/redeem/", .form = form});
-    if (!reply.Ok()) {
+    // A 200 that is not the server's word may come from one that never saw the code: the player is told it failed,
+    // and trying again finds the code claimed if it was.
+    if (!CommonWebRequest::Took(reply)) {
         loadingPanel->SetActive(false);
         errorPopUp->SetActive(true);
         FailedRedeem(reply);

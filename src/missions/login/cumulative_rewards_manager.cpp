@@ -134,6 +134,8 @@ void CumulativeRewardsManager::GiveRewards() {
         for (const CumulativeItemType& item : cumulativeRewardItemList[entry]->cumulativeItemTypeList) Pay(item);
         daysClaimed = day;
     }
+    // The claim is held by the mission record at once: the pay must not wait for the record's save.
+    PlayerInfo::instance->WriteAtFrameEnd();
     MissionManager::instance->SetLoginData(Slot::kCumulativeDaysClaimed, daysClaimed);
     CheckReward();
 }

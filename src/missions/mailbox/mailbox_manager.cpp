@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 
 #include "core/debug_logger.h"
 #include "core/net/common_web_request.h"
@@ -12,6 +13,7 @@
 #include "core/record/player_info.h"
 #include "core/rewards/pop_up_controller.h"
 #include "core/rewards/reward_box.h"
+#include "engine/base/game_static.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "engine/net/http.h"
@@ -65,11 +67,15 @@ void Show(Ref<Object> target, bool shown) {
     if (target) target->SetActive(shown);
 }
 
-// Claims whose answer did not say whether the server took them: a 200 with a body that is not the server's word, which
-// may come from a server that never saw the claim or from one that took it and whose answer was spoilt. They wait here,
-// for the player who made them, until a list that the server gives settles each: a mail shown as claimed there is paid,
-// any other is dropped, so that such an answer neither loses a mail nor pays it twice.
+// Claims whose answer did not say whether the server took them: one that never came, for a kill or a lost connection,
+// or a 200 with a body that is not the server's word, which may come from a server that never saw the claim or from
+// one that took it and whose answer was spoilt. They wait here, for the player who made them, until a list that the
+// server gives settles each: a mail shown as claimed there is paid, any other is dropped, so that such an answer
+// neither loses a mail nor pays it twice. Each is kept before its request leaves.
 constexpr char kUnsettledKey[] = "mailbox_unsettled_claims";
+
+// The mails whose claim waits for its answer in this run: a list that comes in meanwhile leaves them to the answer.
+GameStatic<std::set<int>> claimsInFlight;
 
 Json UnsettledClaims() {
     const Json kept = Json::Parse(Prefs::GetString(kUnsettledKey));
@@ -399,7 +405,12 @@ Routine MailboxManager::ClaimOrOpenMail(Ref<MailboxManager> self, int mail_id, i
     Form form = SignedForm(ToText(mail_id));
     form.push_back({"idi", ToText(mail_id)});
     form.push_back({"hit", ToText(hit)});
+    if (hit == kClaimHit) {
+        KeepUnsettledClaims(ClaimsBut(UnsettledClaims(), mail_id).Add(UnsettledClaim(mail_id, claim)));
+        claimsInFlight->insert(mail_id);
+    }
     const WebReply reply = co_await Http::Post({.url = Config::URL() + "/redeem/inbox_claim", .form = form});
+    if (hit == kClaimHit) claimsInFlight->erase(mail_id);
     if (!reply.Ok()) {
         DebugLogger::Error("CLAIM/OPEN MAIL FAILED: " + reply.error);
         if (self) self->ShowDebug("CLAIM/OPEN MAIL FAILED: " + reply.error);
@@ -455,8 +466,14 @@ void MailboxManager::SettleClaims(const Json& inbox) {
     if (unsettled.Count() == 0) return;
     const std::optional<std::map<int, int>> states = StatesOf(inbox);
     if (!states) return;
-    KeepUnsettledClaims(Json::Array());
+    const auto inFlight = [](const Json& mail) { return claimsInFlight->contains(mail["id"].AsInt(-1)); };
+    Json waiting = Json::Array();
     for (const Json& mail : unsettled.Items()) {
+        if (inFlight(mail)) waiting.Add(mail);
+    }
+    KeepUnsettledClaims(waiting);
+    for (const Json& mail : unsettled.Items()) {
+        if (inFlight(mail)) continue;
         const auto state = states->find(mail["id"].AsInt(-1));
         if (state == states->end() || state->second != kClaimHit) continue;
         std::vector<Attachment> attachments;
@@ -528,8 +545,15 @@ void MailboxManager::ClaimAll() {
 }
 
 Routine MailboxManager::ClaimAllMail(Ref<MailboxManager> self, Json claimable, std::vector<Sprite> icons) {
+    Json unsettled = UnsettledClaims();
+    for (const Json& mail : claimable.Items()) {
+        unsettled = ClaimsBut(unsettled, mail["id"].AsInt(-1)).Add(mail);
+        claimsInFlight->insert(mail["id"].AsInt(-1));
+    }
+    KeepUnsettledClaims(unsettled);
     const WebReply reply =
         co_await Http::Post({.url = Config::URL() + "/redeem/inbox_claim_all", .form = SignedForm()});
+    for (const Json& mail : claimable.Items()) claimsInFlight->erase(mail["id"].AsInt(-1));
     if (!reply.Ok()) {
         DebugLogger::Error("CLAIM ALL MAIL FAILED: " + reply.error);
         if (self) self->AfterClaim(-1, false, false);
@@ -539,15 +563,13 @@ Routine MailboxManager::ClaimAllMail(Ref<MailboxManager> self, Json claimable, s
     const Json answer = Json::Parse(reply.text);
     if (!AmountsOf(answer)) {
         DebugLogger::Error("CLAIM ALL MAIL UNSETTLED: an answer that does not say what the server gave");
-        Json unsettled = UnsettledClaims();
-        for (const Json& mail : claimable.Items()) {
-            unsettled = ClaimsBut(unsettled, mail["id"].AsInt(-1));
-            unsettled.Add(mail);
-        }
-        KeepUnsettledClaims(unsettled);
         if (self) self->AfterClaim(-1, false, true);
         co_return;
     }
+    // The answer says what the server gave, which settles every claim that it was sent for.
+    Json settled = UnsettledClaims();
+    for (const Json& mail : claimable.Items()) settled = ClaimsBut(settled, mail["id"].AsInt(-1));
+    KeepUnsettledClaims(settled);
     SpawnClaimAll(answer, icons);
     if (self) {
         self->claiming = false;

@@ -129,7 +129,9 @@ public:
     // Shows a card on the result screen, and credits it.
     void SpawnRewardObject(RewardType rewardType, RarityReward rarityReward, float amount);
     // The two halves of SpawnRewardObject: the card is made and credited hidden, and comes in when shown.
-    Ref<RewardObject> MakeRewardObject(RewardType rewardType, RarityReward rarityReward, float amount);
+    // A card made for loot that was credited already pays nothing itself.
+    Ref<RewardObject> MakeRewardObject(RewardType rewardType, RarityReward rarityReward, float amount,
+                                       bool credit = true);
     void ShowRewardObject(RewardObject& card);
     void SpawnFromPlayerCurrency();
     void SpawnTutorialReward();

@@ -57,14 +57,15 @@ void GameplayUIManager::SpawnRewardObject(RewardType rewardType, RarityReward ra
     ShowRewardObject(*MakeRewardObject(rewardType, rarityReward, amount));
 }
 
-Ref<RewardObject> GameplayUIManager::MakeRewardObject(RewardType rewardType, RarityReward rarityReward, float amount) {
+Ref<RewardObject> GameplayUIManager::MakeRewardObject(RewardType rewardType, RarityReward rarityReward, float amount,
+                                                      bool credit) {
     const Ref<RewardObject> card = Instantiate(rewardObject, FindWithTag("RewardParent"))->Get<RewardObject>();
     card->object->SetActive(false);
     card->rarityReward = rarityReward;
     card->rewardType = rewardType;
     card->rewardAmount = amount;
     card->SetupRewardData();
-    card->GetReward();
+    if (credit) card->GetReward();
     rewardLists.push_back(card);
     return card;
 }

@@ -1,5 +1,6 @@
 #include "run/hero/player_currency.h"
 
+#include <utility>
 #include <vector>
 
 #include "core/audio/audio_manager.h"
@@ -24,22 +25,42 @@ constexpr float kCardInterval = 0.15f;  // seconds
 
 Ref<GameplayUIManager> Display() { return GameManager::instance->gameplayUIManager; }
 
-// The cards of a list are all made and credited in the frame that starts it, so that a game closed while they come in
-// keeps every one; then they are shown one by one.
+// The cards of a list are all made, and credited unless the loot was credited before, in the frame that starts it, so
+// that a game closed while they come in keeps every one; then they are shown one by one.
 struct Card {
     RewardType type;
     RarityReward rarity;
     float amount;
 };
 
-Routine ShowCards(std::vector<Card> list) {
+Routine ShowCards(std::vector<Card> list, bool credit = true) {
     std::vector<Ref<RewardObject>> cards;
-    for (const Card& card : list) cards.push_back(Display()->MakeRewardObject(card.type, card.rarity, card.amount));
+    for (const Card& card : list) {
+        cards.push_back(Display()->MakeRewardObject(card.type, card.rarity, card.amount, credit));
+    }
     for (const Ref<RewardObject> card : cards) {
         PlayEffect("SFXUnlock");
         if (card) Display()->ShowRewardObject(*card);
         co_await Seconds(kCardInterval);
     }
+}
+
+// The cards of a won run, in their order.
+std::vector<Card> WonRunCards(const PlayerCurrency& loot) {
+    std::vector<Card> cards;
+    if (loot.diamondAmount != 0) {
+        cards.push_back({RewardType::Gems, RarityReward::Epic, static_cast<float>(loot.diamondAmount)});
+    }
+    const auto scroll = [&cards](RewardType type, int amount) {
+        if (amount != 0) cards.push_back({type, RarityReward::Common, static_cast<float>(amount)});
+    };
+    scroll(RewardType::WeaponScroll, loot.wpnAmount);
+    scroll(RewardType::ArmorScroll, loot.armAmount);
+    scroll(RewardType::AccScroll, loot.accAmount);
+    cards.push_back({RewardType::Essense, RarityReward::Elit, static_cast<float>(loot.essenceAmount)});
+    cards.push_back({RewardType::Exp, RarityReward::Common, loot.expAmount});
+    cards.push_back({RewardType::Coins, RarityReward::Common, loot.playerCoin});
+    return cards;
 }
 
 }  // namespace
@@ -84,20 +105,16 @@ void PlayerCurrency::SetupExp() {
     PlayerInfo::instance->AddExp(expAmount);
 }
 
+void PlayerCurrency::CreditReward() {
+    if (std::exchange(rewardCredited, true)) return;
+    for (const Card& card : WonRunCards(*this)) RewardObject::Credit(card.type, card.amount);
+    PlayerInfo::instance->WriteAtFrameEnd();
+}
+
 Routine PlayerCurrency::SpawnReward() {
-    std::vector<Card> cards;
-    if (diamondAmount != 0) cards.push_back({RewardType::Gems, RarityReward::Epic, static_cast<float>(diamondAmount)});
-    const auto scroll = [&cards](RewardType type, int amount) {
-        if (amount != 0) cards.push_back({type, RarityReward::Common, static_cast<float>(amount)});
-    };
-    scroll(RewardType::WeaponScroll, wpnAmount);
-    scroll(RewardType::ArmorScroll, armAmount);
-    scroll(RewardType::AccScroll, accAmount);
-    cards.push_back({RewardType::Essense, RarityReward::Elit, static_cast<float>(essenceAmount)});
-    cards.push_back({RewardType::Exp, RarityReward::Common, expAmount});
-    cards.push_back({RewardType::Coins, RarityReward::Common, playerCoin});
+    const bool credit = !std::exchange(rewardCredited, false);
     if (diamondAmount == 0) co_await Seconds(kCardInterval);  // the gems' turn is kept even without their card
-    co_await ShowCards(cards);
+    co_await ShowCards(WonRunCards(*this), credit);
 }
 
 Routine PlayerCurrency::SpawnRewardTutorial() {

@@ -42,10 +42,16 @@ public:
     // Credits the account experience at once.
     void SetupExp();
 
+    // Credits what the cards of a won run will show, at the result's start, so that a game closed before they come in
+    // keeps the loot of a stage that it recorded as won. The cards then credit nothing more.
+    void CreditReward();
     Routine SpawnReward();
     Routine SpawnRewardTutorial();
 
     DESCRIBE(PlayerCurrency, Component, FIELDS(minScroll, maxScroll, essenceBaseDrop, essenceMultiplier),
              STATE(playerCoin, playerKillCount, diamondAmount, wpnAmount, armAmount, accAmount, essenceAmount,
-                   expAmount))
+                   expAmount, rewardCredited))
+
+private:
+    bool rewardCredited = false;
 };

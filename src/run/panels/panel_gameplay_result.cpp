@@ -17,6 +17,7 @@
 #include "menu/tutorial/tutorial_steps.h"
 #include "run/display/gameplay_ui_manager.h"
 #include "run/game_manager.h"
+#include "run/hero/player_currency.h"
 #include "run/hero/player_movement.h"
 #include "run/hero/player_status.h"
 #include "run/panels/number_counter.h"
@@ -78,6 +79,7 @@ void PanelGameplayResult::GetAllData() {
     } else if (!game.weaponTrialMode) {
         ShowOutcome("STAGE CLEAR", true);
         StageOutcome::RecordWin();
+        game.playerCurrency->CreditReward();
     } else if (IsGuidedRun()) {
         ShowOutcome("TUTORIAL CLEAR", true);
     } else {
@@ -124,6 +126,10 @@ Routine PanelGameplayResult::ShowRewards() {
     if (!trial) Display().SpawnFromPlayerCurrency();
     if (IsGuidedRun()) {
         Display().SpawnTutorialReward();
+        // The step's rewards are the player's from here: a game closed before the reveal goes on from the next step,
+        // rather than play the guided run again and pay them twice.
+        PlayerInfo::instance->SaveTutorial(TutorialStep::kEquipment);
+        PlayerInfo::instance->WriteAtFrameEnd();
     } else if (cards) {
         co_await Seconds(1);
         doubleCoinAdsButton->SetActive(true);

@@ -222,6 +222,8 @@ void ShopManager::GiveRewardGems(int row) {
         granted *= 2;
     }
     PlayerInfo::instance->SetGemBonus(JoinNumbers(gemBonus));
+    // The day's claims are counted in the preferences, which are written at the end of this frame: so is the pay.
+    PlayerInfo::instance->WriteAtFrameEnd();
     SetPopUpGot(granted, data.productIcon, "gem");
     FlyToCounter(RewardTypes::DIAMOND, data.productIcon, granted);
     Start(PanelLoading(false));
@@ -335,6 +337,7 @@ void ShopManager::OnRewardedAdsSuccessCoins(bool completed, int row) {
 void ShopManager::GiveRewardCoin(int row) {
     const ShopItemData& data = *coinsShopDatas.at(row);
     PlayerInfo::instance->SetCurrencyAdd(data.product, data.quantity);
+    PlayerInfo::instance->WriteAtFrameEnd();  // with the day's claims, as the gems
     SetPopUpGot(data.quantity, data.productIcon, "coin");
     FlyToCounter(RewardTypes::COIN, data.productIcon, data.quantity);
     Start(PanelLoading(false));
@@ -410,6 +413,7 @@ void ShopManager::OnRewardedAdsSuccessEnergy(bool completed, int row) {
 void ShopManager::GrantEnergy(int row) {
     const ShopItemData& data = *energyShopDatas.at(row);
     PlayerInfo::instance->SetEnergy(PlayerInfo::instance->GetEnergy() + data.quantity);
+    PlayerInfo::instance->WriteAtFrameEnd();  // with the chance that it takes
     int chances = Prefs::GetInt(EnergyCounterOf(row)) - 1;
     if (chances <= 0) {
         chances = 0;
@@ -430,6 +434,8 @@ void ShopManager::GiveRewardTrial(const std::vector<RewardItems>& lines) {
         PlayerInfo::instance->SetCurrencyAdd(CurrencyType::Gems, line.rewardValue);
         SetPopUpGot(line.rewardValue, line.Icon(), "gem");
     }
+    // The claim is held by the preferences at once: the gems must not wait for the record's save.
+    PlayerInfo::instance->WriteAtFrameEnd();
     PlayEffect("SFXReward");
     PopUpController::Instance()->AddInvent2(lines, "shop");
     UpdateInventoryBar();

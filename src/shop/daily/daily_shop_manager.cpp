@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/net/config.h"
 #include "core/record/player_info.h"
 #include "core/rewards/custom_pop_up.h"
@@ -111,7 +113,8 @@ void DailyShopManager::StartLoadDailyShop() {
     Start(LoadDailyShop());
     if (!shopManager) shopManager = Find<ShopManager>();
     const std::optional<DateTime> waitEnd = ReadDate(gem_ads_delay);
-    gemAdsDelay = waitEnd ? (*waitEnd - DateTime::Now()).TotalSeconds() : 0;
+    // The wait is never longer than its own time: one that seems so was stored before the clock went back.
+    gemAdsDelay = waitEnd ? std::min((*waitEnd - DateTime::Now()).TotalSeconds(), kLastClaimWait) : 0;
     isAdsDelay = waitEnd && gemAdsDelay > 0;
     gemAdsDelayText->object->SetActive(isAdsDelay);
 }
@@ -296,6 +299,10 @@ void DailyShopManager::OnRewardedAdsSuccessGems(bool completed) {
 
 // The server logs each claim with the balance from before it, and may refuse it.
 Routine DailyShopManager::CheckDiamondLog() {
+    // A second tap before the answer would send the same claim again, and the server's refusal of it would then read
+    // as the answer to a claim sent before and lost, and pay it twice.
+    if (claimingDiamond) co_return;
+    claimingDiamond = true;
     shopManager->Start(shopManager->PanelLoading(false));
     const PlayerInfo& player = *PlayerInfo::instance;
     const std::string gems = ToText(player.playerGems), coins = ToText(player.playerCoins);
@@ -314,6 +321,7 @@ Routine DailyShopManager::CheckDiamondLog() {
     Prefs::SetInt(ds_claim_sent, number);
     Prefs::Save();
     const WebReply reply = co_await Http::Post({.url = Config::URL() + daily_shop_save, .form = form});
+    claimingDiamond = false;
     const Json answer = Json::Parse(reply.text);
     if (!reply.Ok() || !answer.IsObject() || answer["log"].AsString().empty()) {
         Log::Info(logRecord + " " +
@@ -345,6 +353,8 @@ void DailyShopManager::SettleSentClaim(int claims, int claimsBefore) {
 void DailyShopManager::PayDiamond() {
     const DailyShopItem& item = ProductOf(0);
     PlayerInfo::instance->SetCurrencyAdd(CurrencyType::Gems, item.productCount);
+    // The claim's count is in the preferences, and the server has logged it: the gems land with it.
+    PlayerInfo::instance->WriteAtFrameEnd();
     shopManager->SetPopUpGot(item.productCount, item.productIcon, "gem");
     PopUpController::Instance()->AddInvent2(
         {RewardItems{GlobalEnum::RewardTypes::DIAMOND, item.productIcon, item.productCount, ""}}, "shop");

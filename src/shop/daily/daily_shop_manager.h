@@ -106,6 +106,8 @@ public:
              ACTIONS(BuyDiamond, BuyPopUp, RefreshShop, HideFailedPopUp))
 
 private:
+    bool claimingDiamond = false;  // a gem claim waits for its answer
+
     void OnFrame() override;
     void LoadBuyChance();
     void SaveNewDateAndBuyChance();

@@ -146,6 +146,29 @@ TEST_F(Record, TheChallengeKeepsItsStateForADayAndStartsTheNextAfresh) {
     EXPECT_EQ(std::ranges::count(Find<ChallengeModeManager>()->activeEffect, yesterdays), 0);
 }
 
+TEST_F(Record, AClockSetBackKeepsTheChallengeOfTheDayItLeft) {
+    Boot();
+    Player().CheckDay();
+    Player().SetChallengeRewardStatusLocal("3");
+    Player().SetChallengeRewardStage("", "", "3");
+    for (const double back : {-24 * 3600.0, -365 * 24 * 3600.0}) {
+        SCOPED_TRACE(back);
+        AdvanceCalendar(back);
+        Reboot();
+        Player().CheckDay();
+        EXPECT_EQ(Player().localChallengeReward + Player().progressChallengeReward, "33");
+        AdvanceCalendar(-back);
+    }
+    // Back on the day of the claims, and then on the next.
+    Reboot();
+    Player().CheckDay();
+    EXPECT_EQ(Player().localChallengeReward + Player().progressChallengeReward, "33");
+    AdvanceCalendar(24 * 3600);
+    Reboot();
+    Player().CheckDay();
+    EXPECT_EQ(Player().localChallengeReward + Player().progressChallengeReward, "00");
+}
+
 TEST_F(Record, TheDevelopersResetReachesTheServer) {
     Boot(Account::Veteran);
     Player().ResetPlayer();
