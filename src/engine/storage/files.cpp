@@ -110,6 +110,23 @@ bool WriteToDisk(const std::string& path, std::string_view bytes, bool full = di
     return fsync(file.Number()) == 0;
 }
 
+// A whole file as it is on the disk, past the writer and the settling of interrupted writes. Nothing when it is
+// missing or cannot be read.
+std::optional<std::string> ReadAsItIs(const std::string& path) {
+    const Descriptor file(path, O_RDONLY);
+    struct stat status{};
+    if (!file || fstat(file.Number(), &status) != 0) return std::nullopt;
+    if (!S_ISREG(status.st_mode) || status.st_size > kLargestFile) return std::nullopt;
+
+    std::string bytes(status.st_size, '\0');
+    for (size_t filled = 0; filled < bytes.size();) {
+        const ssize_t got = read(file.Number(), bytes.data() + filled, bytes.size() - filled);
+        if (got == 0 || (got < 0 && errno != EINTR)) return std::nullopt;
+        if (got > 0) filled += got;
+    }
+    return bytes;
+}
+
 // Puts a draft in the file's place once the draft is on the disk. Gives what went wrong, or "".
 std::string Replace(const std::string& path, std::string_view bytes, bool full) {
     const std::string draft = path + std::string(kDraft);
@@ -230,7 +247,12 @@ private:
             const Replacement& job = queue.front();
             lock.unlock();
             if (job.hold) job.hold();
-            std::string failure = Replace(job.path, job.bytes, job.diskFull);
+            std::string failure;
+            if (ReadAsItIs(job.path) != job.bytes) {
+                std::error_code showsInTheWrite;
+                std::filesystem::create_directories(FolderOf(job.path), showsInTheWrite);
+                failure = Replace(job.path, job.bytes, job.diskFull);
+            }
             lock.lock();
             if (!failure.empty()) failures.push_back({job.path, std::move(failure)});
             queue.pop_front();
@@ -283,18 +305,7 @@ bool Files::Exists(const std::string& path) {
 std::optional<std::string> Files::Read(const std::string& path) {
     if (writer.Writes(path)) writer.Finish();
     SettleInterruptedWrites();
-    const Descriptor file(path, O_RDONLY);
-    struct stat status{};
-    if (!file || fstat(file.Number(), &status) != 0) return std::nullopt;
-    if (!S_ISREG(status.st_mode) || status.st_size > kLargestFile) return std::nullopt;
-
-    std::string bytes(status.st_size, '\0');
-    for (size_t filled = 0; filled < bytes.size();) {
-        const ssize_t got = read(file.Number(), bytes.data() + filled, bytes.size() - filled);
-        if (got == 0 || (got < 0 && errno != EINTR)) return std::nullopt;
-        if (got > 0) filled += got;
-    }
-    return bytes;
+    return ReadAsItIs(path);
 }
 
 void Files::Write(const std::string& path, std::string_view bytes) {
@@ -303,13 +314,12 @@ void Files::Write(const std::string& path, std::string_view bytes) {
     if (const std::string failure = Replace(path, bytes, diskFull); !failure.empty()) throw FileError(failure);
 }
 
+// The game's thread does not look into the folder here: a name that it has not met yet would wait there for the
+// writer's rename, which a syncing disk can hold up for a tenth of a second and more. The writer leaves a file that
+// already holds the bytes alone.
 void Files::WriteInBackground(const std::string& path, std::string bytes) {
-    // What the disk holds of a file still queued is not what it will hold.
-    if (writer.Writes(path)) {
-        NoteBeforeWrite(path);
-    } else if (!PrepareReplacing(path, bytes)) {
-        return;
-    }
+    SettleInterruptedWrites();
+    NoteBeforeWrite(path);
     writer.Queue({path, std::move(bytes), diskFull, *writerHold});
 }
 
