@@ -12,6 +12,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/base/worker_thread.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/files.h"
 
@@ -32,18 +33,10 @@ float VorbisLength(std::string_view bytes);
 // game, so each is read once, on a thread of its own, from when a scene or a template first names it: a clip is
 // usually in memory well before it is first played, and no frame waits on the disk for it. The game's thread adds
 // the files and the reader fills them in, under the lock.
-class ClipFiles {
+class ClipFiles : WorkerThread {
 public:
     ClipFiles() = default;
-    ClipFiles(const ClipFiles&) = delete;
-    ~ClipFiles() {
-        {
-            const std::scoped_lock lock(mutex);
-            stopping = true;
-        }
-        work.notify_one();
-        if (thread.joinable()) thread.join();
-    }
+    ~ClipFiles() { Stop(); }
 
     static ClipFiles& All() {
         static ClipFiles all;
@@ -158,13 +151,10 @@ private:
         }
     }
 
-    std::mutex mutex;
-    std::condition_variable work, done;
+    std::condition_variable done;
     std::deque<ClipFile> files{{.read = true}};
     std::deque<int> queue;  // ids still to read, in the order they were named
     bool held = false;
-    bool stopping = false;
-    std::thread thread;
 };
 
 std::uint32_t LittleEndianAt(std::string_view bytes, std::size_t offset) {

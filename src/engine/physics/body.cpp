@@ -10,14 +10,14 @@ REGISTER(Body)
 Body::Body() : mover(std::make_unique<physics::Mover>(*this)) {}
 
 Body::~Body() {
-    for (BodyHold* hold : holds) hold->body = nullptr;
+    for (BodyHold* hold : holds) hold->held = nullptr;
 }
 
 void BodyHold::Hold(Body* target) {
-    if (body == target) return;
-    if (body) std::erase(body->holds, this);
-    body = target;
-    if (body) body->holds.push_back(this);
+    if (held == target) return;
+    if (held) std::erase(held->holds, this);
+    held = target;
+    if (held) held->holds.push_back(this);
 }
 
 Vec2 Body::Position() const { return object->LocalToWorld().origin; }

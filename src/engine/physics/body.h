@@ -21,31 +21,19 @@ class Body;
 // A component's hold on a body that it reaches every step, such as its own: the body is reached by address, where a Ref
 // would look it up in the table of entities (a load of its own for each member of a crowd), and the body lets go of
 // every hold on it as it is deleted, so that a hold is empty from then on, as a Ref would be. It is never copied.
-class BodyHold {
+class BodyHold : public AddressHold<Body> {
 public:
     BodyHold() = default;
-    BodyHold(const BodyHold&) = delete;
-    BodyHold& operator=(const BodyHold&) = delete;
     ~BodyHold() { Hold(nullptr); }
     BodyHold& operator=(Ref<Body> target) {
         Hold(target.Get());
         return *this;
     }
-
-    Body* Get() const { return body; }
-    Body* operator->() const {
-        if (!body) ThrowEmptyRef();
-        return body;
-    }
-    Body& operator*() const { return *operator->(); }
-    explicit operator bool() const { return body != nullptr; }
-    operator Ref<Body>() const { return body; }
+    operator Ref<Body>() const { return held; }
 
 private:
     friend class Body;
     void Hold(Body* target);
-
-    Body* body = nullptr;
 };
 
 class alignas(64) Body : public Component {

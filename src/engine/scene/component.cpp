@@ -88,12 +88,12 @@ void Component::CancelDelayedCalls() { Routines::Stop(*this, Routines::Kind::Del
 
 void Component::DeliverContact(Step step, const Collision& contact) { Lifecycle::DeliverContact(*this, step, contact); }
 
-OwnObject::operator Ref<Object>() const { return object; }
+OwnObject::operator Ref<Object>() const { return held; }
 
-OwnObject::operator Ref<Entity>() const { return Ref<Entity>(object); }
+OwnObject::operator Ref<Entity>() const { return Ref<Entity>(held); }
 
-EntityId OwnObject::Id() const { return object ? object->Id() : EntityId(); }
+EntityId OwnObject::Id() const { return held ? held->Id() : EntityId(); }
 
-bool OwnObject::IsAlive() const { return object && !object->IsDestroyed(); }
+bool OwnObject::IsAlive() const { return held && !held->IsDestroyed(); }
 
-bool OwnObject::operator==(const Entity* other) const { return object == other; }
+bool OwnObject::operator==(const Entity* other) const { return held == other; }

@@ -33,19 +33,8 @@ struct Collision {
 // A component's object, which lasts as long as the component does, since the object owns it. It is held by address, so
 // that reaching it reads no slot of the table of entities, as a Ref would: the walks over a crowd reach the objects
 // of thousands of components every frame. It is never copied; what keeps it takes it as a Ref.
-class OwnObject {
+class OwnObject : public AddressHold<Object> {
 public:
-    OwnObject() = default;
-    OwnObject(const OwnObject&) = delete;
-    OwnObject& operator=(const OwnObject&) = delete;
-
-    Object* Get() const { return object; }
-    Object* operator->() const {
-        if (!object) ThrowEmptyRef();
-        return object;
-    }
-    Object& operator*() const { return *operator->(); }
-    explicit operator bool() const { return object != nullptr; }
     operator Ref<Object>() const;
     operator Ref<Entity>() const;
     EntityId Id() const;
@@ -55,11 +44,10 @@ public:
         return Ref<Object>(*this) == other;
     }
     bool operator==(const Entity* other) const;
-    bool operator==(const OwnObject& other) const { return object == other.object; }
+    bool operator==(const OwnObject& other) const { return held == other.held; }
 
 private:
     friend class Lifecycle;
-    Object* object = nullptr;
 };
 
 class Component : public Entity {

@@ -90,7 +90,7 @@ Object& Lifecycle::NewObject(std::string name, Object& parent) {
 Component& Lifecycle::NewComponent(Object& object, const ComponentType& type) {
     if (!type.create) throw std::invalid_argument(std::string(type.name) + " is abstract");
     Component& component = *object.components.emplace_back(type.create());
-    component.object.object = &object;
+    component.object.held = &object;
     component.destroyed = object.destroyed;
     return component;
 }

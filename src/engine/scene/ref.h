@@ -117,3 +117,25 @@ private:
 
 template <class U>
 Ref(U*) -> Ref<std::remove_const_t<U>>;
+
+// A hold on what a component reaches every step, by address, where a Ref would look it up in the table of entities.
+// Whoever owns the target keeps `held` true to it, emptying it when the target goes. It is never copied.
+template <class T>
+class AddressHold {
+public:
+    AddressHold() = default;
+    AddressHold(const AddressHold&) = delete;
+    AddressHold& operator=(const AddressHold&) = delete;
+
+    T* Get() const { return held; }
+    T* operator->() const {
+        if (!held) ThrowEmptyRef();
+        return held;
+    }
+    T& operator*() const { return *operator->(); }
+    explicit operator bool() const { return held != nullptr; }
+
+protected:
+    ~AddressHold() = default;
+    T* held = nullptr;
+};

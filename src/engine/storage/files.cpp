@@ -16,6 +16,7 @@
 
 #include "engine/base/game_static.h"
 #include "engine/base/log.h"
+#include "engine/base/worker_thread.h"
 #include "engine/data/assets.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/descriptor.h"
@@ -154,19 +155,11 @@ struct FailedReplacement {
 // The thread that replaces files away from the game's thread, in the order they were handed to it. Only the game's
 // thread calls it. It shares the queue and the failures with the thread, under the lock; the first in the queue is
 // being written, and only the thread touches it but to read its path.
-class Writer {
+class Writer : WorkerThread {
 public:
     Writer() = default;
-    Writer(const Writer&) = delete;
     // Whatever is still queued is written first.
-    ~Writer() {
-        {
-            const std::scoped_lock lock(mutex);
-            stopping = true;
-        }
-        work.notify_one();
-        if (thread.joinable()) thread.join();
-    }
+    ~Writer() { Stop(); }
 
     // A replacement of the file last queued takes the place of that one while it waits: only the newest bytes are
     // written.
@@ -260,12 +253,9 @@ private:
         idle.notify_all();
     }
 
-    std::mutex mutex;
-    std::condition_variable work, idle;
+    std::condition_variable idle;
     std::deque<Replacement> queue;
     std::vector<FailedReplacement> failures;
-    bool stopping = false;
-    std::thread thread;
     std::vector<std::string> failedPaths;  // the game's thread's own
 };
 
