@@ -9,12 +9,14 @@
 namespace server {
 
 struct ConnectionLimits {
-    std::size_t open = 256;                   // at once; over it, the one that has waited longest is closed
-    std::size_t held = 32 << 20;              // bytes of requests and replies held at once, likewise
-    std::size_t head = 64 << 10;              // a request's line and headers; a longer one is closed
-    std::size_t body = 2 << 20;               // what is read beyond it is dropped, and the handler sees the body cut
-    std::chrono::milliseconds request{5000};  // for a request to arrive whole, from the connection's opening
-    std::chrono::milliseconds reply{10000};   // for a reply to be taken
+    std::size_t open = 256;       // at once; over it, the one open longest is closed
+    std::size_t held = 32 << 20;  // bytes of requests and replies held at once, likewise
+    std::size_t head = 64 << 10;  // a request's line and headers; a longer one is closed
+    std::size_t body = 2 << 20;   // what is read beyond it is dropped, and the handler sees the body cut
+    // For a request to arrive whole, from the connection's opening. As long as the game's own time-outs, since the
+    // game sends from its main thread, which a long frame may hold between the connection and the request.
+    std::chrono::milliseconds request{10000};
+    std::chrono::milliseconds reply{10000};  // for a reply to be taken
     std::size_t workers = 4;
 };
 
