@@ -12,8 +12,12 @@
 #include "engine/storage/records.h"
 #include "engine/text/strings.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "core/rewards/reward_box.h"
+#include "equipment/merging/equipment_card.h"
+#include "equipment/items/equipment_player.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "shop/chapter_packs/chapter_pack_manager.h"
 #include "shop/currency/shop_item.h"
@@ -398,6 +402,23 @@ TEST_F(ShopOffersTest, TheEventBundlesShowThemselvesAtEveryStart) {
 
     Reboot();
     WaitForText("Available for:");
+}
+
+TEST_F(ShopOffersTest, ABundleShowsItsItemsInTheirRaritysFrameAndItsAmountsGrouped) {
+    Prepare(Account::Veteran, [](AccountSetup&) { SellTheBundlesAgain(); });
+    Launch();
+    WaitForFirstScreen();
+    WaitForText("Available for:");
+    const auto cards = FindAll<EquipmentCard>();
+    ASSERT_FALSE(cards.empty());
+    for (const auto& card : cards) {
+        ASSERT_EQ(card->cardData->eqRarity, 4);
+        EXPECT_EQ(card->equipmentFrame->sprite.ToText(), "rewards/rarity_legendary");
+        EXPECT_EQ(card->typeFrame->sprite.ToText(), "rewards/badge_legendary");
+    }
+    std::set<std::string> amounts;
+    for (const auto& box : FindAll<RewardBox>()) amounts.insert(box->rewardAmount->text);
+    EXPECT_TRUE(amounts.contains("1 500") && amounts.contains("50 000") && amounts.contains("2 500")) << "of three";
 }
 
 }  // namespace
