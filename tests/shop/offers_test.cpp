@@ -209,6 +209,18 @@ TEST_F(ShopOffersTest, AClaimedCountNeverFallsAndFailedLoadsTakeNoClaim) {
     EXPECT_EQ(GrowthFundManager::instance->EntryOf(0).claimCount, 0);
 }
 
+TEST_F(ShopOffersTest, TheFundsCellsGroupTheirAmountsAsTheRestOfTheGameDoes) {
+    BootWithFunds();
+    Open("GrowthFund");
+    Play(0.5f);
+    std::set<std::string> amounts;
+    for (const auto& row : Find<GrowthFundController>()->rewardBlocksList) {
+        for (const auto& cell : row->GetFundItemBox()) amounts.insert(cell->value->text);
+    }
+    EXPECT_TRUE(amounts.contains("8 000") && amounts.contains("30 000") && amounts.contains("100.00K"));
+    EXPECT_FALSE(amounts.contains("30000") || amounts.contains("100000"));
+}
+
 // The screen is built again only once the server has taken the claim: until then the rows paid must not look payable.
 TEST_F(ShopOffersTest, RowsPaidWhileTheirSaveIsLostShowAsClaimed) {
     BootWithFunds();
