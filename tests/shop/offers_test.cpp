@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/net/config.h"
+#include "core/rewards/reward_box.h"
 #include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "engine/platform/ads.h"
@@ -15,9 +16,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
-#include "core/rewards/reward_box.h"
-#include "equipment/merging/equipment_card.h"
 #include "equipment/items/equipment_player.h"
+#include "equipment/merging/equipment_card.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "shop/chapter_packs/chapter_pack_manager.h"
 #include "shop/currency/shop_item.h"

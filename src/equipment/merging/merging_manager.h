@@ -73,9 +73,10 @@ public:
              FIELDS(equipmentFrames, equipmentTypeFrames, equipmentRatingFrames, equipmentTypeIcons, cardPrefab,
                     equipmentParent, mergeSlot, resultSlot, materialSlots, combineButton, combineAllButton,
                     materialInfoText, resultInfoText, combineArrow, backbtn, mergeResultPopUp, equipmentRatingPanelData,
-                    rarityRibbon, rarityRibbons, resultCard, rarityText, equipmentNameResult, equipmentRatingDataResult, equipmentMaxLevelResult,
-                    equipmentAttackResult, equipmentDefenseResult, equipmentHpResult, equipmentPassiveSkillDescription,
-                    dummyEquipmentObjects, mergingAllAnimationPanel, glowParticle, monitorResult, flashRay),
+                    rarityRibbon, rarityRibbons, resultCard, rarityText, equipmentNameResult, equipmentRatingDataResult,
+                    equipmentMaxLevelResult, equipmentAttackResult, equipmentDefenseResult, equipmentHpResult,
+                    equipmentPassiveSkillDescription, dummyEquipmentObjects, mergingAllAnimationPanel, glowParticle,
+                    monitorResult, flashRay),
              STATE(equipments),
              ACTIONS(PushToSlot, RemoveMergeSlot, RemoveMaterialSlot, CombineEquipment, CombineAllEquipment,
                      CloseMergingScene, HideResultPopUp, StartAnimation))

@@ -200,7 +200,8 @@ void MainMenuEventBannerManager::CreateAndSetupBanner(Shared<BannerEventData> da
 // What the bundle holds, beside its costume, which the banner's figure wears.
 void MainMenuEventBannerManager::ShowContents(const BannerEventData& bundle, const Ref<Object>& contents) const {
     for (const RewardItems& item : bundle.rewardItems) {
-        Instantiate(rewardBoxPrefab, contents)->SetRewardBox(item.Icon(), rewardFrame, RewardAmountText(item.rewardValue));
+        Instantiate(rewardBoxPrefab, contents)
+            ->SetRewardBox(item.Icon(), rewardFrame, RewardAmountText(item.rewardValue));
     }
     for (const Shared<EquipmentPlayer>& item : bundle.rewardEquipments) {
         Instantiate(equipmentCard, contents)->SetCardDataDisplay(std::make_shared<EquipmentPlayer>(*item));
