@@ -1,4 +1,7 @@
+#include "engine/scene/find.h"
 #include "missions/launch/event_notif_checker.h"
+#include "missions/launch/launch_mission_controller.h"
+#include "missions/login/dl_event_progress_reward_info.h"
 #include "missions/missions_test.h"
 
 class LaunchMissionsTest : public MissionsTest {
@@ -68,4 +71,20 @@ TEST_F(LaunchMissionsTest, ClosingTheScreenBeforeTheLoadKeepsTheFile) {
     WaitForFirstScreen();
     WaitForMissions();
     EXPECT_EQ(Launches().GetMissionProgress(Tasks::Login), 3);
+}
+
+TEST_F(LaunchMissionsTest, ABoxsBalloonLeavesTheEventsTimerInSight) {
+    BootWith({});
+    OpenScreen();
+    const Ref<Object> timer = FindObject("End Time");
+    const auto boxes = std::ssize(Find<LaunchMissionController>()->rewardBoxes);
+    ASSERT_GT(boxes, 0);
+    for (int box = 1; box <= boxes; ++box) {
+        Tap("Box " + ToText(box) + "/Chest");
+        Play(0.5f);
+        const Ref<Object> balloon = Find<DLEventProgressRewardInfo>()->object;
+        EXPECT_FALSE(balloon->WorldBounds().Overlaps(timer->WorldBounds())) << "box " << box;
+        Tap("Reward Info");
+        Play(0.5f);
+    }
 }

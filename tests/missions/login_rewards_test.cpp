@@ -130,6 +130,14 @@ TEST_F(LoginCalendarTest, AfterTheSeventhCardANewCycleBegins) {
     EXPECT_EQ(Slot(Slot::kRewardClaimed), 0);
 }
 
+TEST_F(LoginCalendarTest, TheCardsGroupTheirAmountsAsTheRestOfTheGameDoes) {
+    BootWithSlots({._rewardClaimed = 1, ._daysLoginCount = 1});
+    OpenCalendar();
+    const auto& cards = Find<DailyRewardsManager>()->dailyItemHandlerList;
+    EXPECT_EQ(cards.at(0)->amountTextList.at(0)->text, "2 000");
+    EXPECT_EQ(cards.at(4)->amountTextList.at(1)->text, "3 000");
+}
+
 TEST_F(LoginCalendarTest, ABoxPaysEveryEvenDayNotYetPaid) {
     BootWithSlots(
         {._rewardClaimed = 1, ._cumulativeRewardsDays = 7, ._daysCumulativeRewardsClaimed = 2, ._daysLoginCount = 1});

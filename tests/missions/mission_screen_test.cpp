@@ -1,3 +1,4 @@
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "missions/board/achievement_manager.h"
 #include "missions/board/mission_box_reward.h"
@@ -64,16 +65,28 @@ TEST_F(MissionScreenTest, AnAchievementPaysOneTierAPressAndStaysComplete) {
     Missions().CheckMissionProgress(Tasks::Stage, 1);  // not counted while a tier waits
     OpenScreen();
     Tap("Achievements");
+    const auto& claimAll = Find<MissionController>()->btnClaimAll.at(2);
+    const auto& badge = Find<MissionController>()->missionAlert.at(2);
     Tap("Claim All");
     CloseRewards();
     EXPECT_EQ(Player().playerGems, gems + 20 + 100);
     EXPECT_TRUE(Shows("60/10"));
+    // The first achievement's progress covers its next tiers too: it can still be claimed, from the button as well.
+    EXPECT_TRUE(badge->IsActive());
+    EXPECT_TRUE(claimAll->interactable);
     Tap("Claim");
     CloseRewards();
     EXPECT_EQ(Player().playerGems, gems + 20 + 100 + 40);
+    EXPECT_TRUE(claimAll->interactable);
+    Tap("Claim All");
+    CloseRewards();
+    EXPECT_EQ(Player().playerGems, gems + 20 + 100 + 40 + 80);
+    EXPECT_TRUE(Shows("60/200"));
+    EXPECT_FALSE(badge->IsActive());
+    EXPECT_FALSE(claimAll->interactable);
 
     RebootAfter(1);
     const auto& achievements = AchievementManager::instance->GetAchievement();
-    EXPECT_EQ(achievements.at(0)->targetvalue, 50);
+    EXPECT_EQ(achievements.at(0)->targetvalue, 200);
     EXPECT_TRUE(achievements.at(2)->isComplete);
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/net/config.h"
+#include "core/rewards/reward_box.h"
 #include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "engine/platform/ads.h"
@@ -12,8 +13,11 @@
 #include "engine/storage/records.h"
 #include "engine/text/strings.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "equipment/items/equipment_player.h"
+#include "equipment/merging/equipment_card.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "shop/chapter_packs/chapter_pack_manager.h"
 #include "shop/currency/shop_item.h"
@@ -203,6 +207,18 @@ TEST_F(ShopOffersTest, AClaimedCountNeverFallsAndFailedLoadsTakeNoClaim) {
     Play(0.5f);
     EXPECT_EQ(Player().playerCoins, coins);
     EXPECT_EQ(GrowthFundManager::instance->EntryOf(0).claimCount, 0);
+}
+
+TEST_F(ShopOffersTest, TheFundsCellsGroupTheirAmountsAsTheRestOfTheGameDoes) {
+    BootWithFunds();
+    Open("GrowthFund");
+    Play(0.5f);
+    std::set<std::string> amounts;
+    for (const auto& row : Find<GrowthFundController>()->rewardBlocksList) {
+        for (const auto& cell : row->GetFundItemBox()) amounts.insert(cell->value->text);
+    }
+    EXPECT_TRUE(amounts.contains("8 000") && amounts.contains("30 000") && amounts.contains("100.00K"));
+    EXPECT_FALSE(amounts.contains("30000") || amounts.contains("100000"));
 }
 
 // The screen is built again only once the server has taken the claim: until then the rows paid must not look payable.
@@ -398,6 +414,23 @@ TEST_F(ShopOffersTest, TheEventBundlesShowThemselvesAtEveryStart) {
 
     Reboot();
     WaitForText("Available for:");
+}
+
+TEST_F(ShopOffersTest, ABundleShowsItsItemsInTheirRaritysFrameAndItsAmountsGrouped) {
+    Prepare(Account::Veteran, [](AccountSetup&) { SellTheBundlesAgain(); });
+    Launch();
+    WaitForFirstScreen();
+    WaitForText("Available for:");
+    const auto cards = FindAll<EquipmentCard>();
+    ASSERT_FALSE(cards.empty());
+    for (const auto& card : cards) {
+        ASSERT_EQ(card->cardData->eqRarity, 4);
+        EXPECT_EQ(card->equipmentFrame->sprite.ToText(), "rewards/rarity_legendary");
+        EXPECT_EQ(card->typeFrame->sprite.ToText(), "rewards/badge_legendary");
+    }
+    std::set<std::string> amounts;
+    for (const auto& box : FindAll<RewardBox>()) amounts.insert(box->rewardAmount->text);
+    EXPECT_TRUE(amounts.contains("1 500") && amounts.contains("50 000") && amounts.contains("2 500")) << "of three";
 }
 
 }  // namespace

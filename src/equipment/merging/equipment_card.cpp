@@ -2,6 +2,7 @@
 
 #include "core/debug_logger.h"
 #include "core/record/player_info.h"
+#include "core/rewards/reward_box.h"
 #include "engine/text/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -24,6 +25,9 @@ void EquipmentCard::SetCardDataDisplay(Shared<EquipmentPlayer> equipmentData) {
     const Shared<EquipmentInfo> definition = PlayerInfo::instance->GetEquipmentInfo(cardData->eqId);
     if (!definition) return;
     equipmentIcon->sprite = definition->equipmentIcon;
+    const int look = cardData->eqRarity - 1;
+    if (!rarityFrames.empty()) SetFrame(SpriteOrFirst(rarityFrames, look));
+    if (!rarityTypeFrames.empty()) SetTypeFrame(SpriteOrFirst(rarityTypeFrames, look), definition->equipmentTypeIcon);
     sssGrade->SetActive(definition->isSSSGrade);
     ShowRating(cardData->eqRarity == EquipmentPlayer::kLegendaryRarity && cardData->eqRating > 0);
 }

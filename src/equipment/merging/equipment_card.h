@@ -1,4 +1,4 @@
-// The small card that shows one owned item. Its user chooses the frames.
+// The small card that shows one owned item, in the frames of its rarity; the merge screen sets others for its slots.
 #pragma once
 
 #include <vector>
@@ -25,9 +25,10 @@ public:
     Ref<Button> cardButton;
     std::vector<Ref<Object>> locks, checks;  // a pair on each overlay
     Ref<Object> tutorialArrow;
+    std::vector<Sprite> rarityFrames, rarityTypeFrames;  // by rarity, from common on
 
     void SetCardData(Shared<EquipmentPlayer> equipmentData, int index, Ref<MergingManager> manager);
-    // The icon, the SSS mark, and whether there is a rating badge.
+    // The icon, the frames of its rarity and kind, the SSS mark, and whether there is a rating badge.
     void SetCardDataDisplay(Shared<EquipmentPlayer> equipmentData);
     void SetFrame(Sprite frameSprite);
     void SetTypeFrame(Sprite typeFrameSprite, Sprite typeIconSprite);
@@ -49,7 +50,7 @@ public:
     DESCRIBE(EquipmentCard, Component,
              FIELDS(equipmentFrame, equipmentIcon, typeFrame, typeIcon, sssGrade, ratingObj, ratingFrame,
                     equipmentRating, equipmentLevelText, overlayNonRating, overlayRating, cardButton, locks, checks,
-                    tutorialArrow),
+                    tutorialArrow, rarityFrames, rarityTypeFrames),
              STATE(cardData, cardIndex), ACTIONS(PushButton))
 };
 

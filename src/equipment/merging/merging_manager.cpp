@@ -17,7 +17,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/ui/scroll_view.h"
 #include "equipment/items/equipment_info.h"
 #include "equipment/merging/equipment_card.h"
 #include "equipment/merging/merge_rules.h"
@@ -160,11 +159,15 @@ void MergingManager::RemoveCard(const Shared<EquipmentPlayer>& item) {
 }
 
 void MergingManager::SortCards() {
-    const bool guided = IsTutorialAt(TutorialStep::kEquipment);
-    QuickSort(equipments, guided ? ByRarityAndLevel : ByRarityAndName);
+    QuickSort(equipments, IsTutorialAt(TutorialStep::kEquipment) ? ByRarityAndLevel : ByRarityAndName);
     NumberCards();
+    for (const Card& card : equipments) card->object->SetAsFirstSibling();
+    PointTutorialCards();
+}
+
+void MergingManager::PointTutorialCards() {
+    const bool guided = IsTutorialAt(TutorialStep::kEquipment);
     for (const Card& card : equipments) {
-        card->object->SetAsFirstSibling();
         const bool pointedAt = guided && card->cardIndex >= std::ssize(equipments) - kTutorialCards;
         card->tutorialArrow->SetActive(pointedAt);
         if (guided) card->EnableButton(pointedAt);
@@ -206,19 +209,17 @@ void MergingManager::PlaceItem(Card card) {
     materials.assign(MergeRules::MaterialsNeeded(item), Card());
     for (size_t i = materials.size(); i < materialSlots.size(); ++i) materialSlots[i]->HideOverlay(false);
     SlideSlotsIn();
+    // The cards stay where they are and the list where it was scrolled to, so that the next tap lands on the card
+    // the player aims at; the materials stand beside the item anyway, since the list is sorted by rarity and name.
     Dim(*card, true);
-    card->object->SetAsLastSibling();
     MarkMaterials();
     UpdatePreview();
-    equipmentParent->GetInParents<ScrollView>()->SetVerticalPosition(1);
     materialInfoText->SetText(MergeRules::MaterialText(item));
 }
 
 void MergingManager::MarkMaterials() {
     for (const Card& card : equipments) {
-        if (card == upgraded || MergeRules::Accepts(*upgraded->cardData, *card->cardData)) continue;
-        Dim(*card, false);
-        if (!materials.empty()) card->object->SetAsLastSibling();
+        if (card != upgraded && !MergeRules::Accepts(*upgraded->cardData, *card->cardData)) Dim(*card, false);
     }
 }
 
@@ -239,9 +240,16 @@ void MergingManager::RemoveMaterialSlot(int slotIndex) {
     UpdatePreview();
 }
 
-void MergingManager::RemoveMergeSlot() {
+// The player takes the item out again: the list keeps its order.
+void MergingManager::RemoveMergeSlot() { StartOver(false); }
+
+void MergingManager::StartOver(bool sort) {
     ResetMergeSlot();
-    SortCards();
+    if (sort) {
+        SortCards();
+    } else {
+        PointTutorialCards();
+    }
     SlideSlotsOut();
     for (const Card& card : equipments) Undim(*card);
 }
@@ -317,7 +325,7 @@ void MergingManager::CombineEquipment() {
     PlayEffect(item->eqRarity >= EquipmentPlayer::kLegendaryRarity ? "SFXStageClear" : "SFXUnlock");
 
     for (const Card& material : materials) RemoveCard(material->cardData);
-    RemoveMergeSlot();
+    StartOver(true);
     SaveAndReloadHero();
     ReportMerge();
     UpdateCombineAllButton();
@@ -331,7 +339,7 @@ void MergingManager::HideResultPopUp() {
 }
 
 void MergingManager::CombineAllEquipment() {
-    RemoveMergeSlot();
+    StartOver(true);
     newEquipments.clear();
     while (true) {
         const Items triple = MergeRules::FirstTriple(Records());

@@ -51,6 +51,8 @@ public:
     // ---- The result of a merge by hand
 
     Ref<Object> mergeResultPopUp, equipmentRatingPanelData;
+    Ref<Image> rarityRibbon;            // behind `rarityText`, in the colour of the rarity
+    std::vector<Sprite> rarityRibbons;  // by rarity
     Ref<EquipmentCard> resultCard;
     Ref<Label> rarityText, equipmentNameResult, equipmentRatingDataResult, equipmentMaxLevelResult;
     Ref<Label> equipmentAttackResult, equipmentDefenseResult, equipmentHpResult;  // each in a row of its own
@@ -71,9 +73,10 @@ public:
              FIELDS(equipmentFrames, equipmentTypeFrames, equipmentRatingFrames, equipmentTypeIcons, cardPrefab,
                     equipmentParent, mergeSlot, resultSlot, materialSlots, combineButton, combineAllButton,
                     materialInfoText, resultInfoText, combineArrow, backbtn, mergeResultPopUp, equipmentRatingPanelData,
-                    resultCard, rarityText, equipmentNameResult, equipmentRatingDataResult, equipmentMaxLevelResult,
-                    equipmentAttackResult, equipmentDefenseResult, equipmentHpResult, equipmentPassiveSkillDescription,
-                    dummyEquipmentObjects, mergingAllAnimationPanel, glowParticle, monitorResult, flashRay),
+                    rarityRibbon, rarityRibbons, resultCard, rarityText, equipmentNameResult, equipmentRatingDataResult,
+                    equipmentMaxLevelResult, equipmentAttackResult, equipmentDefenseResult, equipmentHpResult,
+                    equipmentPassiveSkillDescription, dummyEquipmentObjects, mergingAllAnimationPanel, glowParticle,
+                    monitorResult, flashRay),
              STATE(equipments),
              ACTIONS(PushToSlot, RemoveMergeSlot, RemoveMaterialSlot, CombineEquipment, CombineAllEquipment,
                      CloseMergingScene, HideResultPopUp, StartAnimation))
@@ -87,6 +90,7 @@ private:
     void RemoveCard(const Shared<EquipmentPlayer>& item);
     void Dress(EquipmentCard& card, Shared<EquipmentPlayer> item);
     void SortCards();
+    void PointTutorialCards();
     void NumberCards();
     void UpdateCombineAllButton();
     void SaveAndReloadHero();
@@ -96,6 +100,8 @@ private:
     void PlaceMaterial(Ref<EquipmentCard> card);
     void MarkMaterials();
     void EmptySlot(EquipmentCard& slot) const;
+    // Empties the slots. Only after a merge does the list sort itself again.
+    void StartOver(bool sort);
     void ResetMergeSlot();
     void SlideSlotsIn();
     void SlideSlotsOut();

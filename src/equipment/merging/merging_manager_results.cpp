@@ -7,6 +7,7 @@
 #include "core/debug_logger.h"
 #include "core/record/player_info.h"
 #include "core/rewards/pop_up_controller.h"
+#include "core/rewards/reward_box.h"
 #include "engine/base/random.h"
 #include "engine/motion/tween.h"
 #include "engine/text/numbers.h"
@@ -49,6 +50,7 @@ void MergingManager::ShowResultPopUp(const Shared<EquipmentPlayer>& item) {
     mergeResultPopUp->SetActive(true);
     Dress(*resultCard, item);
     rarityText->SetText(MergeRules::RarityName(item->eqRarity));
+    rarityRibbon->SetSprite(SpriteOrFirst(rarityRibbons, item->eqRarity - 1));
     equipmentNameResult->SetText(definition->equipmentName);
     equipmentRatingPanelData->SetActive(item->eqRarity >= EquipmentPlayer::kLegendaryRarity);
     equipmentRatingDataResult->SetText(item->eqRating);

@@ -173,7 +173,9 @@ void MissionController::ClaimAllArchie() {
     }
     if (tiers.empty()) return;
     ClaimAchieveRewards(tiers);
-    btnClaimAll.at(kAchievements)->SetInteractable(false);
+    // One tier each a press: an achievement whose progress reaches its next tier too can be claimed again, and the
+    // button stays usable for as long as the tab's badge is on.
+    UpdateButtonClaimAll();
 }
 
 void MissionController::ClaimAchieveRewards(const std::vector<MissionRewardInfo>& tiers) {

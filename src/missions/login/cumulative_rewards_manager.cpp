@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/debug_logger.h"
 #include "core/record/player_info.h"
+#include "core/rewards/reward_box.h"
 #include "engine/base/random.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/find.h"
@@ -142,7 +143,7 @@ void CumulativeRewardsManager::GiveRewards() {
 
 void CumulativeRewardsManager::Pay(const CumulativeItemType& item) {
     PlayerInfo& player = *PlayerInfo::instance;
-    const std::string amount = ToText(item.amount);
+    const std::string amount = RewardAmountText(item.amount);
     switch (item.cumulativeReward) {
         case CumulativeRewardType::Currency:
             if (item.currencyType == CurrencyType::RevivalToken) {

@@ -9,6 +9,7 @@
 #include "core/debug_logger.h"
 #include "core/record/player_info.h"
 #include "core/rewards/pop_up_controller.h"
+#include "core/rewards/reward_box.h"
 #include "core/rewards/reward_manager.h"
 #include "core/scene_names.h"
 #include "core/scenes/scene_controller.h"
@@ -71,7 +72,7 @@ void DailyItemHandler::Setup(Shared<DailyItem> day, Ref<DailyRewardsManager> man
         if (!used) continue;
         const DailyLoginRewardData& reward = dailyItem->rewardList[i];
         imagesList[i]->SetSprite(reward.icon);
-        if (i < amountTextList.size()) amountTextList[i]->SetText(ToText(reward.quantity));
+        if (i < amountTextList.size()) amountTextList[i]->SetText(RewardAmountText(static_cast<int>(reward.quantity)));
     }
     if (!imagesList.empty()) originalScale = imagesList[0]->object->Scale();
 }

@@ -200,7 +200,8 @@ void MainMenuEventBannerManager::CreateAndSetupBanner(Shared<BannerEventData> da
 // What the bundle holds, beside its costume, which the banner's figure wears.
 void MainMenuEventBannerManager::ShowContents(const BannerEventData& bundle, const Ref<Object>& contents) const {
     for (const RewardItems& item : bundle.rewardItems) {
-        Instantiate(rewardBoxPrefab, contents)->SetRewardBox(item.Icon(), rewardFrame, ToText(item.rewardValue));
+        Instantiate(rewardBoxPrefab, contents)
+            ->SetRewardBox(item.Icon(), rewardFrame, RewardAmountText(item.rewardValue));
     }
     for (const Shared<EquipmentPlayer>& item : bundle.rewardEquipments) {
         Instantiate(equipmentCard, contents)->SetCardDataDisplay(std::make_shared<EquipmentPlayer>(*item));
@@ -294,7 +295,7 @@ void MainMenuEventBannerManager::GiveRewardItem(const BannerEventData& bundle) {
             default: Log::Info("Reward type is not available");
         }
         const Ref<RewardBox> box = Instantiate(rewardBoxPrefab, rewardItemParent);
-        box->SetRewardBox(item.Icon(), rewardFrame, ToText(item.rewardValue));
+        box->SetRewardBox(item.Icon(), rewardFrame, RewardAmountText(item.rewardValue));
         currentRewardBox.push_back(box->object);
     }
 }
@@ -307,7 +308,7 @@ void MainMenuEventBannerManager::GiveRewardCostume(const BannerEventData& bundle
         const int gems = bundle.costumeDiamondReturn.empty() ? 0 : bundle.costumeDiamondReturn.front();
         player.SetCurrencyAdd(CurrencyType::Gems, gems);
         const Ref<RewardBox> box = Instantiate(rewardBoxPrefab, rewardItemParent);
-        box->SetRewardBox(diamondIcon, rewardFrame, ToText(gems));
+        box->SetRewardBox(diamondIcon, rewardFrame, RewardAmountText(gems));
         currentRewardBox.push_back(box->object);
         animatorUiPopUp->object->SetActive(false);
         convertedText->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "core/record/player_info.h"
 #include "core/rewards/pop_up_controller.h"
+#include "core/rewards/reward_box.h"
 #include "core/rewards/reward_items.h"
 #include "core/rewards/reward_manager.h"
 #include "core/scene_names.h"
@@ -234,7 +235,7 @@ void GrowthFundController::SetSpawnData(Ref<FundItemRewards> row, int level, int
         const FundSaveData entry = fundManager->EntryOf(j);
         cell->mainId = fund.fundId;
         cell->icon->SetSprite(reward.icon);
-        cell->value->SetText(ToText(reward.value));
+        cell->value->SetText(RewardAmountText(reward.value));
         cell->index = level - 1;
         cell->parentNum = j;
         if (currentLevel >= level) cell->SetLock(entry.buy, this, j);

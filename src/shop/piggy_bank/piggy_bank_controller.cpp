@@ -5,6 +5,7 @@
 #include "core/audio/audio_player.h"
 #include "core/record/player_info.h"
 #include "core/rewards/pop_up_controller.h"
+#include "core/rewards/reward_box.h"
 #include "core/rewards/reward_items.h"
 #include "core/rewards/reward_manager.h"
 #include "core/scene_names.h"
@@ -54,7 +55,7 @@ void PiggyCard::SetUp(Shared<PiggyPackInfo> _info, int /*_count*/, Ref<PiggyBank
     for (const GrowthFundRewardInfo& reward : piggyPackInfo->packRewards) {
         const Ref<MonthlyRewardIconUI> line = Instantiate(rewardPrefabs, rewardParent);
         line->icon->SetSprite(reward.icon);
-        line->text->SetText(ToText(reward.value));
+        line->text->SetText(RewardAmountText(reward.value));
     }
 }
 

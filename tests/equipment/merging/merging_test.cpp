@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_probe.h"
 #include "equipment/merging/equipment_card.h"
 #include "equipment/merging/merge_rules.h"
 #include "equipment/merging/merging_manager.h"
@@ -102,6 +104,27 @@ protected:
         return items;
     }
 
+    // The levels of the cards, from the top of the list down.
+    static std::vector<int> ShownLevels() {
+        std::vector<int> levels;
+        for (const Ref<Object>& card : Screen().equipmentParent->Children()) {
+            levels.push_back(card->Get<EquipmentCard>()->cardData->eqLevel);
+        }
+        return levels;
+    }
+
+    // As a player does: on the card that is shown at that place.
+    void TapShown(int place) {
+        const TapTarget target = UiProbe::Check(Screen().equipmentParent->Children().at(place));
+        ASSERT_TRUE(target.IsReachable()) << target.problem;
+        TapAt(target.point);
+        PlayFrames();
+    }
+
+    static int PlaceOf(const std::vector<int>& levels, int level) {
+        return static_cast<int>(std::ranges::find(levels, level) - levels.begin());
+    }
+
     int MergesReported() const {
         return static_cast<int>(std::ranges::count(log, std::string("LCH Mission Check: MergeEquip - 1")));
     }
@@ -125,8 +148,30 @@ TEST_F(MergingTest, AHandMergeKeepsTheHighestLevelAndTakesAnEquippedMaterialOff)
 
     Tap("Combine");
     EXPECT_TRUE(Shows("Epic"));
+    EXPECT_EQ(Screen().rarityRibbon->sprite.ToText(), "ui/ribbon_green") << "in the colour of an epic's frame";
     EXPECT_EQ(Saved(), (std::vector{kBat, Item(kFlipFlops, 2, 12)}));
     EXPECT_EQ(MergesReported(), 1);
+}
+
+TEST_F(MergingTest, TheListKeepsItsOrderWhileThePlayerChooses) {
+    OpenWith({kBat, Item(kFlipFlops, 1, 5), Item(kShirt, 1, 3), Item(kFlipFlops, 1, 12), Item(kGun, 2, 9),
+              Item(kFlipFlops, 1, 7)});
+    const std::vector<int> shown = ShownLevels();
+
+    TapShown(PlaceOf(shown, 5));
+    EXPECT_EQ(Screen().mergeSlot->cardData->eqLevel, 5);
+    EXPECT_EQ(ShownLevels(), shown) << "the item and what it cannot take stay in place";
+    TapShown(PlaceOf(shown, 12));
+    EXPECT_EQ(Screen().materialSlots.at(0)->cardData->eqLevel, 12);
+    TapShown(PlaceOf(shown, 7));
+    EXPECT_EQ(Screen().materialSlots.at(1)->cardData->eqLevel, 7);
+    EXPECT_EQ(ShownLevels(), shown);
+
+    Tap("Material 1");
+    Tap("Merge Slot");
+    EXPECT_EQ(ShownLevels(), shown) << "nor does taking them out again move a card";
+    TapShown(PlaceOf(shown, 12));
+    EXPECT_EQ(Screen().mergeSlot->cardData->eqLevel, 12);
 }
 
 TEST_F(MergingTest, ALegendaryTakesAnyUnratedOneAndAMasterTakesNothing) {
