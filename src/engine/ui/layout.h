@@ -135,6 +135,27 @@ private:
     bool Arrange() override;
 };
 
+// Keeps a panel and what sticks out above it (a title ribbon) clear of the screen's edges: `clearTop` units below the
+// top of its parent, where the bars of a screen or a run lie, and `clearBottom` above the bottom. It moves the panel down
+// or up as far as that takes and, on a screen too short for it, scales it down as well. A panel that somebody else is
+// moving or scaling (a tween that pops it open) is left alone until they are done.
+class KeepClear : public Component, public Arranger {
+public:
+    float clearTop = 0, clearBottom = 0;
+    float overhang = 0;  // above its top edge
+
+    DESCRIBE(KeepClear, Component, FIELDS(clearTop, clearBottom, overhang))
+
+private:
+    bool Arrange() override;
+    void OnEnable() override { placed = false; }
+
+    bool placed = false;  // the two below are what it set last
+    float scale = 1;
+    Vec2 position;
+    Vec2 home;  // where the panel stands when nothing needs moving
+};
+
 // Keeps a note active for as long as a list has no active child.
 class EmptyNote : public Component {
 public:
