@@ -21,6 +21,7 @@ struct WebTableRow {
 struct WebBlock {
     std::string text;
     std::vector<WebTableRow> rows;
+    bool section = false;  // text that begins at a heading (below the page's title) and runs to the next one
 
     bool IsTable() const { return !rows.empty(); }
 };
@@ -30,7 +31,7 @@ struct WebPage {
     // Rich text for a label: headings, paragraphs, lists and table rows. A link's id is its index in `links`.
     std::string text;
     std::vector<std::string> links;  // as the page wrote them
-    // The same page cut at its tables, in order; blank stretches are left out.
+    // The same page cut at its tables and at its headings, in order; blank stretches are left out.
     std::vector<WebBlock> blocks;
 
     // Takes any bytes. Scripts, styles and pictures are left out.

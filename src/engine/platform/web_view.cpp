@@ -91,7 +91,7 @@ void WebView::SetPlace(Vec2 topLeft, Vec2 size) {
 void WebView::FollowLinkAt(Vec2 screenPosition) {
     std::string link = label->LinkAt(screenPosition);
     for (const Ref<Object>& each : made) {
-        const Ref<Label> text = each ? each->Get<Label>() : Ref<Label>();
+        const Ref<Label> text = each ? each->GetInChildren<Label>() : Ref<Label>();
         if (link.empty() && text) link = text->LinkAt(screenPosition);
     }
     if (!link.empty()) FollowLink(std::stoi(link));
@@ -117,7 +117,8 @@ Routine WebView::Fetch(std::string address) {
     happened(WebViewEvent::PageLoad, address, reply.error);
 }
 
-// A page with tables is shown a stretch at a time, its tables' rows on plates between its texts.
+// A page with tables or headings is shown a stretch at a time: its tables' rows on plates, and what stands under each
+// heading on a card, between its other texts.
 void WebView::Show(WebPage shown) {
     page = std::move(shown);
     for (const Ref<Object>& each : made) {
@@ -125,13 +126,17 @@ void WebView::Show(WebPage shown) {
     }
     made.clear();
     label->object->SetActive(true);
-    if (std::ranges::none_of(page.blocks, &WebBlock::IsTable)) {
+    if (std::ranges::none_of(page.blocks, [](const WebBlock& block) { return block.IsTable() || block.section; })) {
         label->SetText(page.text);
     } else {
         label->SetText("");
         for (const WebBlock& block : page.blocks) {
             if (block.IsTable()) {
                 ShowTable(block.rows);
+            } else if (block.section) {
+                const Ref<Object> card = Instantiate(Assets::Template("platform/web_view_section"), label->object->Parent());
+                card->FindChild("Text")->Get<Label>()->SetText(block.text);
+                made.push_back(card);
             } else if (made.empty() && label->text.empty()) {
                 label->SetText(block.text);
             } else {

@@ -43,6 +43,19 @@ TEST(WebPageTest, CutsThePageAtItsTablesAndKeepsTheirRows) {
     EXPECT_TRUE(WebPage::FromHtml("<p>No table</p>").blocks.size() == 1);
 }
 
+TEST(WebPageTest, CutsThePageAtItsHeadingsIntoSections) {
+    const WebPage page = WebPage::FromHtml(
+        "<h1>Guide</h1><p>Read on.</p><h2>Move</h2><p>Steer.</p><h2>Eat</h2><p>Level <a href=b>up</a>.</p>"
+        "<table><tr><td>row</td></tr></table><p>After</p>");
+    ASSERT_EQ(page.blocks.size(), 5u);
+    EXPECT_FALSE(page.blocks[0].section);  // the title and what stands under it
+    EXPECT_EQ(TextLayout::WithoutTags(page.blocks[1].text), "Move\nSteer.");
+    EXPECT_TRUE(page.blocks[1].section && page.blocks[2].section);
+    EXPECT_TRUE(page.blocks[3].IsTable());
+    EXPECT_FALSE(page.blocks[4].section);
+    EXPECT_EQ(TextLayout::WithoutTags(page.text), "Guide\n\nRead on.\n\nMove\nSteer.\n\nEat\nLevel up.\n\nrow\n\nAfter");
+}
+
 TEST(WebPageTest, ResolvesLinks) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"b.html", "https://h/www/b.html"},   {"/b", "https://h/b"},        {"//other/b", "https://other/b"},
@@ -129,6 +142,32 @@ TEST_F(WebViewTest, ShowsATableAsPlatesWithTheReadersOwnRowMarked) {
     ASSERT_TRUE(after->Get<Label>());
     const Rect bounds = after->WorldBounds();
     const Vec2 onLink(bounds.min.x + 30, bounds.max.y - 12);
+    Input::FeedPointerDown(onLink);
+    Input::FeedPointerUp(onLink);
+    Play(0.2f);
+    EXPECT_EQ(view->Address(), "https://h/b.html");
+}
+
+TEST_F(WebViewTest, ShowsWhatStandsUnderEachHeadingOnACardWithItsLinks) {
+    Network::SetResponder([](const WebRequest&) {
+        return WebReply::WithStatus(200, "<h1>Guide</h1><h2>Move</h2><p><a href='b.html'>Steer well</a></p><h2>Eat</h2>");
+    });
+    view->SetMargins(0, 0, 0, 0);
+    view->Open("https://h/a.html");
+    Play(0.2f);
+    const Ref<Object> list = view->label->object->Parent();
+    std::vector<Ref<Object>> cards;
+    for (int i = 0; i < list->ChildCount(); ++i) {
+        if (list->Child(i)->FindChild("Text") && list->Child(i)->IsActive()) cards.push_back(list->Child(i));
+    }
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(TextLayout::WithoutTags(view->label->text), "Guide");
+    EXPECT_TRUE(cards[0]->Get<Image>());
+    const Rect text = cards[0]->FindChild("Text")->WorldBounds();
+    EXPECT_TRUE(cards[0]->WorldBounds().Contains(text.Center()));
+    EXPECT_LT(cards[1]->WorldBounds().max.y, cards[0]->WorldBounds().min.y + 0.1f);  // one under the other
+
+    const Vec2 onLink(text.min.x + 30, text.min.y + 12);
     Input::FeedPointerDown(onLink);
     Input::FeedPointerUp(onLink);
     Play(0.2f);
