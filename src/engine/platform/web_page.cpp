@@ -132,6 +132,8 @@ private:
             page.title = Trim(DecodeEntities(TakeElement(name)));
         } else if (name == "a") {
             AddLink(closes, tag);
+        } else if (name == "img") {
+            if (inSection && tables == 0 && picture.empty()) picture = AttributeOf(tag, "src");
         } else if (name == "h1") {
             Separate("\n\n");
             Style(closes, "<size=160%><color=#ffc53d>", "</color></size>");
@@ -156,7 +158,10 @@ private:
 
     void EndText() {
         const std::string text = Trim(std::string_view(page.text).substr(std::min(blockStart, page.text.size())));
-        if (!Trim(TextLayout::WithoutTags(text)).empty()) page.blocks.push_back({.text = text, .section = inSection});
+        if (!Trim(TextLayout::WithoutTags(text)).empty()) {
+            page.blocks.push_back({.text = text, .section = inSection, .picture = picture});
+        }
+        picture.clear();
         blockStart = page.text.size();
     }
 
@@ -203,6 +208,7 @@ private:
     // Of the blocks: where the text since the last table began, how deep in tables the reader is, and their rows.
     std::size_t blockStart = 0;
     bool inSection = false;
+    std::string picture;  // of the section being read
     int tables = 0;
     std::vector<WebTableRow> rows;
     bool inCell = false, cellGap = false;

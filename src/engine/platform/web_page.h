@@ -22,6 +22,7 @@ struct WebBlock {
     std::string text;
     std::vector<WebTableRow> rows;
     bool section = false;  // text that begins at a heading (below the page's title) and runs to the next one
+    std::string picture;   // of a section: the address of its first picture, as the page wrote it
 
     bool IsTable() const { return !rows.empty(); }
 };
@@ -34,6 +35,6 @@ struct WebPage {
     // The same page cut at its tables and at its headings, in order; blank stretches are left out.
     std::vector<WebBlock> blocks;
 
-    // Takes any bytes. Scripts, styles and pictures are left out.
+    // Takes any bytes. Scripts and styles are left out, and pictures but for the first of each section.
     static WebPage FromHtml(std::string_view html);
 };

@@ -10,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "engine/storage/files.h"
 #include "engine/text/strings.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 
@@ -137,6 +138,8 @@ void WebView::Show(WebPage shown) {
                 const Ref<Object> card = Instantiate(Assets::Template("platform/web_view_section"), label->object->Parent());
                 card->FindChild("Text")->Get<Label>()->SetText(block.text);
                 made.push_back(card);
+                const std::string picture = ResolveAddress(Address(), block.picture);
+                if (!block.picture.empty() && IsWebAddress(picture)) StartTask(ShowPicture(card, picture));
             } else if (made.empty() && label->text.empty()) {
                 label->SetText(block.text);
             } else {
@@ -148,6 +151,16 @@ void WebView::Show(WebPage shown) {
         label->object->SetActive(!label->text.empty());
     }
     scroll->SetVerticalPosition(1);
+}
+
+// A picture that cannot be had leaves its card as it is.
+Routine WebView::ShowPicture(Ref<Object> card, std::string address) {
+    const WebReply reply = co_await Http::Get({.url = address, .timeout = kTimeout});
+    const Sprite picture = reply.Ok() ? Sprite::FromBytes(reply.text) : Sprite();
+    if (!card || !picture) co_return;  // another page is shown by now, or these are no picture
+    const Ref<Object> frame = card->FindChild("Picture");
+    frame->Get<Image>()->SetSprite(picture);
+    frame->SetActive(true);
 }
 
 void WebView::ShowTable(const std::vector<WebTableRow>& rows) {

@@ -45,12 +45,16 @@ TEST(WebPageTest, CutsThePageAtItsTablesAndKeepsTheirRows) {
 
 TEST(WebPageTest, CutsThePageAtItsHeadingsIntoSections) {
     const WebPage page = WebPage::FromHtml(
-        "<h1>Guide</h1><p>Read on.</p><h2>Move</h2><p>Steer.</p><h2>Eat</h2><p>Level <a href=b>up</a>.</p>"
+        "<h1>Guide</h1><img src=no.svg><p>Read on.</p><h2>Move</h2><img src=a.svg><img src=b.svg><p>Steer.</p>"
+        "<h2>Eat</h2><p>Level <a href=b>up</a>.</p>"
         "<table><tr><td>row</td></tr></table><p>After</p>");
     ASSERT_EQ(page.blocks.size(), 5u);
     EXPECT_FALSE(page.blocks[0].section);  // the title and what stands under it
     EXPECT_EQ(TextLayout::WithoutTags(page.blocks[1].text), "Move\nSteer.");
     EXPECT_TRUE(page.blocks[1].section && page.blocks[2].section);
+    EXPECT_EQ(page.blocks[0].picture, "");  // a section's own, and its first
+    EXPECT_EQ(page.blocks[1].picture, "a.svg");
+    EXPECT_EQ(page.blocks[2].picture, "");
     EXPECT_TRUE(page.blocks[3].IsTable());
     EXPECT_FALSE(page.blocks[4].section);
     EXPECT_EQ(TextLayout::WithoutTags(page.text), "Guide\n\nRead on.\n\nMove\nSteer.\n\nEat\nLevel up.\n\nrow\n\nAfter");
@@ -149,8 +153,13 @@ TEST_F(WebViewTest, ShowsATableAsPlatesWithTheReadersOwnRowMarked) {
 }
 
 TEST_F(WebViewTest, ShowsWhatStandsUnderEachHeadingOnACardWithItsLinks) {
-    Network::SetResponder([](const WebRequest&) {
-        return WebReply::WithStatus(200, "<h1>Guide</h1><h2>Move</h2><p><a href='b.html'>Steer well</a></p><h2>Eat</h2>");
+    Network::SetResponder([](const WebRequest& request) {
+        if (request.url == "https://h/pics/move.svg") {
+            return WebReply::WithStatus(200, "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 8'><rect width='8' "
+                                             "height='8' fill='#ffc53d'/></svg>");
+        }
+        return WebReply::WithStatus(200, "<h1>Guide</h1><h2>Move</h2><img src='pics/move.svg'><p><a href='b.html'>Steer "
+                                         "well</a></p><h2>Eat</h2><img src='pics/none.svg'><p>Well</p>");
     });
     view->SetMargins(0, 0, 0, 0);
     view->Open("https://h/a.html");
@@ -166,6 +175,10 @@ TEST_F(WebViewTest, ShowsWhatStandsUnderEachHeadingOnACardWithItsLinks) {
     const Rect text = cards[0]->FindChild("Text")->WorldBounds();
     EXPECT_TRUE(cards[0]->WorldBounds().Contains(text.Center()));
     EXPECT_LT(cards[1]->WorldBounds().max.y, cards[0]->WorldBounds().min.y + 0.1f);  // one under the other
+    // Each with its picture, where it has one that came.
+    EXPECT_TRUE(cards[0]->FindChild("Picture")->IsActive());
+    EXPECT_TRUE(cards[0]->FindChild("Picture")->Get<Image>()->sprite);
+    EXPECT_FALSE(cards[1]->FindChild("Picture")->IsActive());
 
     const Vec2 onLink(text.min.x + 30, text.min.y + 12);
     Input::FeedPointerDown(onLink);
