@@ -135,7 +135,8 @@ void WebView::Show(WebPage shown) {
             if (block.IsTable()) {
                 ShowTable(block.rows);
             } else if (block.section) {
-                const Ref<Object> card = Instantiate(Assets::Template("platform/web_view_section"), label->object->Parent());
+                const Ref<Object> card =
+                    Instantiate(Assets::Template("platform/web_view_section"), label->object->Parent());
                 card->FindChild("Text")->Get<Label>()->SetText(block.text);
                 made.push_back(card);
                 const std::string picture = ResolveAddress(Address(), block.picture);

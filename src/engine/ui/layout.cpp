@@ -217,7 +217,7 @@ bool KeepClear::Arrange() {
     const Vec2 at = object->AnchoredPosition();
     if (placed) {
         const bool ownScale = present == Vec3::All(scale) || present == Vec3::All(1);
-        if (!ownScale) return false;  // being popped open: its scale is not ours
+        if (!ownScale) return false;                          // being popped open: its scale is not ours
         if (Distance(at, position) >= kTolerance) home = at;  // moved by its own screen: that is where it belongs
     } else {
         if (present != Vec3::All(1)) return false;
@@ -241,8 +241,8 @@ bool KeepClear::Arrange() {
     }
     const Vec2 next(home.x, -centre);
 
-    const bool changed = !placed || std::abs(fit - scale) >= 1e-4f || present != Vec3::All(fit) ||
-                         Distance(next, at) >= kTolerance;
+    const bool changed =
+        !placed || std::abs(fit - scale) >= 1e-4f || present != Vec3::All(fit) || Distance(next, at) >= kTolerance;
     placed = true;
     scale = fit;
     position = next;

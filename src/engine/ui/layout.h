@@ -135,10 +135,11 @@ private:
     bool Arrange() override;
 };
 
-// Keeps a panel and what sticks out above it (a title ribbon) clear of the screen's edges: `clearTop` units below the
-// top of its parent, where the bars of a screen or a run lie, and `clearBottom` above the bottom. It moves the panel down
-// or up as far as that takes and, on a screen too short for it, scales it down as well. A panel that somebody else is
-// moving or scaling (a tween that pops it open) is left alone until they are done.
+// Keeps a panel anchored at the centre of its parent, and what sticks out above it (a title ribbon), clear of the
+// parent's edges: `clearTop` units below its top, where the bars of a screen or a run lie, and `clearBottom` above its
+// bottom. It moves the panel down or up as far as that takes and, on a screen too short for it, scales it down as well.
+// While somebody else scales the panel (a tween that pops it open) it is left alone; a place that its screen gives it
+// is where it starts from.
 class KeepClear : public Component, public Arranger {
 public:
     float clearTop = 0, clearBottom = 0;
