@@ -64,9 +64,9 @@ TEST_F(UiLayout, APopupsTitleStaysBelowTheBarsAtTheTopOnAShortScreen) {
     Screen::Resize(600, 800);
     PlayFrames();
     const float unit = 800.f / 1920;  // pixels
-    EXPECT_LE(tall->FindChild("Title")->WorldBounds().max.y, 800 - 200 * unit + 0.5f);
+    EXPECT_LE(tall->FindChild("Title")->WorldBounds().max.y, 800 - 220 * unit + 0.5f);
     EXPECT_GE(tall->WorldBounds().min.y, 40 * unit - 0.5f);
-    EXPECT_NEAR(tall->Scale().x, 1680.f / 1782, 0.001f);
+    EXPECT_NEAR(tall->Scale().x, 1660.f / 1782, 0.001f);
     EXPECT_VEC2(shortOne->WorldBounds().Center(), 300, 400);  // it had room: it stays where it was
     EXPECT_EQ(shortOne->Scale(), Vec3::All(1));
 
@@ -76,7 +76,7 @@ TEST_F(UiLayout, APopupsTitleStaysBelowTheBarsAtTheTopOnAShortScreen) {
     EXPECT_EQ(tall->Scale(), Vec3::All(0.5f));
     tall->SetScale(1);
     PlayFrames();
-    EXPECT_NEAR(tall->Scale().x, 1680.f / 1782, 0.001f);
+    EXPECT_NEAR(tall->Scale().x, 1660.f / 1782, 0.001f);
 }
 
 class UiScroll : public UiTest {
