@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include "core/effects/ui_effects.h"
+#include "engine/render/screen.h"
 #include "engine/text/localization.h"
 #include "menu/menu_test.h"
 
@@ -22,6 +25,21 @@ TEST_F(MenuTest, EverySettingsNameFitsItsRowAtFullSize) {
         EXPECT_GE(names, 7) << language;
         Scenes::Close("Setting");
         PlayFrames(2);
+    }
+}
+
+// At every shape of the window the title's ribbon stays below the menu's counters, and the panel on the screen.
+TEST_F(MenuTest, TheSettingsTitleStaysBelowTheMenusCounters) {
+    BootMenu();
+    Open("Setting");
+    for (const auto& [width, height] : {std::pair(540, 960), {600, 800}, {432, 1008}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        Screen::Resize(width, height);
+        PlayFrames(3);
+        const Rect counters = FindObject("Header/Strip")->WorldBounds();
+        const Rect ribbon = FindObject("Setting/Panel/Title")->WorldBounds();
+        EXPECT_LT(ribbon.max.y, counters.min.y);
+        EXPECT_GE(FindObject("Setting/Panel")->WorldBounds().min.y, 0);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "missions/login/cumulative_rewards_manager.h"
 #include "missions/login/daily_rewards_manager.h"
+#include "missions/login/dl_event_progress_reward_info.h"
 #include "missions/login/event_login_manager.h"
 #include "missions/missions_test.h"
 
@@ -236,7 +237,15 @@ TEST_F(LoginEventTest, ThePageAndTabOfTheDay) {
 TEST_F(LoginEventTest, TheLastDayShowsTheLastPageAllClaimed) {
     OpenWith(30, "N", "1,1,1,1,1,1");
     EXPECT_EQ(Screen().rewardBoxes[0]->dayCountText->text, "DAY 21");
-    for (const auto& card : Screen().rewardBoxes) EXPECT_TRUE(card->checkMark->IsActiveSelf());
+    for (const auto& card : Screen().rewardBoxes) {
+        EXPECT_TRUE(card->checkMark->IsActiveSelf());
+        // What was claimed stays readable beside its mark.
+        for (const auto& line : card->rewards) {
+            if (!line->object->IsActive()) continue;
+            EXPECT_FALSE(card->checkMark->WorldBounds().Overlaps(line->rewardCount->object->WorldBounds()))
+                << card->dayCountText->text;
+        }
+    }
     EXPECT_EQ(Interactable(Screen().tabGroupButtons), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(Screen().nextRewardText->text, "-");
 }

@@ -1,6 +1,7 @@
 // The rules that every authored stage keeps, and what the map's stages hold between them. See docs/content.md.
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <ranges>
 #include <set>
 
@@ -10,6 +11,7 @@
 #include "engine/data/assets.h"
 #include "engine/data/enum.h"
 #include "engine/scene/object.h"
+#include "engine/ui/image.h"
 #include "run/pools/pools.h"
 #include "run/stage/world_mode_data.h"
 #include "support/engine_test.h"
@@ -141,6 +143,17 @@ TEST_F(EngineTest, TheMapMeetsEveryKindInSixLandsAndFourLayouts) {
     }
     EXPECT_EQ(lands.size(), 6u);
     EXPECT_EQ(layouts.size(), 4u);
+
+    // The stage screens tell the stages apart by their pictures: each shows an island of its own, of its own land.
+    std::map<std::string, std::string> islands;
+    for (const Shared<WorldModeData>& stage : map) {
+        const Ref<Object> island = stage->worldIcon ? stage->worldIcon->FindChild("Island") : Ref<Object>();
+        ASSERT_TRUE(island && island->Get<Image>()) << stage->worldName;
+        const std::string picture = island->Get<Image>()->sprite.ToText();
+        EXPECT_TRUE(picture.starts_with("worlds/" + stage->land + "/")) << stage->worldName << ": " << picture;
+        const auto [other, isNew] = islands.emplace(picture, stage->worldName);
+        EXPECT_TRUE(isNew) << stage->worldName << " shows the island of " << other->second;
+    }
     for (const Shared<EnemyData>& kind : Assets::LoadAll<EnemyData>("combat/enemies")) {
         EXPECT_TRUE(met.contains(kind->enemyName)) << NameOf(kind->enemyName) << " appears in no stage";
     }

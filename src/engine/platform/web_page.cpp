@@ -132,10 +132,13 @@ private:
             page.title = Trim(DecodeEntities(TakeElement(name)));
         } else if (name == "a") {
             AddLink(closes, tag);
+        } else if (name == "img") {
+            if (inSection && tables == 0 && picture.empty()) picture = AttributeOf(tag, "src");
         } else if (name == "h1") {
             Separate("\n\n");
             Style(closes, "<size=160%><color=#ffc53d>", "</color></size>");
         } else if (IsAnyOf(name, {"h2", "h3", "h4"})) {
+            if (!closes && tables == 0) StartSection();
             Separate(closes ? "\n" : "\n\n");
             Style(closes, "<size=125%><color=#35c98d>", "</color></size>");
         } else if (IsAnyOf(name, {"p", "ul", "ol", "table"})) {
@@ -155,13 +158,23 @@ private:
 
     void EndText() {
         const std::string text = Trim(std::string_view(page.text).substr(std::min(blockStart, page.text.size())));
-        if (!Trim(TextLayout::WithoutTags(text)).empty()) page.blocks.push_back({.text = text});
+        if (!Trim(TextLayout::WithoutTags(text)).empty()) {
+            page.blocks.push_back({.text = text, .section = inSection, .picture = picture});
+        }
+        picture.clear();
         blockStart = page.text.size();
+    }
+
+    void StartSection() {
+        EndText();
+        inSection = true;
     }
 
     // A table inside a table adds its rows to the outer one.
     void StartTable() {
-        if (tables++ == 0) EndText();
+        if (tables++ > 0) return;
+        EndText();
+        inSection = false;
     }
 
     void EndTable(bool all) {
@@ -194,6 +207,8 @@ private:
     bool inLink = false;
     // Of the blocks: where the text since the last table began, how deep in tables the reader is, and their rows.
     std::size_t blockStart = 0;
+    bool inSection = false;
+    std::string picture;  // of the section being read
     int tables = 0;
     std::vector<WebTableRow> rows;
     bool inCell = false, cellGap = false;

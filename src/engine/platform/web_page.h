@@ -21,6 +21,8 @@ struct WebTableRow {
 struct WebBlock {
     std::string text;
     std::vector<WebTableRow> rows;
+    bool section = false;  // text that begins at a heading (below the page's title) and runs to the next one
+    std::string picture;   // of a section: the address of its first picture, as the page wrote it
 
     bool IsTable() const { return !rows.empty(); }
 };
@@ -30,9 +32,9 @@ struct WebPage {
     // Rich text for a label: headings, paragraphs, lists and table rows. A link's id is its index in `links`.
     std::string text;
     std::vector<std::string> links;  // as the page wrote them
-    // The same page cut at its tables, in order; blank stretches are left out.
+    // The same page cut at its tables and at its headings, in order; blank stretches are left out.
     std::vector<WebBlock> blocks;
 
-    // Takes any bytes. Scripts, styles and pictures are left out.
+    // Takes any bytes. Scripts and styles are left out, and pictures but for the first of each section.
     static WebPage FromHtml(std::string_view html);
 };

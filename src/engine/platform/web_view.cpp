@@ -10,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "engine/storage/files.h"
 #include "engine/text/strings.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 
@@ -91,7 +92,7 @@ void WebView::SetPlace(Vec2 topLeft, Vec2 size) {
 void WebView::FollowLinkAt(Vec2 screenPosition) {
     std::string link = label->LinkAt(screenPosition);
     for (const Ref<Object>& each : made) {
-        const Ref<Label> text = each ? each->Get<Label>() : Ref<Label>();
+        const Ref<Label> text = each ? each->GetInChildren<Label>() : Ref<Label>();
         if (link.empty() && text) link = text->LinkAt(screenPosition);
     }
     if (!link.empty()) FollowLink(std::stoi(link));
@@ -117,7 +118,8 @@ Routine WebView::Fetch(std::string address) {
     happened(WebViewEvent::PageLoad, address, reply.error);
 }
 
-// A page with tables is shown a stretch at a time, its tables' rows on plates between its texts.
+// A page with tables or headings is shown a stretch at a time: its tables' rows on plates, and what stands under each
+// heading on a card, between its other texts.
 void WebView::Show(WebPage shown) {
     page = std::move(shown);
     for (const Ref<Object>& each : made) {
@@ -125,13 +127,20 @@ void WebView::Show(WebPage shown) {
     }
     made.clear();
     label->object->SetActive(true);
-    if (std::ranges::none_of(page.blocks, &WebBlock::IsTable)) {
+    if (std::ranges::none_of(page.blocks, [](const WebBlock& block) { return block.IsTable() || block.section; })) {
         label->SetText(page.text);
     } else {
         label->SetText("");
         for (const WebBlock& block : page.blocks) {
             if (block.IsTable()) {
                 ShowTable(block.rows);
+            } else if (block.section) {
+                const Ref<Object> card =
+                    Instantiate(Assets::Template("platform/web_view_section"), label->object->Parent());
+                card->FindChild("Text")->Get<Label>()->SetText(block.text);
+                made.push_back(card);
+                const std::string picture = ResolveAddress(Address(), block.picture);
+                if (!block.picture.empty() && IsWebAddress(picture)) StartTask(ShowPicture(card, picture));
             } else if (made.empty() && label->text.empty()) {
                 label->SetText(block.text);
             } else {
@@ -143,6 +152,16 @@ void WebView::Show(WebPage shown) {
         label->object->SetActive(!label->text.empty());
     }
     scroll->SetVerticalPosition(1);
+}
+
+// A picture that cannot be had leaves its card as it is.
+Routine WebView::ShowPicture(Ref<Object> card, std::string address) {
+    const WebReply reply = co_await Http::Get({.url = address, .timeout = kTimeout});
+    const Sprite picture = reply.Ok() ? Sprite::FromBytes(reply.text) : Sprite();
+    if (!card || !picture) co_return;  // another page is shown by now, or these are no picture
+    const Ref<Object> frame = card->FindChild("Picture");
+    frame->Get<Image>()->SetSprite(picture);
+    frame->SetActive(true);
 }
 
 void WebView::ShowTable(const std::vector<WebTableRow>& rows) {

@@ -55,6 +55,7 @@ private:
     Routine Fetch(std::string address);
     void Show(WebPage shown);
     void ShowTable(const std::vector<WebTableRow>& rows);
+    Routine ShowPicture(Ref<Object> card, std::string address);
 
     std::vector<std::string> history;
     WebPage page;

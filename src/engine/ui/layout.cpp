@@ -16,6 +16,7 @@ REGISTER(Grid)
 REGISTER(LayoutItem)
 REGISTER(FitContent)
 REGISTER(EmptyNote)
+REGISTER(KeepClear)
 
 namespace {
 
@@ -206,6 +207,48 @@ bool FitContent::Arrange() {
     }
     if (Distance(size, present) < kTolerance) return false;
     object->SetSize(size);
+    return true;
+}
+
+bool KeepClear::Arrange() {
+    const Ref<Object> parent = object->Parent();
+    if (!parent || !object->HasRect()) return false;
+    const Vec3 present = object->Scale();
+    const Vec2 at = object->AnchoredPosition();
+    if (placed) {
+        const bool ownScale = present == Vec3::All(scale) || present == Vec3::All(1);
+        if (!ownScale) return false;                          // being popped open: its scale is not ours
+        if (Distance(at, position) >= kTolerance) home = at;  // moved by its own screen: that is where it belongs
+    } else {
+        if (present != Vec3::All(1)) return false;
+        home = at;
+    }
+
+    // In the parent's units, measured downwards from its centre.
+    const float room = parent->Size().y;
+    const float height = object->Size().y;
+    const float free = room - clearTop - clearBottom;
+    const float wanted = height + overhang;
+    const float fit = wanted > free && wanted > 0 ? std::max(free, 1.f) / wanted : 1.f;
+    const Rect own = object->LocalBounds();
+    const float below = -own.min.y * fit, above = own.max.y * fit;  // of the pivot
+    float centre = -home.y;
+    const float top = centre - above - overhang * fit, bottom = centre + below;
+    if (top < -room / 2 + clearTop) {
+        centre += -room / 2 + clearTop - top;
+    } else if (bottom > room / 2 - clearBottom) {
+        centre -= std::min(bottom - (room / 2 - clearBottom), top - (-room / 2 + clearTop));
+    }
+    const Vec2 next(home.x, -centre);
+
+    const bool changed =
+        !placed || std::abs(fit - scale) >= 1e-4f || present != Vec3::All(fit) || Distance(next, at) >= kTolerance;
+    placed = true;
+    scale = fit;
+    position = next;
+    if (!changed) return false;
+    object->SetScale(fit);
+    object->SetAnchoredPosition(next);
     return true;
 }
 

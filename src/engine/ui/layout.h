@@ -135,6 +135,28 @@ private:
     bool Arrange() override;
 };
 
+// Keeps a panel anchored at the centre of its parent, and what sticks out above it (a title ribbon), clear of the
+// parent's edges: `clearTop` units below its top, where the bars of a screen or a run lie, and `clearBottom` above its
+// bottom. It moves the panel down or up as far as that takes and, on a screen too short for it, scales it down as well.
+// While somebody else scales the panel (a tween that pops it open) it is left alone; a place that its screen gives it
+// is where it starts from.
+class KeepClear : public Component, public Arranger {
+public:
+    float clearTop = 0, clearBottom = 0;
+    float overhang = 0;  // above its top edge
+
+    DESCRIBE(KeepClear, Component, FIELDS(clearTop, clearBottom, overhang))
+
+private:
+    bool Arrange() override;
+    void OnEnable() override { placed = false; }
+
+    bool placed = false;  // the two below are what it set last
+    float scale = 1;
+    Vec2 position;
+    Vec2 home;  // where the panel stands when nothing needs moving
+};
+
 // Keeps a note active for as long as a list has no active child.
 class EmptyNote : public Component {
 public:

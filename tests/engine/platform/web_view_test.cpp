@@ -1,5 +1,7 @@
 #include "engine/platform/web_view.h"
 
+#include <functional>
+
 #include "engine/input/input.h"
 #include "engine/net/network.h"
 #include "engine/storage/files.h"
@@ -43,6 +45,24 @@ TEST(WebPageTest, CutsThePageAtItsTablesAndKeepsTheirRows) {
     EXPECT_TRUE(WebPage::FromHtml("<p>No table</p>").blocks.size() == 1);
 }
 
+TEST(WebPageTest, CutsThePageAtItsHeadingsIntoSections) {
+    const WebPage page = WebPage::FromHtml(
+        "<h1>Guide</h1><img src=no.svg><p>Read on.</p><h2>Move</h2><img src=a.svg><img src=b.svg><p>Steer.</p>"
+        "<h2>Eat</h2><p>Level <a href=b>up</a>.</p>"
+        "<table><tr><td>row</td></tr></table><p>After</p>");
+    ASSERT_EQ(page.blocks.size(), 5u);
+    EXPECT_FALSE(page.blocks[0].section);  // the title and what stands under it
+    EXPECT_EQ(TextLayout::WithoutTags(page.blocks[1].text), "Move\nSteer.");
+    EXPECT_TRUE(page.blocks[1].section && page.blocks[2].section);
+    EXPECT_EQ(page.blocks[0].picture, "");  // a section's own, and its first
+    EXPECT_EQ(page.blocks[1].picture, "a.svg");
+    EXPECT_EQ(page.blocks[2].picture, "");
+    EXPECT_TRUE(page.blocks[3].IsTable());
+    EXPECT_FALSE(page.blocks[4].section);
+    EXPECT_EQ(TextLayout::WithoutTags(page.text),
+              "Guide\n\nRead on.\n\nMove\nSteer.\n\nEat\nLevel up.\n\nrow\n\nAfter");
+}
+
 TEST(WebPageTest, ResolvesLinks) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"b.html", "https://h/www/b.html"},   {"/b", "https://h/b"},        {"//other/b", "https://other/b"},
@@ -60,6 +80,20 @@ protected:
         view->happened.Add(view, [this](WebViewEvent event, std::string data, std::string error) {
             last = NameOf(event) + " " + data + (error.empty() ? "" : " failed");
         });
+    }
+
+    // Opens the page that `answer` gives, with its plates: what the view made of the page that has such a child.
+    std::vector<Ref<Object>> ShowPage(std::function<WebReply(const WebRequest&)> answer, std::string_view child) {
+        Network::SetResponder(std::move(answer));
+        view->SetMargins(0, 0, 0, 0);
+        view->Open("https://h/a.html");
+        Play(0.2f);
+        const Ref<Object> list = view->label->object->Parent();
+        std::vector<Ref<Object>> plates;
+        for (int i = 0; i < list->ChildCount(); ++i) {
+            if (list->Child(i)->FindChild(child) && list->Child(i)->IsActive()) plates.push_back(list->Child(i));
+        }
+        return plates;
     }
 
     Ref<WebView> view;
@@ -97,20 +131,15 @@ TEST_F(WebViewTest, FollowsATappedLinkAndGoesBack) {
 }
 
 TEST_F(WebViewTest, ShowsATableAsPlatesWithTheReadersOwnRowMarked) {
-    Network::SetResponder([](const WebRequest&) {
-        return WebReply::WithStatus(200,
-                                    "<h1>Top</h1><table><tr><th>Rank</th><th>Player</th><th>Kills</th></tr>"
-                                    "<tr><td>1</td><td>Kit</td><td>90</td></tr><tr class=own><td>2</td><td>Pavo "
-                                    "(you)</td><td>40</td></tr></table><p><a href='b.html'>Next page</a></p>");
-    });
-    view->SetMargins(0, 0, 0, 0);
-    view->Open("https://h/a.html");
-    Play(0.2f);
+    const std::vector<Ref<Object>> rows = ShowPage(
+        [](const WebRequest&) {
+            return WebReply::WithStatus(200,
+                                        "<h1>Top</h1><table><tr><th>Rank</th><th>Player</th><th>Kills</th></tr>"
+                                        "<tr><td>1</td><td>Kit</td><td>90</td></tr><tr class=own><td>2</td><td>Pavo "
+                                        "(you)</td><td>40</td></tr></table><p><a href='b.html'>Next page</a></p>");
+        },
+        "Cell");
     const Ref<Object> list = view->label->object->Parent();
-    std::vector<Ref<Object>> rows;
-    for (int i = 0; i < list->ChildCount(); ++i) {
-        if (list->Child(i)->FindChild("Cell")) rows.push_back(list->Child(i));
-    }
     ASSERT_EQ(rows.size(), 3u);
     const auto cells = [](const Ref<Object>& row) {
         std::vector<std::string> texts;
@@ -129,6 +158,38 @@ TEST_F(WebViewTest, ShowsATableAsPlatesWithTheReadersOwnRowMarked) {
     ASSERT_TRUE(after->Get<Label>());
     const Rect bounds = after->WorldBounds();
     const Vec2 onLink(bounds.min.x + 30, bounds.max.y - 12);
+    Input::FeedPointerDown(onLink);
+    Input::FeedPointerUp(onLink);
+    Play(0.2f);
+    EXPECT_EQ(view->Address(), "https://h/b.html");
+}
+
+TEST_F(WebViewTest, ShowsWhatStandsUnderEachHeadingOnACardWithItsLinks) {
+    const std::vector<Ref<Object>> cards = ShowPage(
+        [](const WebRequest& request) {
+            if (request.url == "https://h/pics/move.svg") {
+                return WebReply::WithStatus(200,
+                                            "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 8'><rect "
+                                            "width='8' height='8' fill='#ffc53d'/></svg>");
+            }
+            return WebReply::WithStatus(200,
+                                        "<h1>Guide</h1><h2>Move</h2><img src='pics/move.svg'><p><a "
+                                        "href='b.html'>Steer well</a></p><h2>Eat</h2><img src='pics/none.svg'>"
+                                        "<p>Well</p>");
+        },
+        "Text");
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(TextLayout::WithoutTags(view->label->text), "Guide");
+    EXPECT_TRUE(cards[0]->Get<Image>());
+    const Rect text = cards[0]->FindChild("Text")->WorldBounds();
+    EXPECT_TRUE(cards[0]->WorldBounds().Contains(text.Center()));
+    EXPECT_LT(cards[1]->WorldBounds().max.y, cards[0]->WorldBounds().min.y + 0.1f);  // one under the other
+    // Each with its picture, where it has one that came.
+    EXPECT_TRUE(cards[0]->FindChild("Picture")->IsActive());
+    EXPECT_TRUE(cards[0]->FindChild("Picture")->Get<Image>()->sprite);
+    EXPECT_FALSE(cards[1]->FindChild("Picture")->IsActive());
+
+    const Vec2 onLink(text.min.x + 30, text.min.y + 12);
     Input::FeedPointerDown(onLink);
     Input::FeedPointerUp(onLink);
     Play(0.2f);

@@ -53,6 +53,32 @@ TEST_F(UiLayout, NestedGridsAndTextsSettleInOneFrame) {
     EXPECT_GT(FindObject("Page")->Size().y, 1.8f * line + 210);
 }
 
+TEST_F(UiLayout, APopupsTitleStaysBelowTheBarsAtTheTopOnAShortScreen) {
+    LoadScene(
+        "[{name: Tall, use: ui/popup, with: {title: Tall, size: [980, 1720]}},"
+        " {name: Short, use: ui/popup, with: {title: Short, size: [960, 1100]}}]");
+    PlayFrames();
+    const Ref<Object> tall = FindObject("Tall")->FindChild("Panel"), shortOne = FindObject("Short")->FindChild("Panel");
+    EXPECT_EQ(tall->Scale(), Vec3::All(1));  // the default window has room for it
+
+    Screen::Resize(600, 800);
+    PlayFrames();
+    const float unit = 800.f / 1920;  // pixels
+    EXPECT_LE(tall->FindChild("Title")->WorldBounds().max.y, 800 - 220 * unit + 0.5f);
+    EXPECT_GE(tall->WorldBounds().min.y, 40 * unit - 0.5f);
+    EXPECT_NEAR(tall->Scale().x, 1660.f / 1782, 0.001f);
+    EXPECT_VEC2(shortOne->WorldBounds().Center(), 300, 400);  // it had room: it stays where it was
+    EXPECT_EQ(shortOne->Scale(), Vec3::All(1));
+
+    // While its screen pops it open, the panel is theirs; after that, it is fitted again.
+    tall->SetScale(0.5f);
+    PlayFrames();
+    EXPECT_EQ(tall->Scale(), Vec3::All(0.5f));
+    tall->SetScale(1);
+    PlayFrames();
+    EXPECT_NEAR(tall->Scale().x, 1660.f / 1782, 0.001f);
+}
+
 class UiScroll : public UiTest {
 protected:
     void ShowList(int rows) {
