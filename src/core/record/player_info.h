@@ -217,7 +217,8 @@ public:
 
     Routine LoadData();
     void StartCheckAppVersionAndTime();
-    // 1 when the first is newer, -1 when the second is, else 0. Throws for a text that is no version.
+    // 1 when the first is newer, -1 when the second is, else 0. Between the dots every character counts by its distance
+    // from "0", digit or not, so that "1.0.1b" is newer than "1.0.9".
     static int VersionCompare(std::string_view first, std::string_view second);
     void CheckAndResetPlayerPrefs();
     void ResetPlayerPrefs();

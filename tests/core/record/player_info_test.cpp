@@ -26,9 +26,18 @@ TEST(AccountLevelCurve, CarriesExperienceOverSeveralLevels) {
 }
 
 TEST(Versions, CompareNumberByNumber) {
-    EXPECT_EQ(PlayerInfo::VersionCompare("1.0.9", "1.0.10"), -1);
-    EXPECT_EQ(PlayerInfo::VersionCompare("1.1", "1.1.0"), 0);
-    EXPECT_EQ(PlayerInfo::VersionCompare("1.10", "1.9.5"), 1);
+    const struct {
+        const char *first, *second;
+        int newer;
+    } cases[] = {{"1.0.9", "1.0.10", -1}, {"1.1", "1.1.0", 0}, {"1.10", "1.9.5", 1},
+                 // A letter counts by its distance from "0" as a digit does: "1b" is 10 + 50.
+                 {"1.0.1", "1.0.1b", -1}, {"1.0.60", "1.0.1b", 0}, {"1.0.1b", "1.0.61", -1},
+                 // Past an int the numbers stop rather than wrap.
+                 {"1.99999999999999999999", "1.2147483647", 1}, {"1.0", "1.-99999999999999999999", 1}};
+    for (const auto& expected : cases) {
+        EXPECT_EQ(PlayerInfo::VersionCompare(expected.first, expected.second), expected.newer)
+            << expected.first << " " << expected.second;
+    }
 }
 
 TEST(ConflictScreen, ShortensNumbers) {

@@ -15,6 +15,7 @@
 #include "engine/storage/records.h"
 #include "engine/text/culture.h"
 #include "engine/text/dates.h"
+#include "engine/ui/label.h"
 #include "support/game_test.h"
 
 namespace {
@@ -457,6 +458,15 @@ TEST_F(StartUp, ASlowServerRaisesNoFalseConflict) {
     Network::SetLatency(1);
     LoadRecord();
     EXPECT_TRUE(Logged("Data Conflict Count: 0"));
+}
+
+TEST_F(StartUp, AVersionWithALetterIsNewerAndStopsTheStart) {
+    StartServer("1.0.0b");
+    Launch();
+    WaitFor([] { return Player().updateNotif->IsActiveSelf(); }, "the update notice");
+    EXPECT_EQ(Player().updateVersionText->PlainText(), " V1.0.0b  is Available\nDownload Now!");
+    Play(1);
+    EXPECT_FALSE(Player().isLoaded);
 }
 
 TEST_F(StartUp, AnOverflowingVersionIsAFailedCheck) {
