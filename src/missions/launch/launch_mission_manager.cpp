@@ -87,6 +87,7 @@ Routine LaunchMissionManager::CheckTime() {
 }
 
 void LaunchMissionManager::OpenDays(int unixTimeNow) {
+    const int firstBefore = missionData.firstDate, lastBefore = missionData.lastDate;
     if (missionData.firstDate == 0) missionData.firstDate = unixTimeNow;
     if (missionData.lastDate == 0) missionData.lastDate = unixTimeNow;
     const DateTime today = DateTime::FromUnix(unixTimeNow).Date();
@@ -94,6 +95,8 @@ void LaunchMissionManager::OpenDays(int unixTimeNow) {
     const DateTime first = DateTime::FromUnix(missionData.firstDate).Date();
     DebugLogger::Log(fmt::format("Time LCH {} - {} - {}", last.DayOfYear(), today.DayOfYear(), first.DayOfYear()));
     if (last < today) missionData.lastDate = unixTimeNow;
+    // Written at once: a player who does nothing else that saves would have the event's days start again.
+    if (missionData.firstDate != firstBefore || missionData.lastDate != lastBefore) SaveData();
 
     const int daysPassed = (today - first).Days();
     DebugLogger::Log(fmt::format("login count: {}", daysPassed));
