@@ -460,6 +460,24 @@ TEST_F(StartUp, ASlowServerRaisesNoFalseConflict) {
     EXPECT_TRUE(Logged("Data Conflict Count: 0"));
 }
 
+// An edited preference once stopped every start at 10 %, or every save of the session.
+TEST_F(StartUp, ASaveNameThatIsNoPlainNameGivesWayToANewOne) {
+    Prepare(Account::Free);
+    const std::filesystem::path folder = std::filesystem::path(Files::DataPath("x")).parent_path();
+    for (const std::string& name : {std::string("../escape"), std::string(300, 'a')}) {
+        Restart();
+        Prefs::SetString(RecordPrefs::kSaveDataPath, name);
+        Launch();
+        Choose("Keep Cloud");
+        EXPECT_EQ(Player().playerCoins, 9000);
+        const std::string kept = Prefs::GetString(RecordPrefs::kSaveDataPath);
+        EXPECT_EQ(kept.size(), 10u);
+        EXPECT_TRUE(PlayerInfo::CheckLocalDataExist());
+        EXPECT_EQ(Records::Load<PlayerData>(SavePath())->playerCoins, 9000);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / "escape.save"));
+}
+
 TEST_F(StartUp, AVersionWithALetterIsNewerAndStopsTheStart) {
     StartServer("1.0.0b");
     Launch();
