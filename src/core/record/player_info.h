@@ -1,7 +1,7 @@
 // The player's one record: PlayerData's fields, the owned equipment, and what else outlasts a scene.
 //
 // Read the fields freely. Change them through the methods, which save to the device and, when online, to the server.
-// None of them checks bounds: see that the player can pay before spending.
+// Counts stay between 0 and the largest int (engine/base/counts.h): see that the player can pay before spending.
 #pragma once
 
 #include <cstdint>
@@ -88,8 +88,10 @@ public:
     int GetPlayerRevivalToken() const { return revivalToken; }
     float PlayerEssence() const { return essence; }
     void SetPlayerEssence(float value);
+    void AddPlayerEssence(float value);
     int GetEnergy() const { return playerEnergy; }
     void SetEnergy(int newEnergy);
+    void AddEnergy(int value);
     const std::string& GetPity() const { return gachaPity; }
     void SetPity(std::string value);
     std::vector<int> GetGemBonus();
@@ -259,6 +261,9 @@ private:
     void OnPause(bool paused) override;
     void OnQuit() override;
 
+    void ChangeCurrency(GlobalEnum::CurrencyType type, std::int64_t change);
+    // Brings the counts of an applied record into their range, as an older game may have let them wrap.
+    void RepairCounts();
     void DefaultPlayerData();
     void DefaultPlayerDataTemp();
     void FlushPendingSave();

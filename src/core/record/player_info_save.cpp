@@ -11,6 +11,7 @@
 #include "core/record/player_info.h"
 #include "core/record/record_prefs.h"
 #include "core/record/record_wire.h"
+#include "engine/base/counts.h"
 #include "engine/net/http.h"
 #include "engine/storage/device_id.h"
 #include "engine/storage/prefs.h"
@@ -239,7 +240,7 @@ void PlayerInfo::DefaultPlayerData() {
 
 void PlayerInfo::LoadPlayerDataToPlayerInfo() {
     static_cast<PlayerData&>(*this) = playerData;
-    revivalToken = std::max(revivalToken, 0);
+    RepairCounts();
     if (Split(gachaPity).size() < kFewestPityCounts) gachaPity = kEightZeros;
     if (player_id.empty() && LoadDataAPI::instance) player_id = LoadDataAPI::instance->login.player_id;
     if (playerCharacter < 0 || playerCharacter >= std::ssize(charInfos)) playerCharacter = 0;
@@ -253,6 +254,14 @@ void PlayerInfo::LoadPlayerDataToPlayerInfo() {
     hasRecord = true;
     Save();
     StartEquipmentLoad();
+}
+
+void PlayerInfo::RepairCounts() {
+    for (int* count : {&playerCoins, &playerGems, &silverKey, &goldKey, &revivalToken, &skillGem, &playerEnergy,
+                       &weaponScroll, &armorScroll, &accScroll}) {
+        *count = Counts::Within(*count);
+    }
+    essence = Counts::AmountWithin(essence);
 }
 
 void PlayerInfo::SyncApiToLocal() {

@@ -7,6 +7,7 @@
 
 #include "core/debug_logger.h"
 #include "core/record/player_info.h"
+#include "engine/base/counts.h"
 #include "engine/scene/find.h"
 #include "engine/storage/records.h"
 #include "engine/text/dates.h"
@@ -124,7 +125,7 @@ void LaunchMissionManager::LaunchMissionCheck(MissionTaskTypes taskTypes, int va
                                 ? CounterOf(static_cast<CharacterName>(PlayerInfo::instance->GetPlayerCharacter()))
                                 : CounterOf(taskTypes);
     if (!counter) return;
-    missionData.*counter += value;
+    missionData.*counter = Counts::Add(missionData.*counter, value);
     SaveData();
 }
 

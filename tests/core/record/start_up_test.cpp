@@ -6,6 +6,7 @@
 #include "core/record/load_data_api.h"
 #include "core/record/record_prefs.h"
 #include "core/record/record_wire.h"
+#include "engine/base/counts.h"
 #include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "engine/storage/device_id.h"
@@ -441,7 +442,6 @@ TEST_F(StartUp, WildServerValuesStillFitTheConflictScreen) {
         account.record.playerLevel = "1,1,1,1,1,1,1,1,x";
         account.record.avatar = "nobody";
         account.record.playerCharacter = 40;
-        account.record.revivalToken = -3;
         account.record.gachaPity = "1,2,3,4,5,6";
     });
     Files::Delete(SavePath());
@@ -449,8 +449,26 @@ TEST_F(StartUp, WildServerValuesStillFitTheConflictScreen) {
     Launch();
     Choose("Keep Cloud");
     EXPECT_EQ(Player().playerCharacter, 0);
-    EXPECT_EQ(Player().revivalToken, 0);
     EXPECT_EQ(Player().gachaPity, PlayerData::kEightZeros);
+}
+
+// A save of an older game whose counts had wrapped around: the server would refuse every upload of it.
+TEST_F(StartUp, CountsOutOfRangeInTheDevicesRecordAreBroughtBack) {
+    Prepare(Account::Free);
+    PlayerData saved = Records::Load<PlayerData>(SavePath()).value();
+    saved.playerGems = -2'147'483'296;
+    saved.goldKey = -1;
+    saved.revivalToken = -3;
+    saved.essence = 1e20f;
+    Records::Save(SavePath(), saved);
+    Network::SetFault(NetworkFault::Down);
+    LoadRecord();
+    EXPECT_EQ(Player().playerGems, 0);
+    EXPECT_EQ(Player().goldKey, 0);
+    EXPECT_EQ(Player().revivalToken, 0);
+    EXPECT_EQ(Player().essence, Counts::kMostAmount);
+    EXPECT_EQ(Player().playerCoins, 9000);
+    EXPECT_EQ(Records::Load<PlayerData>(SavePath())->playerGems, 0);
 }
 
 TEST_F(StartUp, ASlowServerRaisesNoFalseConflict) {
