@@ -51,8 +51,7 @@ TEST_F(ProgressTest, SavesMergeAndComeBackUnchangedAfterARestart) {
 
     Start();
     const Json record = Login();
-    const Fields kept = {{"nck", name},    {"alv", "3,12.50"}, {"trl", "9"},
-                         {"ece", "1E+07"}, {"gem", "7"},       {"rvt", "3"}};
+    const Fields kept = {{"nck", name}, {"alv", "3,12.50"}, {"trl", "9"}, {"ece", "1E+07"}, {"gem", "7"}, {"rvt", "3"}};
     for (const auto& [field, value] : kept) EXPECT_EQ(record[field], value);
     EXPECT_EQ(Signed("/api/player/load_achievement").text, R"({"_dailyClaimed":"1,0","_piggyKill":6})");
 }
@@ -60,9 +59,10 @@ TEST_F(ProgressTest, SavesMergeAndComeBackUnchangedAfterARestart) {
 // A count that wrapped around, or any other out of its range, would be handed back at the next login as it stands.
 TEST_F(ProgressTest, ARecordWithACountOutOfRangeIsRefusedWhole) {
     SaveRecord({{"gem", "2147483000"}, {"ece", "12.5"}, {"alv", "3,12.5"}});
-    const std::pair<const char*, const char*> wrong[] = {{"gem", "-2147483296"}, {"gem", "2147483648"}, {"cin", "-1"},    {"ple", "99999999999"},
-                            {"wsc", "1.5"},         {"ece", "-1"},         {"ece", "3e9"},   {"ece", "nan"},
-                            {"alv", "3,-1"},        {"alv", "-1,0"},       {"alv", "3"},     {"alv", "x,1"}};
+    const std::pair<const char*, const char*> wrong[] = {{"gem", "-2147483296"}, {"gem", "2147483648"}, {"cin", "-1"},
+                                                         {"ple", "99999999999"}, {"wsc", "1.5"},        {"ece", "-1"},
+                                                         {"ece", "3e9"},         {"ece", "nan"},        {"alv", "3,-1"},
+                                                         {"alv", "-1,0"},        {"alv", "3"},          {"alv", "x,1"}};
     for (const auto& [field, value] : wrong) {
         EXPECT_EQ(SaveRecord({{"nck", "Changed"}, {field, value}}).status, 400) << field << " " << value;
     }

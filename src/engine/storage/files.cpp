@@ -291,7 +291,8 @@ bool Files::IsPlainName(std::string_view name) {
     const auto plain = [](char letter) {
         return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-' || letter == '_' || letter == '.';
     };
-    return !name.empty() && name.size() <= kMostPlainNameBytes && !name.starts_with('.') && std::ranges::all_of(name, plain);
+    return !name.empty() && name.size() <= kMostPlainNameBytes && !name.starts_with('.') &&
+           std::ranges::all_of(name, plain);
 }
 
 bool Files::Exists(const std::string& path) {

@@ -119,8 +119,8 @@ std::optional<std::string> Prefs::GetFileName(std::string_view key) {
     if (!HasKey(key)) return std::nullopt;
     std::string name = GetString(key);
     if (Files::IsPlainName(name)) return name;
-    Log::Error(fmt::format("The preference {} holds \"{}\", which is no plain file name: a new one takes its place", key,
-                           name.substr(0, Files::kMostPlainNameBytes)));
+    Log::Error(fmt::format("The preference {} holds \"{}\", which is no plain file name: a new one takes its place",
+                           key, name.substr(0, Files::kMostPlainNameBytes)));
     DeleteKey(key);
     return std::nullopt;
 }

@@ -43,6 +43,5 @@ void InventoryManagerTemp::AddToInventory(InventoryType type, int amount) {
 void InventoryManagerTemp::AddRevivalToken(int amount) {
     const int total = Counts::Add(userData->revivalToken, amount);
     userData->revivalToken = std::min(total, CurrencyManager::REVIVAL_TOKEN_CAP);
-    userData->coin =
-        Counts::Add(userData->coin, std::int64_t{total - userData->revivalToken} * COIN_PER_REVIVAL_TOKEN);
+    userData->coin = Counts::Add(userData->coin, std::int64_t{total - userData->revivalToken} * COIN_PER_REVIVAL_TOKEN);
 }

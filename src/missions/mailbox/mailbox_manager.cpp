@@ -59,10 +59,8 @@ Form SignedForm(const std::string& signedValues = "") {
 // The claim of every mail names the game first and the device last.
 Form ClaimAllForm() {
     const PlayerInfo& player = *PlayerInfo::instance;
-    return {{"gid", Config::kGameId},
-            {"pid", player.GetPlayerID()},
-            {"uid", player.GetUID()},
-            {"sig", player.Signature()}};
+    return {
+        {"gid", Config::kGameId}, {"pid", player.GetPlayerID()}, {"uid", player.GetUID()}, {"sig", player.Signature()}};
 }
 
 std::vector<std::string> EquipmentIdsOf(const std::string& list) {

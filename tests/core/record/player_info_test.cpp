@@ -30,11 +30,16 @@ TEST(Versions, CompareNumberByNumber) {
     const struct {
         const char *first, *second;
         int newer;
-    } cases[] = {{"1.0.9", "1.0.10", -1}, {"1.1", "1.1.0", 0}, {"1.10", "1.9.5", 1},
+    } cases[] = {{"1.0.9", "1.0.10", -1},
+                 {"1.1", "1.1.0", 0},
+                 {"1.10", "1.9.5", 1},
                  // A letter counts by its distance from "0" as a digit does: "1b" is 10 + 50.
-                 {"1.0.1", "1.0.1b", -1}, {"1.0.60", "1.0.1b", 0}, {"1.0.1b", "1.0.61", -1},
+                 {"1.0.1", "1.0.1b", -1},
+                 {"1.0.60", "1.0.1b", 0},
+                 {"1.0.1b", "1.0.61", -1},
                  // Past an int the numbers stop rather than wrap.
-                 {"1.99999999999999999999", "1.2147483647", 1}, {"1.0", "1.-99999999999999999999", 1}};
+                 {"1.99999999999999999999", "1.2147483647", 1},
+                 {"1.0", "1.-99999999999999999999", 1}};
     for (const auto& expected : cases) {
         EXPECT_EQ(PlayerInfo::VersionCompare(expected.first, expected.second), expected.newer)
             << expected.first << " " << expected.second;
@@ -83,7 +88,7 @@ TEST_F(Record, EveryCountStopsAtTheEndsOfItsRange) {
     PlayFrames();
     PlayerInfo& record = Player();
     record.SetCurrencyAdd(CurrencyType::Gems, 1000);  // paid double, as a first purchase
-    record.AddPlayerRevivalToken(100'000);  // turned into 3,000,000,000 coins
+    record.AddPlayerRevivalToken(100'000);            // turned into 3,000,000,000 coins
     record.SetKeys(GachaCurrencyType::SilverKey, most);
     record.SetKeys(GachaCurrencyType::SilverKey, most);
     record.SetKeys(GachaCurrencyType::GoldKey, -5);
