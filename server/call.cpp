@@ -7,7 +7,7 @@ void Call::RequireGame(const char* field) const {
 }
 
 Player Call::SignedPlayer(std::initializer_list<const char*> signedFields, SenderFields names) const {
-    RequireGame(names.game);
+    if (names.game) RequireGame(names.game);
     std::string signedText;
     for (const char* field : signedFields) signedText += form.Text(field);
     signedText += gameId + form.Text(names.player) + form.Text("uid");

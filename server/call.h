@@ -12,7 +12,8 @@ namespace server {
 
 inline constexpr const char* gameId = "4";
 
-// The names under which a request carries its sender.
+// The names under which a request carries its sender. A request without a game id has null for it; the signature
+// still covers the game's.
 struct SenderFields {
     const char* game = "gid";
     const char* player = "pid";

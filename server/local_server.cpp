@@ -3,10 +3,9 @@
 #include <httplib.h>
 
 #include <ctime>
-#include <mutex>
-#include <set>
-#include <thread>
+#include <optional>
 
+#include "server/connections.h"
 #include "server/service.h"
 
 namespace server {
@@ -14,13 +13,42 @@ namespace {
 
 constexpr const char* loopback = "127.0.0.1";
 constexpr std::size_t maxBodyBytes = 2 << 20;  // an inventory of some 15,000 items
-constexpr int patienceSeconds = 10;            // for a client that has gone quiet
 
-// Answers one request per connection, and can hang up on silent clients, for whom the library would wait when it stops.
+// A request held whole, and the reply written to it.
+class HeldStream : public httplib::Stream {
+public:
+    explicit HeldStream(std::string request) : request(std::move(request)) {}
+
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* data, std::size_t size) override {
+        size = std::min(size, request.size() - position);
+        request.copy(data, size, position);
+        position += size;
+        return static_cast<ssize_t>(size);
+    }
+    ssize_t write(const char* data, std::size_t size) override {
+        reply.append(data, size);
+        return static_cast<ssize_t>(size);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = loopback;
+        port = 0;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { get_remote_ip_and_port(ip, port); }
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+    std::string reply;
+
+private:
+    std::string request;
+    std::size_t position = 0;
+};
+
+// The library reads and answers requests; Connections does the sockets.
 class Listener : public httplib::Server {
 public:
     Listener() {
-        set_tcp_nodelay(true);
         set_payload_max_length(maxBodyBytes);
         // The library's default, SO_REUSEPORT, would let a second server share the port unnoticed.
         set_socket_options([](socket_t socket) {
@@ -29,43 +57,21 @@ public:
         });
     }
 
-    int Bind(int port) {
-        const int bound = port == 0 ? bind_to_any_port(loopback) : (bind_to_port(loopback, port) ? port : -1);
+    // Returns the listening socket, which the caller then owns.
+    int Bind(int port, int& bound) {
+        bound = port == 0 ? bind_to_any_port(loopback) : (bind_to_port(loopback, port) ? port : -1);
         if (bound < 0) throw std::runtime_error("cannot listen on port " + std::to_string(port));
         // The library's queue holds 5 connections; the game opens more at once, and a dropped one retries after 1 s.
         ::listen(svr_sock_, SOMAXCONN);
-        return bound;
+        return svr_sock_.exchange(INVALID_SOCKET);
     }
 
-    void HangUp() {
-        const std::lock_guard lock(mutex);
-        hungUp = true;
-        for (const socket_t socket : clients) shutdown(socket, SHUT_RD);
+    std::string Answer(std::string request) {
+        HeldStream stream(std::move(request));
+        bool closed = false;
+        process_request(stream, true, closed, nullptr);
+        return std::move(stream.reply);
     }
-
-private:
-    bool process_and_close_socket(socket_t socket) override {
-        const auto answer = [this](httplib::Stream& stream) {
-            bool closed = false;
-            return process_request(stream, true, closed, nullptr);
-        };
-        const bool served = Admit(socket) && httplib::detail::process_client_socket(socket, patienceSeconds, 0,
-                                                                                    patienceSeconds, 0, answer);
-        const std::lock_guard lock(mutex);
-        clients.erase(socket);
-        close(socket);
-        return served;
-    }
-
-    bool Admit(socket_t socket) {
-        const std::lock_guard lock(mutex);
-        clients.insert(socket);
-        return !hungUp;
-    }
-
-    std::mutex mutex;
-    std::set<socket_t> clients;
-    bool hungUp = false;
 };
 
 void Send(const Reply& reply, httplib::Response& response) {
@@ -107,14 +113,14 @@ struct LocalServer::Impl {
 
     Service service;
     Listener listener;
-    std::thread thread;
+    std::optional<Connections> connections;  // last, so that it stops first
     int port = 0;
 };
 
 LocalServer::LocalServer(Options options) {
     const int port = options.port;
     impl = std::make_unique<Impl>(std::move(options));
-    impl->port = impl->listener.Bind(port);
+    const int socket = impl->listener.Bind(port, impl->port);
     impl->service.SetBaseUrl(BaseUrl());
 
     impl->listener.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
@@ -125,9 +131,9 @@ LocalServer::LocalServer(Options options) {
             Send(AnswerPost(impl->service, request, read), response);
         });
 
-    impl->thread = std::thread([&listener = impl->listener] { listener.listen_after_bind(); });
-    // Until it runs, the library ignores a stop.
-    while (!impl->listener.is_running()) std::this_thread::yield();
+    impl->connections.emplace(
+        socket, [&listener = impl->listener](std::string request) { return listener.Answer(std::move(request)); },
+        ConnectionLimits{.body = maxBodyBytes});
 }
 
 LocalServer::~LocalServer() { Stop(); }
@@ -136,11 +142,6 @@ int LocalServer::Port() const { return impl->port; }
 
 std::string LocalServer::BaseUrl() const { return std::string("http://") + loopback + ":" + std::to_string(Port()); }
 
-void LocalServer::Stop() {
-    if (!impl->thread.joinable()) return;
-    impl->listener.stop();
-    impl->listener.HangUp();
-    impl->thread.join();
-}
+void LocalServer::Stop() { impl->connections->Stop(); }
 
 }  // namespace server

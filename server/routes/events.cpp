@@ -12,6 +12,9 @@ constexpr std::size_t daysPerStreakBox = 5;
 // The game needs at least one flag for each of its bundles and ignores the rest.
 constexpr std::size_t bundleFlags = 8;
 
+// The game names the player as `player_id` and sends no game id.
+constexpr SenderFields eventSender = {.game = nullptr, .player = "player_id"};
+
 const char* YesNo(bool yes) { return yes ? "Y" : "N"; }
 
 UnixTime SecondsLeft(const Call& call, const Event& event) {
@@ -63,7 +66,7 @@ Json LoadState(const Call& call, const Player& player) {
 }
 
 Reply LoadEvent(const Call& call) {
-    const Player player = call.NamedPlayer("player_id");
+    const Player player = call.SignedPlayer({}, eventSender);
     const Event& event = NamedEvent(call);
     const Json state = LoadState(call, player);
     return JsonReply({{"msg", "200"},
@@ -108,7 +111,7 @@ void MergeLoginDay(const Call& call, Json& state) {
 }
 
 Reply SaveEvent(const Call& call) {
-    const Player player = call.NamedPlayer("player_id");
+    const Player player = call.SignedPlayer({}, eventSender);
     Json state = LoadState(call, player);
     MergeLoginDay(call, state);
     MergeFlags(call, "streak", state, state.at("day").get<std::size_t>() / daysPerStreakBox);

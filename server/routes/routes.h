@@ -27,6 +27,8 @@ Routes PageRoutes();
 
 // What one family needs of another.
 
+inline constexpr int maxStages = 1000;  // far more than the game has
+
 struct Score {
     std::string playerId;
     std::string nickname;

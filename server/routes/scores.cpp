@@ -6,7 +6,6 @@ namespace {
 
 constexpr const char* stageDocument = "stages";
 constexpr const char* courageDocument = "courage";
-constexpr int maxStages = 1000;
 constexpr int statusCleared = 3;
 constexpr std::size_t difficulties = 3;
 

@@ -76,6 +76,8 @@ TEST_F(SurveyTest, AnyReplyCountsAsSentAndTheAnswersAreRenumbered) {
     EXPECT_TRUE(sent.url.ends_with("demographic/answer_save"));
     EXPECT_EQ(sent.Field("lan"), "ind");
     EXPECT_EQ(sent.Field("pid"), Player().player_id);
+    EXPECT_EQ(sent.Field("uid"), Player().uid);
+    EXPECT_EQ(sent.Field("sig"), Player().Signature()) << "the server takes the answers only from the player's device";
     EXPECT_EQ(Json::Parse(sent.Field("asw"))[1]["asw"].AsString(), "2001");
     const std::optional<DemographyData> stored = Stored();
     ASSERT_TRUE(stored);

@@ -5,6 +5,9 @@
 #include "core/rewards/reward_object.h"
 #include "core/scene_names.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/label.h"
+#include "menu/tutorial/tutorial_manager.h"
+#include "menu/tutorial/tutorial_steps.h"
 #include "run/hero/player_currency.h"
 #include "run/panels/panel_gameplay_result.h"
 #include "run/run_prefs.h"
@@ -157,6 +160,45 @@ TEST_F(ResultTest, AWinDuringALevelUpKeepsTheRunStillOnceTheOfferCloses) {
     Display().HideLevelUpPanel();
     Play(2);
     EXPECT_TRUE(Game().onPause);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<Ref<RewardObject>> CardsOf(RewardType type) {
+    std::vector<Ref<RewardObject>> cards = FindAll<RewardObject>();
+    std::erase_if(cards, [type](Ref<RewardObject> card) { return card->rewardType != type; });
+    return cards;
+}
+
+// The account's experience has a picture of its own that a player cannot tell, so its card says what it is.
+TEST_F(ResultTest, TheExperienceCardSaysItIsExperience) {
+    Prefs::SetInt("remove_ads", 1);
+    StartQuietRun();
+    End(true, 3000, 5);
+    WaitForText("Tap to continue");
+    const std::vector<Ref<RewardObject>> cards = CardsOf(RewardType::Exp);
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->amountText->text, "1.3 XP");  // stage level 1
+    cards[0]->DoubleReward();
+    Play(3.5f);
+    EXPECT_EQ(cards[0]->amountText->text, "2.6 XP");
+}
+
+// The guided run gives the same bat three times, for the merge that follows: one card shows the three.
+TEST_F(ResultTest, TheGuidedRunsThreeBatsComeOnOneCardAndAreAllGiven) {
+    StartQuietRun();
+    TutorialManager::Instance()->tutorialIndex = TutorialStep::kFirstRun;
+    Game().weaponTrialMode = true;
+    const std::size_t owned = Player().equipmentInventory.size();
+    End(true, 3000, 5);
+    WaitForText("Tap to continue");
+    const std::vector<Ref<RewardObject>> bats = CardsOf(RewardType::Equipment);
+    ASSERT_EQ(bats.size(), 1u);
+    EXPECT_EQ(bats[0]->amountText->text, "3");
+    EXPECT_EQ(Player().equipmentInventory.size(), owned + 3);
+    EXPECT_EQ(FindAll<RewardObject>().size(), 5u);  // coins, essence, scrolls, the bats and gems
 }
 
 }  // namespace

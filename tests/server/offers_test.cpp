@@ -16,7 +16,7 @@ protected:
     }
 
     Json Event(const std::string& path, const std::string& code, Fields fields = {}) {
-        fields.insert({{"player_id", pid}, {"event_code", code}});
+        fields.insert({{"player_id", pid}, {"event_code", code}, {"uid", uid}, {"sig", Sign()["sig"]}});
         return Post(path, fields).Body();
     }
 
@@ -117,6 +117,44 @@ TEST_F(OffersTest, BundlesStayBought) {
     now += 40 * day;  // into later rounds of the event
     EXPECT_EQ(Event("/api/event/general_load/", "TIDEFESTIVAL")["bundle"], "0,1,1,0,0,0,0,0");
     EXPECT_EQ(Event("/api/event/general_load/", "NOSUCHEVENT")["message"], 404);
+}
+
+// Player ids count up, so knowing one is no right to the player's login cards, bundles or answers.
+TEST_F(OffersTest, OnlyThePlayersOwnDeviceReadsOrChangesTheirState) {
+    const std::string victim = pid;
+    const std::string victimDevice = uid;
+    Login("device-b");
+    const std::string answers = R"([{"cat":"GNQ","qst":1,"asw":"2"}])";
+    const std::string votes = R"({"stageFeedbacks":[{"upp":1,"dwn":0,"stg":1,"res":1}]})";
+    const std::pair<Fields, long> senders[] = {
+        {{}, 400},                                                                    // as before: the id alone
+        {{{"uid", uid}, {"sig", server::Md5Hex("4" + victim + uid)}}, 403},           // a signature of another device
+        {{{"uid", victimDevice}, {"sig", server::Md5Hex("4" + victim + uid)}}, 401},  // a forged one
+    };
+    for (const auto& [sender, status] : senders) {
+        const auto post = [&, &sender = sender](const std::string& path, Fields fields) {
+            fields.insert(sender.begin(), sender.end());
+            return Post(path, fields).status;
+        };
+        const Fields login = {{"player_id", victim}, {"event_code", "HALLOWEEN2024"}};
+        EXPECT_EQ(post("/api/event/general_load/", login), status);
+        Fields claim = login;
+        claim.insert({{"day", "1"}, {"claim", "N"}, {"streak", "0,0,0,0,0,0"}});
+        EXPECT_EQ(post("/api/event/general_save/", claim), status);
+        const Fields bundles = {{"player_id", victim}, {"event_code", "TIDEFESTIVAL"}, {"bundle", "1,1,1,1,1,1,1,1"}};
+        EXPECT_EQ(post("/api/s/event/general_save", bundles), status);
+        EXPECT_EQ(post("/api/event/general_save", bundles), status);
+        EXPECT_EQ(
+            post("/admin/demographic/answer_save", {{"gid", "4"}, {"pid", victim}, {"lan", "ind"}, {"asw", answers}}),
+            status);
+        EXPECT_EQ(post("/admin/vote/save", {{"gid", "4"}, {"pid", victim}, {"jsn", votes}}), status);
+    }
+
+    Login(victimDevice);
+    const Json state = LoginEvent();
+    EXPECT_EQ(state["day"], 0);
+    EXPECT_EQ(state["claim"], "Y");
+    EXPECT_EQ(Event("/api/event/general_load/", "TIDEFESTIVAL")["bundle"], "0,0,0,0,0,0,0,0");
 }
 
 TEST_F(OffersTest, TheDailyShopIsStableForADayAndARefreshCount) {

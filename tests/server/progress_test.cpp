@@ -128,11 +128,22 @@ TEST_F(ProgressTest, TheCompetitionKeepsTheBestScoreOfItsRound) {
     EXPECT_TRUE(Contains(Get(page).text, "No scores yet"));
 }
 
-TEST_F(ProgressTest, TakesUnsignedReports) {
-    EXPECT_EQ(Post("/api/analytics/save", {{"gid", "4"}, {"typ", "1"}, {"nme", "c_ns_1"}}).status, 200);
+TEST_F(ProgressTest, TakesReports) {
     const std::string votes = R"({"stageFeedbacks":[{"upp":1,"dwn":0,"stg":1,"res":1}]})";
-    EXPECT_EQ(Post("/admin/vote/save", {{"gid", "4"}, {"pid", pid}, {"jsn", votes}}).status, 200);
-    EXPECT_EQ(Post("/admin/vote/save", {{"gid", "4"}, {"pid", ""}, {"jsn", votes}}).status, 403);
+    EXPECT_EQ(Signed("/admin/vote/save", {{"jsn", votes}}).status, 200);
+    EXPECT_EQ(Signed("/admin/vote/save", {{"jsn", R"({"stageFeedbacks":[{"upp":1}]})"}}).status, 400);
     const std::string answers = R"([{"cat":"GNQ","qst":1,"asw":"2"},{"cat":"GNQ","qst":2,"asw":"1990"}])";
-    EXPECT_EQ(Post("/admin/demographic/answer_save", {{"gid", "4"}, {"pid", pid}, {"asw", answers}}).status, 200);
+    EXPECT_EQ(Signed("/admin/demographic/answer_save", {{"lan", "ind"}, {"asw", answers}}).status, 200);
+}
+
+// Analytics come unsigned, so each name that is not the game's would be a counter more for good.
+TEST_F(ProgressTest, CountsOnlyTheGamesAnalytics) {
+    const std::pair<std::string, long> names[] = {
+        {"c_ns_1", 200},    {"c_es_12", 200},   {"c_ns_1000", 200}, {"c_ns_0", 400},
+        {"c_ns_1001", 400}, {"c_ns_012", 400},  {"c_es_-1", 400},   {"c_ns_", 400},
+        {"c_xs_1", 400},    {"made-up-1", 400}, {"", 400},          {"c_ns_1 ", 400},
+    };
+    for (const auto& [name, status] : names) {
+        EXPECT_EQ(Post("/api/analytics/save", {{"gid", "4"}, {"typ", "1"}, {"nme", name}}).status, status) << name;
+    }
 }

@@ -1,9 +1,12 @@
 #include <arpa/inet.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 #include "server/text.h"
 #include "server_test.h"
@@ -21,6 +24,39 @@ int Connect(const char* host, int port) {
     close(client);
     return -1;
 }
+
+// Of a client that has gone quiet: nothing, half a head, or a head and half its body.
+int HalfRequest(int port, int kind) {
+    static const std::string parts[] = {"", "POST /api/player/save HTTP/1.1\r\nHost: 127.0.0.1",
+                                        "POST /api/player/save HTTP/1.1\r\nContent-Length: 300\r\n\r\ngid=4&"};
+    const int client = Connect("127.0.0.1", port);
+    const std::string& part = parts[kind % std::size(parts)];
+    if (client != -1 && !part.empty()) EXPECT_EQ(send(client, part.data(), part.size(), 0), std::ssize(part));
+    return client;
+}
+
+// The server as a program of its own, until killed.
+class AloneServer {
+public:
+    AloneServer(const std::filesystem::path& binaryDir, const std::filesystem::path& dataDir) {
+        const std::string command =
+            "echo $$; exec '" + (binaryDir / "wildmarch-server").string() + "' --data-dir '" + dataDir.string() + "'";
+        output = popen(command.c_str(), "r");
+        EXPECT_EQ(fscanf(output, "%d Listening on http://127.0.0.1:%d", &process, &port), 2);
+    }
+    ~AloneServer() {
+        kill(process, SIGKILL);
+        pclose(output);
+    }
+
+    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+    int port = 0;
+
+private:
+    FILE* output = nullptr;
+    int process = 0;
+};
 
 }  // namespace
 
@@ -92,19 +128,57 @@ TEST_F(ServerTest, AnswersASaveWithinTwentyMilliseconds) {
     EXPECT_LT(times[times.size() / 2], 20ms);
 }
 
+// Read and write by hand, as the game's client never does: a head in pieces, a wait for leave to send the body.
+TEST_F(ServerTest, AnswersARequestThatArrivesInPieces) {
+    const int client = Connect("127.0.0.1", server->Port());
+    const std::string body = "uid=device-a&plf=1&gid=4";
+    const std::string pieces[] = {"POST /api/player/login HTTP/1.1\r\nHost: 127.0.0.1\r", "\nExpect: 100-continue\r\n",
+                                  "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n"};
+    for (const std::string& piece : pieces) {
+        ASSERT_EQ(send(client, piece.data(), piece.size(), 0), std::ssize(piece));
+        std::this_thread::sleep_for(20ms);
+    }
+    std::string reply(4096, '\0');
+    ASSERT_GT(recv(client, reply.data(), reply.size(), 0), 0);
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 100 Continue\r\n\r\n")) << reply;
+    for (const std::string& piece : {body.substr(0, 5), body.substr(5)}) {
+        ASSERT_EQ(send(client, piece.data(), piece.size(), 0), std::ssize(piece));
+        std::this_thread::sleep_for(20ms);
+    }
+    std::string answer;
+    for (ssize_t size = 0; (size = recv(client, reply.data(), reply.size(), 0)) > 0;) answer.append(reply.data(), size);
+    close(client);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 OK\r\n")) << answer;
+    EXPECT_TRUE(Contains(answer, "\"pid\":\"" + pid + "\"")) << answer;
+}
+
+// Each quiet client used to hold one of the server's few threads for 10 s, and the game gives up after 6.
+TEST_F(ServerTest, KeepsAnsweringHoweverManyClientsGoQuiet) {
+    const auto answersAtOnce = [this](int port) {
+        std::vector<int> quiet;
+        for (int i = 0; i < 300; ++i) quiet.push_back(HalfRequest(port, i));
+        EXPECT_EQ(std::ranges::count(quiet, -1), 0);
+        const auto start = Clock::now();
+        EXPECT_EQ(SaveRecord({{"nck", "Patient"}}).status, 200);
+        EXPECT_EQ(Get("/time").status, 200);
+        EXPECT_LT(Clock::now() - start, 2s);
+        for (const int client : quiet) close(client);
+    };
+    answersAtOnce(server->Port());
+
+    server.reset();
+    const AloneServer alone(BinaryDir(), dataDir);
+    baseUrl = alone.BaseUrl();
+    answersAtOnce(alone.port);
+}
+
 TEST_F(ServerTest, AnAcceptedWriteSurvivesAKill) {
     server.reset();
-    const std::string command =
-        "echo $$; exec '" + (BinaryDir() / "wildmarch-server").string() + "' --data-dir '" + dataDir.string() + "'";
-    FILE* output = popen(command.c_str(), "r");
-    int process = 0;
-    int port = 0;
-    ASSERT_EQ(fscanf(output, "%d Listening on http://127.0.0.1:%d", &process, &port), 2);
-    baseUrl = "http://127.0.0.1:" + std::to_string(port);
-    EXPECT_EQ(SaveRecord({{"nck", "Survivor"}}).status, 200);
-    kill(process, SIGKILL);
-    pclose(output);
-
+    {
+        const AloneServer alone(BinaryDir(), dataDir);
+        baseUrl = alone.BaseUrl();
+        EXPECT_EQ(SaveRecord({{"nck", "Survivor"}}).status, 200);
+    }
     Start();
     EXPECT_EQ(Login()["nck"], "Survivor");
 }

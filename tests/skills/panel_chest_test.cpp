@@ -35,6 +35,9 @@ protected:
 
 TEST_F(ChestPanelTest, TheFirstChestOpensByItselfIntoAnOffer) {
     DropChest(3, 1);
+    // The count-down says what it counts.
+    WaitForText("Opens in 5");
+    WaitForText("Opens in 1");
     WaitForScene(SceneName::levelUp);
     Play(1.5f);
     EXPECT_FALSE(Scenes::IsLoaded(SceneName::openChest) || ChestManager::instance->onOpenChest);

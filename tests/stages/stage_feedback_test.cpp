@@ -29,15 +29,17 @@ TEST_F(StageFeedbackTest, TheLatestVoteIsSentAndKept) {
     Tap(kPlay);
     EndRun(true);
     WaitForServer();
-    std::string sent;
+    WebRequest sent;
     Network::SetResponder([&sent](const WebRequest& request) {
-        if (request.url.ends_with("vote/save")) sent = request.Field("jsn");
+        if (request.url.ends_with("vote/save")) sent = request;
         return WebReply::WithStatus(200, "{}");
     });
     Tap("Like");
     Tap("Dislike");
     WaitForServer();
-    EXPECT_NE(sent.find(R"({"upp":0,"dwn":1,"stg":2,"res":1})"), std::string::npos) << sent;
+    const std::string votes = sent.Field("jsn");
+    EXPECT_NE(votes.find(R"({"upp":0,"dwn":1,"stg":2,"res":1})"), std::string::npos) << votes;
+    EXPECT_EQ(sent.Field("sig"), Player().Signature()) << "the server takes votes only from the player's device";
 
     Reboot();
     EXPECT_EQ(Rows().at(1).isDisliked, 1);

@@ -183,12 +183,17 @@ void PlayerInfo::CallAnalytics(GlobalEnum::StageMode mode, const std::string& st
 
 void PlayerInfo::SendFeedback() {
     if (!stageFeedbackManager) stageFeedbackManager = Find<StageFeedbackManager>();
-    const std::string& playerId = LoadDataAPI::instance->login.player_id;
+    const PlayerData& login = LoadDataAPI::instance->login;
+    const std::string& playerId = login.player_id;
     const std::string json = FeedbackJson(stageFeedbackManager->playerFeedbackData);
     DebugLogger::Log(std::string("Feedback GID : ") + Config::kGameId);
     DebugLogger::Log("Feedback PID : " + playerId);
     DebugLogger::Log("Feedback JSON : " + json);
-    const Form form = {{"gid", Config::kGameId}, {"pid", playerId}, {"jsn", json}};
+    const Form form = {{"gid", Config::kGameId},
+                       {"pid", playerId},
+                       {"jsn", json},
+                       {"uid", login.uid},
+                       {"sig", RecordWire::Signature(login)}};
     Start(PostAndLog({.url = Config::BACKADMIN() + "vote/save", .form = form},
                      "Feedback Success : ", "Feedback Failed : "));
 }

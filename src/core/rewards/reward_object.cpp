@@ -49,7 +49,7 @@ void RewardObject::SetupRewardData() {
 }
 
 void RewardObject::SetupRewardData2() {
-    amountText->SetText(ToText(rewardAmount));
+    ShowAmount(ToText(rewardAmount));
     rewardImage->sprite = rewardSprite.at(static_cast<int>(rewardType));
 }
 
@@ -80,8 +80,18 @@ void RewardObject::DoubleReward() {
 Routine RewardObject::AnimateCounter(float start, float end, float duration) {
     for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
         PlayEffect("PickCoin");
-        amountText->SetText(Nearest(std::lerp(start, end, elapsed / duration)));
+        ShowAmount(Counted(std::lerp(start, end, elapsed / duration)));
         co_await NextFrame();
     }
-    amountText->SetText(Nearest(end));
+    ShowAmount(Counted(end));
+}
+
+// The account's experience, a small number beside a picture that no other reward has, says what it is.
+void RewardObject::ShowAmount(const std::string& amount) {
+    amountText->SetText(rewardType == RewardType::Exp ? amount + " XP" : amount);
+}
+
+// Experience comes in tenths.
+std::string RewardObject::Counted(float amount) const {
+    return rewardType == RewardType::Exp ? FormatNumber(amount, "0.#") : ToText(Nearest(amount));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/global_enum.h"
@@ -43,4 +44,6 @@ public:
 
 private:
     Routine AnimateCounter(float start, float end, float duration);
+    void ShowAmount(const std::string& amount);
+    std::string Counted(float amount) const;
 };

@@ -97,10 +97,10 @@ Routine LocalDataDemography::Upload() {
     if (!LocalData::CheckLocalDataExist(kSaveKey)) co_return;
     const std::optional<::DemographyData> stored = Stored();
     if (!stored) co_return;
-    const Form form{{"gid", Config::kGameId},
-                    {"pid", PlayerInfo::instance->player_id},
-                    {"lan", "ind"},
-                    {"asw", Records::ToJson(stored->sendData).ToText()}};
+    const PlayerInfo& player = *PlayerInfo::instance;
+    const Form form{{"gid", Config::kGameId}, {"pid", player.player_id},
+                    {"lan", "ind"},           {"asw", Records::ToJson(stored->sendData).ToText()},
+                    {"uid", player.uid},      {"sig", player.Signature()}};
     const std::optional<std::string> reply =
         co_await CommonWebRequest::PostRequestWithRetry(Config::BACKADMIN() + "demographic/answer_save", form);
     if (!reply) {

@@ -188,9 +188,12 @@ Routine EventLoginManager::GetTimeNow() {
 void EventLoginManager::StartLoad() { Start(LoadEventInfo()); }
 
 Routine EventLoginManager::LoadEventInfo() {
-    const WebReply reply =
-        co_await Http::Post({.url = Config::URL() + eventLoadUrl,
-                             .form = {{"player_id", PlayerInfo::instance->GetPlayerID()}, {"event_code", eventCode}}});
+    const PlayerInfo& player = *PlayerInfo::instance;
+    const WebReply reply = co_await Http::Post({.url = Config::URL() + eventLoadUrl,
+                                                .form = {{"player_id", player.GetPlayerID()},
+                                                         {"event_code", eventCode},
+                                                         {"uid", player.uid},
+                                                         {"sig", player.Signature()}}});
     const Json state = Json::Parse(reply.text);
     // An answer spoilt on the way is no state of the event: taken as one, it would drop the claims that this device
     // has not yet brought to the server, and start a new load at every frame.
@@ -261,12 +264,15 @@ void EventLoginManager::CatchUpWithUnsent() {
 Routine EventLoginManager::SaveEventInfo() {
     const std::string unsent = UnsentState();
     Prefs::SetString(kUnsentKey, unsent);
+    const PlayerInfo& player = *PlayerInfo::instance;
     const WebReply reply = co_await Http::Post({.url = Config::URL() + eventSaveUrl,
-                                                .form = {{"player_id", PlayerInfo::instance->GetPlayerID()},
+                                                .form = {{"player_id", player.GetPlayerID()},
                                                          {"event_code", eventCode},
                                                          {"streak", loginStreak},
                                                          {"claim", claimStatus},
-                                                         {"day", ToText(dayCount)}}});
+                                                         {"day", ToText(dayCount)},
+                                                         {"uid", player.uid},
+                                                         {"sig", player.Signature()}}});
     // A 200 that is not the server's word may come from a server that never saw the save: it stays unsent.
     if (CommonWebRequest::Took(reply)) {
         DebugLogger::Log("Save event data success: " + reply.text);

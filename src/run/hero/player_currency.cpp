@@ -1,5 +1,6 @@
 #include "run/hero/player_currency.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,8 @@ constexpr float kCardInterval = 0.15f;  // seconds
 Ref<GameplayUIManager> Display() { return GameManager::instance->gameplayUIManager; }
 
 // The cards of a list are all made, and credited unless the loot was credited before, in the frame that starts it, so
-// that a game closed while they come in keeps every one; then they are shown one by one.
+// that a game closed while they come in keeps every one; then they are shown one by one. The same reward given again
+// joins its first card, which shows the sum, though each is credited on its own: an item is given once a credit.
 struct Card {
     RewardType type;
     RarityReward rarity;
@@ -37,7 +39,16 @@ struct Card {
 Routine ShowCards(std::vector<Card> list, bool credit = true) {
     std::vector<Ref<RewardObject>> cards;
     for (const Card& card : list) {
-        cards.push_back(Display()->MakeRewardObject(card.type, card.rarity, card.amount, credit));
+        const auto same = std::ranges::find_if(cards, [&card](Ref<RewardObject> made) {
+            return made->rewardType == card.type && made->rarityReward == card.rarity;
+        });
+        if (same == cards.end()) {
+            cards.push_back(Display()->MakeRewardObject(card.type, card.rarity, card.amount, credit));
+            continue;
+        }
+        if (credit) RewardObject::Credit(card.type, card.amount);
+        (*same)->rewardAmount += card.amount;
+        (*same)->SetupRewardData2();
     }
     for (const Ref<RewardObject> card : cards) {
         PlayEffect("SFXUnlock");

@@ -124,7 +124,10 @@ Routine MainMenuEventBannerManager::EventBannerController() {
         co_return;
     }
     const double remaining = events->EventLimited.front().erm;
-    const Form form = {{"player_id", player.GetPlayerID()}, {"event_code", event_code}};
+    const Form form = {{"player_id", player.GetPlayerID()},
+                       {"event_code", event_code},
+                       {"uid", player.uid},
+                       {"sig", player.Signature()}};
     const std::optional<std::string> reply =
         co_await CommonWebRequest::PostRequestWithRetry(Config::URL() + "event/general_load/", form);
     if (!reply || remaining <= 0) {
@@ -254,8 +257,12 @@ void MainMenuEventBannerManager::BuyBanner(int queue) {
 }
 
 Routine MainMenuEventBannerManager::SaveBought(std::string flags) {
-    const Form form = {
-        {"player_id", PlayerInfo::instance->GetPlayerID()}, {"event_code", event_code}, {"bundle", flags}};
+    const PlayerInfo& player = *PlayerInfo::instance;
+    const Form form = {{"player_id", player.GetPlayerID()},
+                       {"event_code", event_code},
+                       {"bundle", flags},
+                       {"uid", player.uid},
+                       {"sig", player.Signature()}};
     const std::optional<std::string> reply =
         co_await CommonWebRequest::PostRequestWithRetry(Config::URL() + "s/event/general_save", form);
     Log::Warning("Result Buy Banner Event " + reply.value_or("none"));

@@ -82,11 +82,14 @@ void PanelChestNew::AddSkillDrop() {
 
 Routine PanelChestNew::CountDown() {
     chestCountdownText->object->SetActive(true);
+    const auto show = [this](int seconds) {
+        chestCountdownText->SetText(ReplaceAll(tempTextCountdown, "{$}", ToText(seconds)));
+    };
     for (int tenths = kCountdownTenths; tenths > 0; --tenths) {
-        chestCountdownText->SetText((tenths + 5) / 10);
+        show((tenths + 5) / 10);
         co_await Seconds(0.1f);
     }
-    chestCountdownText->SetText(0);
+    show(0);
     OpenChest();
 }
 

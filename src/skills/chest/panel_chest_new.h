@@ -24,6 +24,7 @@ public:
     Ref<Object> btnOpen, btnSkip, btnClose;
     Ref<Label> chestCountdownText, titleText;
     std::string tempTextTitle = "you got {$}";
+    std::string tempTextCountdown = "Opens in {$}";  // the seconds before the chest opens by itself
 
     Ref<Animator> chestAnim;
     std::vector<Look> looks;  // by rarity
@@ -48,10 +49,10 @@ public:
     void CloseChest();
 
     DESCRIBE(PanelChestNew, ChestPanelBase,
-             FIELDS(btnOpen, btnSkip, btnClose, chestCountdownText, titleText, tempTextTitle, chestAnim, looks,
-                    closedChest, openChest, lights, skillPrefab, bonusPrefab, areaToSpawn, areaOfBonus,
-                    bubbleGlowTarget, skillCardTargets, barGlows, bubbleGlows, coins, vfxConfetti, audioSource,
-                    audioClips),
+             FIELDS(btnOpen, btnSkip, btnClose, chestCountdownText, titleText, tempTextTitle, tempTextCountdown,
+                    chestAnim, looks, closedChest, openChest, lights, skillPrefab, bonusPrefab, areaToSpawn,
+                    areaOfBonus, bubbleGlowTarget, skillCardTargets, barGlows, bubbleGlows, coins, vfxConfetti,
+                    audioSource, audioClips),
              ACTIONS(SetChestType, AddItemCoin, OpenChest, OpenChestSkip, CloseChest))
 
 private:

@@ -18,6 +18,7 @@
 #include "run/display/gameplay_ui_manager.h"
 #include "run/game_manager.h"
 #include "run/hero/player_status.h"
+#include "skills/offers/skill_level_up.h"
 #include "skills/offers/skill_level_up_object.h"
 #include "skills/skill_info.h"
 #include "skills/skill_slot.h"
@@ -30,8 +31,12 @@ constexpr float kLongestRun = 3600, kLongestPause = 60;  // seconds of game time
 // Of the chest panel, the revive offer and the idle check.
 constexpr std::string_view kButtonsToGoOn[] = {"Collect", "Skip", "Open", "CloseMessage", "SkipRevive", "KeepPlaying"};
 
-// The tutorial has paused the run for a dialogue or a hint, which the script answers.
-bool WaitsForTutorial() { return GameManager::IsPaused() && TutorialManager::Instance()->onTutorial; }
+int HeroLevel() { return GameManager::instance->gameplayUIManager->GetCurrLevel(); }
+
+bool OffersSkills() {
+    const auto offers = Find<SkillLevelUp>();
+    return offers && offers->onQueue;
+}
 
 bool ArePartners(const SkillInfo& active, const SkillInfo& passive) {
     return active.IsActive() && !passive.IsActive() &&
@@ -60,6 +65,15 @@ public:
     Autoplayer(Driver& driver, bool moves) : driver(driver), moves(moves) {}
 
     int crowd = 0;  // the most enemies on the field at once
+
+    // The tutorial has paused the run for a dialogue or a hint, which the script answers. The guided chest keeps the
+    // tutorial's flag up while the hero walks to it, so a level-up on the way, which celebrates for a second before
+    // its offer comes, is still the autoplay's to answer.
+    bool WaitsForTutorial() {
+        if (OffersSkills()) offeredLevel = HeroLevel();
+        const bool levelsUp = HeroLevel() > offeredLevel || OffersSkills();
+        return GameManager::IsPaused() && TutorialManager::Instance()->onTutorial && !levelsUp;
+    }
 
     // False when the seconds pass, or the tutorial speaks up, before the result screen, or the tower's reward, opens.
     bool PlayFor(float seconds) {
@@ -123,6 +137,7 @@ private:
     Driver& driver;
     bool moves;
     Vec2 facing{1, 0};
+    int offeredLevel = HeroLevel();  // the last level whose offer came
 };
 
 // How many autoplays of the script ended so, across restarts; "crowd" is the most enemies on the field in the last.
@@ -150,7 +165,7 @@ void Autoplay(Driver& driver, const Line& line) {
 
     Autoplayer player(driver, !still);
     const bool isOver = player.PlayFor(isLimited ? line.Float(limitAt) : kLongestRun);
-    const bool isTutorial = WaitsForTutorial();
+    const bool isTutorial = player.WaitsForTutorial();
     if (!isOver && !isLimited && !isTutorial) Driver::Fail("the run does not end");
 
     const GameplayUIManager& display = *GameManager::instance->gameplayUIManager;
