@@ -56,10 +56,13 @@ std::string ReplaceAll(std::string text, std::string_view mark, std::string_view
 
 std::optional<int> ParseInt(std::string_view text) { return ParseWhole<int>(text); }
 
-bool IsFiniteNumber(std::string_view text) {
+std::optional<double> ParseFiniteNumber(std::string_view text) {
     const std::optional<double> number = ParseWhole<double>(text);
-    return number && std::isfinite(*number);
+    if (!number || !std::isfinite(*number)) return std::nullopt;
+    return number;
 }
+
+bool IsFiniteNumber(std::string_view text) { return ParseFiniteNumber(text).has_value(); }
 
 std::string EscapeHtml(std::string_view text) {
     std::string escaped;

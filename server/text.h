@@ -17,6 +17,7 @@ std::string ReplaceAll(std::string text, std::string_view mark, std::string_view
 
 // Nothing unless the whole text is the number.
 std::optional<int> ParseInt(std::string_view text);
+std::optional<double> ParseFiniteNumber(std::string_view text);
 bool IsFiniteNumber(std::string_view text);
 
 std::string EscapeHtml(std::string_view text);

@@ -8,7 +8,9 @@ constexpr const char* recordDocument = "record";
 constexpr const char* equipmentDocument = "equipment";
 constexpr const char* missionDocument = "missions";
 
-enum class Type { Text, Int, Float };
+// A count is a whole number from 0 to the largest int, an amount one with a fraction below 2^31 (the game turns it
+// into an int), and a level a count, a ",", and the amount of experience gathered within it.
+enum class Type { Text, Int, Count, Float, Amount, Level };
 
 struct RecordField {
     const char* name;
@@ -21,30 +23,30 @@ constexpr RecordField recordFields[] = {
     {"nck", Type::Text, "PAVO"},
     {"ava", Type::Text, "a1,a1,a2"},
     {"frm", Type::Text, "f1,f1,f2,f3,f4"},
-    {"alv", Type::Text, "1,0"},
+    {"alv", Type::Level, "1,0"},
     {"trl", Type::Int, "0"},
-    {"cin", Type::Int, "0"},
-    {"gem", Type::Int, "0"},
-    {"slk", Type::Int, "0"},
-    {"glk", Type::Int, "0"},
-    {"sgm", Type::Int, "0"},
-    {"rvt", Type::Int, "0"},
-    {"ple", Type::Int, "100"},
+    {"cin", Type::Count, "0"},
+    {"gem", Type::Count, "0"},
+    {"slk", Type::Count, "0"},
+    {"glk", Type::Count, "0"},
+    {"sgm", Type::Count, "0"},
+    {"rvt", Type::Count, "0"},
+    {"ple", Type::Count, "100"},
     {"gpy", Type::Text, "0,0,0,0,0,0,0,0"},
     {"bnt", Type::Float, "0"},
     {"but", Type::Float, "0"},
     {"bdf", Type::Float, "0"},
     {"bhp", Type::Float, "0"},
     {"dhp", Type::Float, "0"},
-    {"ece", Type::Float, "0"},
+    {"ece", Type::Amount, "0"},
     {"mdw", Type::Float, "1"},
     {"plv", Type::Text, "1,1,0,0,0,0"},
     {"chr", Type::Int, "0"},
     {"chl", Type::Text, "PAVO,VESK,DUNA,ORRELL,BRAMWICK,VORGAN"},
     {"cst", Type::Text, "PV00,VS00,DN00,OL00,BW00,VG00"},
-    {"wsc", Type::Int, "0"},
-    {"asc", Type::Int, "0"},
-    {"csc", Type::Int, "0"},
+    {"wsc", Type::Count, "0"},
+    {"asc", Type::Count, "0"},
+    {"csc", Type::Count, "0"},
     {"gbn", Type::Text, "0,0,0,0,0,0,0,0"},
 };
 
@@ -69,10 +71,23 @@ Reply Login(const Call& call) {
     return JsonReply(reply);
 }
 
+bool IsAmount(std::string_view value) {
+    constexpr double beyond = 2147483648.0;
+    const std::optional<double> number = ParseFiniteNumber(value);
+    return number && *number >= 0 && *number < beyond;
+}
+
 bool Fits(Type type, const std::string& value) {
     switch (type) {
         case Type::Int: return ParseInt(value).has_value();
+        case Type::Count: return ParseInt(value).value_or(-1) >= 0;
         case Type::Float: return IsFiniteNumber(value);
+        case Type::Amount: return IsAmount(value);
+        case Type::Level: {
+            const std::size_t comma = value.find(',');
+            return comma != std::string::npos && Fits(Type::Count, value.substr(0, comma)) &&
+                   IsAmount(std::string_view(value).substr(comma + 1));
+        }
         case Type::Text: break;
     }
     return true;

@@ -48,6 +48,16 @@ TEST_F(SurveyTest, ConfirmingStoresTheAnswersUnsentUnderARandomName) {
     EXPECT_FALSE(LocalDataDemography::DemographyStatusAPI());
 }
 
+TEST_F(SurveyTest, ANameThatIsNoPlainNameGivesWayToANewOne) {
+    BootMenu();
+    for (const std::string& name : {std::string("../escape"), std::string(300, 'a')}) {
+        Prefs::SetString(LocalDataDemography::kSaveKey, name);
+        LocalData::SaveDataToLocal(LocalDataDemography::kSaveKey, DemographyData{.submited = true});
+        EXPECT_EQ(Prefs::GetString(LocalDataDemography::kSaveKey).size(), 10u);
+        EXPECT_TRUE(LocalDataDemography::DemographyStatus()) << name;
+    }
+}
+
 TEST_F(SurveyTest, AnyReplyCountsAsSentAndTheAnswersAreRenumbered) {
     BootMenu();
     LocalData::SaveDataToLocal(

@@ -37,6 +37,19 @@ TEST_F(LaunchMissionsTest, ADayOpensPerCalendarDayAndOnlyOpenTasksCount) {
     EXPECT_EQ(Launches().GetDayCount(), 0);
 }
 
+// A player who does nothing that counts on the first day keeps the event's days all the same.
+TEST_F(LaunchMissionsTest, TheFirstDayIsKeptWithoutAnyProgress) {
+    Boot(Account::Free);
+    WaitForMissions();
+    const Data first = Launches().GetMissionData();
+    ASSERT_NE(first.firstDate, 0);
+    RebootAfter(1);
+    EXPECT_EQ(Launches().GetMissionData().firstDate, first.firstDate);
+    EXPECT_GT(Launches().GetMissionData().lastDate, first.lastDate);
+    EXPECT_EQ(Launches().GetDayCount(), 1);
+    EXPECT_EQ(Launches().GetCurrentMission().size(), 10u);
+}
+
 TEST_F(LaunchMissionsTest, AllMissionsOpenEveryBoxAndQuittingPaysNoneAgain) {
     BootWith({});
     Data data = Launches().GetMissionData();

@@ -108,6 +108,32 @@ TEST_F(MailboxTest, ClaimAllPaysEveryMailOnce) {
     }
 }
 
+TEST_F(MailboxTest, ClaimAllNamesTheGameFirstAndTheDeviceLast) {
+    Boot(Account::Veteran);
+    Form claimAll;
+    Json inbox = Json::Object();
+    inbox.Set("noi", "1").Set("bst", "True");
+    Json mail = Json::Object();
+    mail.Set("id", "7").Set("hit", "0").Set("cat", "2").Set("tle", "Gift").Set("msg", "A gift");
+    mail.Set("edt", (DateTime::Now() + TimeSpan::FromHours(12)).ToText()).Set("img", "-");
+    for (const char* key : {"cin", "gem", "svk", "gdk", "peg", "esn", "wps", "ams", "acs"}) mail.Set(key, "0");
+    mail.Set("gem", "5").Set("eqp", "-").Set("sub", "-").Set("cst", "-");
+    inbox.Set("ibx", Json::Array().Add(mail));
+    Network::SetResponder([&](const WebRequest& request) {
+        if (request.url.ends_with("inbox_claim_all")) claimAll = request.form;
+        return WebReply::WithStatus(200, request.url.ends_with("inbox_load") ? inbox.ToText() : "{}");
+    });
+    OpenMailbox();
+    Tap("Claim All");
+    Play(1);
+    Network::SetResponder({});
+
+    std::vector<std::string> names;
+    for (const FormField& field : claimAll) names.push_back(field.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"gid", "pid", "uid", "sig"}));
+    EXPECT_EQ(claimAll.at(3).value, Player().Signature());
+}
+
 // A server of the test's own: what the screen makes of odd mails, and what it asks for.
 TEST_F(MailboxTest, ReadsTheServersMailsAsTheyCome) {
     Boot(Account::Veteran);

@@ -40,6 +40,14 @@ TEST_F(ResumeTest, ACheckpointWritesTheRunWithItsSkills) {
     EXPECT_EQ(std::ranges::count(saved.skills, ','), 12);
 }
 
+TEST_F(ResumeTest, ACheckpointNameThatIsNoPlainNameGivesWayToANewOne) {
+    StartRun(kOpenStage, {"00:00 remove", "00:08 checkpoint", "09:00 win"});
+    Prefs::SetString(RunPrefs::kSaveContinuePath, "../run");
+    Play(8);
+    EXPECT_EQ(Prefs::GetString(RunPrefs::kSaveContinuePath).size(), 10u);
+    EXPECT_TRUE(Records::Load<ContinusGameplayData>(SnapshotPath()));
+}
+
 TEST_F(ResumeTest, AChallengeWritesNothing) {
     StartRun(kOpenStage, {"00:02 checkpoint", "09:00 win"});
     Game().isChallengeMode = true;

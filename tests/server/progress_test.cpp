@@ -44,17 +44,34 @@ TEST_F(ProgressTest, ANewAccountEqualsANewGame) {
 TEST_F(ProgressTest, SavesMergeAndComeBackUnchangedAfterARestart) {
     const std::string name = "Zoë & +100% '\"";
     SaveRecord({{"nck", name}, {"alv", "3,12.50"}, {"trl", "9"}, {"ece", "1E+07"}});
-    SaveRecord({{"gem", "7"}, {"rvt", "-3"}});
+    SaveRecord({{"gem", "7"}, {"rvt", "3"}});
     Signed("/api/player/save_achievement", {{"ach", R"({"_piggyKill":5,"_dailyClaimed":"1,0"})"}});
     Signed("/api/player/save_achievement", {{"ach", R"({"_piggyKill":6})"}});
     EXPECT_EQ(Signed("/api/player/save_achievement", {{"ach", "[1]"}}).status, 400);
 
     Start();
     const Json record = Login();
-    const Fields kept = {{"nck", name},    {"alv", "3,12.50"}, {"trl", "9"},
-                         {"ece", "1E+07"}, {"gem", "7"},       {"rvt", "-3"}};
+    const Fields kept = {{"nck", name}, {"alv", "3,12.50"}, {"trl", "9"}, {"ece", "1E+07"}, {"gem", "7"}, {"rvt", "3"}};
     for (const auto& [field, value] : kept) EXPECT_EQ(record[field], value);
     EXPECT_EQ(Signed("/api/player/load_achievement").text, R"({"_dailyClaimed":"1,0","_piggyKill":6})");
+}
+
+// A count that wrapped around, or any other out of its range, would be handed back at the next login as it stands.
+TEST_F(ProgressTest, ARecordWithACountOutOfRangeIsRefusedWhole) {
+    SaveRecord({{"gem", "2147483000"}, {"ece", "12.5"}, {"alv", "3,12.5"}});
+    const std::pair<const char*, const char*> wrong[] = {{"gem", "-2147483296"}, {"gem", "2147483648"}, {"cin", "-1"},
+                                                         {"ple", "99999999999"}, {"wsc", "1.5"},        {"ece", "-1"},
+                                                         {"ece", "3e9"},         {"ece", "nan"},        {"alv", "3,-1"},
+                                                         {"alv", "-1,0"},        {"alv", "3"},          {"alv", "x,1"}};
+    for (const auto& [field, value] : wrong) {
+        EXPECT_EQ(SaveRecord({{"nck", "Changed"}, {field, value}}).status, 400) << field << " " << value;
+    }
+    EXPECT_EQ(SaveRecord({{"gem", "2147483647"}, {"ece", "2147483520"}}).status, 200);
+    const Json record = Login();
+    EXPECT_EQ(record["nck"], "PAVO");
+    EXPECT_EQ(record["gem"], "2147483647");
+    EXPECT_EQ(record["ece"], "2147483520");
+    EXPECT_EQ(record["alv"], "3,12.5");
 }
 
 TEST_F(ProgressTest, KeepsAThousandItemsAndRefusesABrokenInventory) {

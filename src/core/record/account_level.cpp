@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/counts.h"
 #include "engine/text/numbers.h"
 #include "engine/text/strings.h"
 
@@ -22,6 +23,8 @@ std::string AccountLevel::Text() const { return ToText(level) + "," + ToText(exp
 void AccountLevel::Add(float gained) {
     while (gained > 0 && std::isfinite(gained)) {
         const float need = ExpToPass(level) - exp;
+        // The top level keeps no experience that it could never spend.
+        if (level == Counts::kMost) return;
         if (gained < need) {
             exp += gained;
             return;

@@ -5,6 +5,7 @@
 #include "core/debug_logger.h"
 #include "core/record/account_level.h"
 #include "core/rewards/pop_up_controller.h"
+#include "engine/base/counts.h"
 #include "engine/scene/find.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/numbers.h"
@@ -51,51 +52,53 @@ void PlayerInfo::OnCreate() {
     for (const Shared<AvatarAndFrameData>& data : frames) frameDict[data->id] = data;
 }
 
-void PlayerInfo::SetCurrencyAdd(CurrencyType type, int useValue) {
-    if (type == CurrencyType::Gems) playerGems += useValue;
+void PlayerInfo::SetCurrencyAdd(CurrencyType type, int useValue) { ChangeCurrency(type, useValue); }
+
+void PlayerInfo::SetCurrencyUsed(CurrencyType type, int useValue) { ChangeCurrency(type, -std::int64_t{useValue}); }
+
+void PlayerInfo::ChangeCurrency(CurrencyType type, std::int64_t change) {
+    if (type == CurrencyType::Gems) playerGems = Counts::Add(playerGems, change);
     if (type == CurrencyType::Coin) {
-        playerCoins += useValue;
+        playerCoins = Counts::Add(playerCoins, change);
         RefreshUpgradeMarks();
     }
     Save();
 }
 
-void PlayerInfo::SetCurrencyUsed(CurrencyType type, int useValue) { SetCurrencyAdd(type, -useValue); }
-
 std::string PlayerInfo::GetCurrency() const { return JoinNumbers(std::vector{playerCoins, playerGems}); }
 
 void PlayerInfo::SetKeys(GlobalEnum::GachaCurrencyType index, int value) {
     int& keys = index == GlobalEnum::GachaCurrencyType::SilverKey ? silverKey : goldKey;
-    keys += value;
+    keys = Counts::Add(keys, value);
     Save();
 }
 
 std::string PlayerInfo::GetKeys() const { return JoinNumbers(std::vector{silverKey, goldKey}); }
 
 void PlayerInfo::SetScollAdd(int wp, int arm, int acc) {
-    weaponScroll += wp;
-    armorScroll += arm;
-    accScroll += acc;
+    weaponScroll = Counts::Add(weaponScroll, wp);
+    armorScroll = Counts::Add(armorScroll, arm);
+    accScroll = Counts::Add(accScroll, acc);
     RefreshUpgradeMarks();
     Save();
 }
 
 void PlayerInfo::AddSkillGem(int value) {
-    skillGem += value;
+    skillGem = Counts::Add(skillGem, value);
     Save();
 }
 
 void PlayerInfo::AddPlayerRevivalToken(int value) {
     if (revivalToken <= kMostRevivalTokens) {
-        revivalToken += value;
+        revivalToken = Counts::Add(revivalToken, value);
     } else {
-        SetCurrencyAdd(CurrencyType::Coin, value * kCoinsPerSpareToken);
+        ChangeCurrency(CurrencyType::Coin, std::int64_t{value} * kCoinsPerSpareToken);
     }
     Save();
 }
 
 void PlayerInfo::UsePlayerRevivalToken(int value) {
-    revivalToken -= value;
+    revivalToken = Counts::Add(revivalToken, -std::int64_t{value});
     Save();
 }
 
@@ -120,8 +123,10 @@ void PlayerInfo::SetPlayerStatus(std::string_view newStatus) {
     Save();
 }
 
-void PlayerInfo::SetPlayerEssence(float value) { Store(essence, value); }
-void PlayerInfo::SetEnergy(int newEnergy) { Store(playerEnergy, newEnergy); }
+void PlayerInfo::SetPlayerEssence(float value) { Store(essence, Counts::AmountWithin(value)); }
+void PlayerInfo::AddPlayerEssence(float value) { Store(essence, Counts::AddAmount(essence, value)); }
+void PlayerInfo::SetEnergy(int newEnergy) { Store(playerEnergy, Counts::Within(newEnergy)); }
+void PlayerInfo::AddEnergy(int value) { Store(playerEnergy, Counts::Add(playerEnergy, value)); }
 void PlayerInfo::SetPity(std::string value) { Store(gachaPity, std::move(value)); }
 void PlayerInfo::SetGemBonus(std::string newGemBonus) { Store(gemBonus, std::move(newGemBonus)); }
 void PlayerInfo::SetPlayerCharacter(int index) { Store(playerCharacter, index); }

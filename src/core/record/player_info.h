@@ -1,7 +1,7 @@
 // The player's one record: PlayerData's fields, the owned equipment, and what else outlasts a scene.
 //
 // Read the fields freely. Change them through the methods, which save to the device and, when online, to the server.
-// None of them checks bounds: see that the player can pay before spending.
+// Counts stay between 0 and the largest int (engine/base/counts.h): see that the player can pay before spending.
 #pragma once
 
 #include <cstdint>
@@ -88,8 +88,10 @@ public:
     int GetPlayerRevivalToken() const { return revivalToken; }
     float PlayerEssence() const { return essence; }
     void SetPlayerEssence(float value);
+    void AddPlayerEssence(float value);
     int GetEnergy() const { return playerEnergy; }
     void SetEnergy(int newEnergy);
+    void AddEnergy(int value);
     const std::string& GetPity() const { return gachaPity; }
     void SetPity(std::string value);
     std::vector<int> GetGemBonus();
@@ -217,7 +219,8 @@ public:
 
     Routine LoadData();
     void StartCheckAppVersionAndTime();
-    // 1 when the first is newer, -1 when the second is, else 0. Throws for a text that is no version.
+    // 1 when the first is newer, -1 when the second is, else 0. Between the dots every character counts by its distance
+    // from "0", digit or not, so that "1.0.1b" is newer than "1.0.9".
     static int VersionCompare(std::string_view first, std::string_view second);
     void CheckAndResetPlayerPrefs();
     void ResetPlayerPrefs();
@@ -258,6 +261,9 @@ private:
     void OnPause(bool paused) override;
     void OnQuit() override;
 
+    void ChangeCurrency(GlobalEnum::CurrencyType type, std::int64_t change);
+    // Brings the counts of an applied record into their range, as an older game may have let them wrap.
+    void RepairCounts();
     void DefaultPlayerData();
     void DefaultPlayerDataTemp();
     void FlushPendingSave();

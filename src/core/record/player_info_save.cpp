@@ -11,6 +11,7 @@
 #include "core/record/player_info.h"
 #include "core/record/record_prefs.h"
 #include "core/record/record_wire.h"
+#include "engine/base/counts.h"
 #include "engine/net/http.h"
 #include "engine/storage/device_id.h"
 #include "engine/storage/prefs.h"
@@ -29,11 +30,15 @@ constexpr std::size_t kFewestPityCounts = 7;
 // Copies sent and never confirmed, kept to recognise on the server: one per change while the answers are lost.
 constexpr int kSentCopiesKept = 32;
 
-std::string SaveFilePath() { return Files::DataPath(Prefs::GetString(RecordPrefs::kSaveDataPath) + ".save"); }
+std::optional<std::string> SaveFilePath() {
+    const std::optional<std::string> name = Prefs::GetFileName(RecordPrefs::kSaveDataPath);
+    if (!name) return std::nullopt;
+    return Files::DataPath(*name + ".save");
+}
 
 std::optional<PlayerData> ReadSaveFile() {
     if (!PlayerInfo::CheckLocalDataExist()) return std::nullopt;
-    return Records::Load<PlayerData>(SaveFilePath());
+    return Records::Load<PlayerData>(SaveFilePath().value());
 }
 
 void LogFailedUpload(const PlayerData& record, const std::string& error) {
@@ -128,10 +133,10 @@ void PlayerInfo::SavePlayerDataToLocal() {
 FileChange PlayerInfo::RecordFile() {
     DebugLogger::Log("Save Data Local");
     // The name lands with the file, which cannot then be lost by a name that is not kept.
-    if (!Prefs::HasKey(RecordPrefs::kSaveDataPath)) {
+    if (!Prefs::GetFileName(RecordPrefs::kSaveDataPath)) {
         Prefs::SetString(RecordPrefs::kSaveDataPath, CreateRandomString(kFileNameLength));
     }
-    return {SaveFilePath(), Records::ToBinary(playerData)};
+    return {SaveFilePath().value(), Records::ToBinary(playerData)};
 }
 
 void PlayerInfo::SavePlayerDataToAPI() {
@@ -192,7 +197,8 @@ bool PlayerInfo::HasUnsentChangesOver(const PlayerData& serverCopy) {
 }
 
 bool PlayerInfo::CheckLocalDataExist() {
-    return Prefs::HasKey(RecordPrefs::kSaveDataPath) && Files::Exists(SaveFilePath());
+    const std::optional<std::string> path = SaveFilePath();
+    return path && Files::Exists(*path);
 }
 
 std::optional<PlayerData> PlayerInfo::DeviceRecord() {
@@ -234,7 +240,7 @@ void PlayerInfo::DefaultPlayerData() {
 
 void PlayerInfo::LoadPlayerDataToPlayerInfo() {
     static_cast<PlayerData&>(*this) = playerData;
-    revivalToken = std::max(revivalToken, 0);
+    RepairCounts();
     if (Split(gachaPity).size() < kFewestPityCounts) gachaPity = kEightZeros;
     if (player_id.empty() && LoadDataAPI::instance) player_id = LoadDataAPI::instance->login.player_id;
     if (playerCharacter < 0 || playerCharacter >= std::ssize(charInfos)) playerCharacter = 0;
@@ -248,6 +254,14 @@ void PlayerInfo::LoadPlayerDataToPlayerInfo() {
     hasRecord = true;
     Save();
     StartEquipmentLoad();
+}
+
+void PlayerInfo::RepairCounts() {
+    for (int* count : {&playerCoins, &playerGems, &silverKey, &goldKey, &revivalToken, &skillGem, &playerEnergy,
+                       &weaponScroll, &armorScroll, &accScroll}) {
+        *count = Counts::Within(*count);
+    }
+    essence = Counts::AmountWithin(essence);
 }
 
 void PlayerInfo::SyncApiToLocal() {

@@ -1,5 +1,7 @@
 // The daily reset and the version check, on either side of the login.
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "core/debug_logger.h"
 #include "core/net/config.h"
@@ -20,17 +22,35 @@ constexpr char playStorePackageName[] = "com.zeph.games.wildmarch";
 constexpr int kResetHour = 3;
 constexpr float kVersionTimeout = 3;  // seconds
 
-std::optional<std::vector<int>> ParseVersion(std::string_view text) {
-    std::vector<int> numbers;
-    for (const std::string& part : Split(text, '.')) {
-        const std::optional<int> number = TryParseInt(part);
-        if (!number || *number < 0) return std::nullopt;
-        numbers.push_back(*number);
+// The number of a version up to the next "." or the end, from `at` on, which moves past the ".". Every character
+// counts by its distance from "0", digit or not, so "1b" is 60. A number beyond an int stops just past its ends.
+std::int64_t NextVersionNumber(std::string_view text, std::size_t& at) {
+    constexpr std::int64_t kBeyond = std::int64_t{std::numeric_limits<int>::max()} + 1;
+    std::int64_t value = 0;
+    for (; at < text.size() && text[at] != '.'; ++at) {
+        value = std::clamp(value * 10 + static_cast<unsigned char>(text[at]) - '0', -kBeyond, kBeyond);
     }
-    return numbers;
+    if (at < text.size()) ++at;
+    return value;
 }
 
-std::string VersionOf(const WebReply& reply) { return Json::Parse(reply.text)["version"].AsString(); }
+// A version whose numbers fit an int: a server's other version makes a failed check.
+bool FitsAnInt(std::string_view version) {
+    for (std::size_t at = 0; at < version.size();) {
+        const std::int64_t number = NextVersionNumber(version, at);
+        if (number != static_cast<int>(number)) return false;
+    }
+    return true;
+}
+
+// Nothing for a reply without a version that can be compared.
+std::optional<std::string> VersionOf(const WebReply& reply) {
+    if (!reply.Ok()) return std::nullopt;
+    const Json answer = Json::Parse(reply.text);
+    const std::string& version = answer["version"].AsString();
+    if (version.empty() || !FitsAnInt(version)) return std::nullopt;
+    return version;
+}
 
 }  // namespace
 
@@ -62,7 +82,7 @@ Routine PlayerInfo::CheckAppVersionAndTime() {
         co_await Http::Get({.url = Config::URL() + "/player/servertime",
                             .form = {{"v", Application::Version()}, {"pid", LoadDataAPI::instance->login.player_id}},
                             .timeout = kVersionTimeout});
-    if (!reply.Ok() || !ParseVersion(VersionOf(reply))) {
+    if (!VersionOf(reply)) {
         DebugLogger::Error("Checking Version Failed : " + reply.text);
         LoadDataAPI::instance->StartCheckConflict();
         co_return;
@@ -72,7 +92,7 @@ Routine PlayerInfo::CheckAppVersionAndTime() {
 }
 
 void PlayerInfo::GettingVersion(const WebReply& reply) {
-    apiAppVersion = VersionOf(reply);
+    apiAppVersion = VersionOf(reply).value_or("");
     DebugLogger::Log("Local Version : " + Application::Version());
     DebugLogger::Log("API Version : " + apiAppVersion);
     if (VersionCompare(Application::Version(), apiAppVersion) < 0) {
@@ -85,13 +105,13 @@ void PlayerInfo::GettingVersion(const WebReply& reply) {
 }
 
 int PlayerInfo::VersionCompare(std::string_view first, std::string_view second) {
-    std::vector<int> a = ParseVersion(first).value();
-    std::vector<int> b = ParseVersion(second).value();
-    const std::size_t length = std::max(a.size(), b.size());
-    a.resize(length);
-    b.resize(length);
-    if (a == b) return 0;
-    return a > b ? 1 : -1;
+    std::size_t inFirst = 0, inSecond = 0;
+    while (inFirst < first.size() || inSecond < second.size()) {
+        const std::int64_t a = NextVersionNumber(first, inFirst);
+        const std::int64_t b = NextVersionNumber(second, inSecond);
+        if (a != b) return a > b ? 1 : -1;
+    }
+    return 0;
 }
 
 void PlayerInfo::RedirectToStore() { Application::OpenUrl(std::string("market://details?id=") + playStorePackageName); }

@@ -50,28 +50,15 @@ void RewardManager::GiveSilverKey(int amount) { PlayerInfo::instance->SetKeys(Ga
 
 void RewardManager::GiveGoldKey(int amount) { PlayerInfo::instance->SetKeys(GachaCurrencyType::GoldKey, amount); }
 
-void RewardManager::GiveArmorScroll(int amount) {
-    PlayerInfo::instance->armorScroll += amount;
-    SaveAndRefreshMarks();
-}
+void RewardManager::GiveArmorScroll(int amount) { PlayerInfo::instance->SetScollAdd(0, amount, 0); }
 
-void RewardManager::GiveAccScroll(int amount) {
-    PlayerInfo::instance->accScroll += amount;
-    SaveAndRefreshMarks();
-}
+void RewardManager::GiveAccScroll(int amount) { PlayerInfo::instance->SetScollAdd(0, 0, amount); }
 
-void RewardManager::GiveWeaponScroll(int amount) {
-    PlayerInfo::instance->weaponScroll += amount;
-    SaveAndRefreshMarks();
-}
+void RewardManager::GiveWeaponScroll(int amount) { PlayerInfo::instance->SetScollAdd(amount, 0, 0); }
 
 void RewardManager::GiveEssence(int amount) {
-    const Ref<PlayerInfo> record = PlayerInfo::instance;
-    record->SetPlayerEssence(record->essence + amount);
+    PlayerInfo::instance->AddPlayerEssence(static_cast<float>(amount));
     SaveAndRefreshMarks();
 }
 
-void RewardManager::GiveEnergy(int amount) {
-    const Ref<PlayerInfo> record = PlayerInfo::instance;
-    record->SetEnergy(record->playerEnergy + amount);
-}
+void RewardManager::GiveEnergy(int amount) { PlayerInfo::instance->AddEnergy(amount); }

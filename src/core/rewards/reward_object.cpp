@@ -5,6 +5,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/record/player_info.h"
 #include "engine/base/clock.h"
+#include "engine/base/counts.h"
 #include "engine/text/numbers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -54,14 +55,14 @@ void RewardObject::SetupRewardData2() {
 
 void RewardObject::Credit(RewardType type, float rewardAmount) {
     const Ref<PlayerInfo> record = PlayerInfo::instance;
-    const int amount = static_cast<int>(rewardAmount);
+    const int amount = Counts::FromAmount(rewardAmount);
     switch (type) {
         case RewardType::Coins: return record->SetCurrencyAdd(GlobalEnum::CurrencyType::Coin, amount);
         case RewardType::Gems: return record->SetCurrencyAdd(GlobalEnum::CurrencyType::Gems, amount);
         case RewardType::SilverKey: return record->SetKeys(GlobalEnum::GachaCurrencyType::SilverKey, amount);
         case RewardType::GoldKey: return record->SetKeys(GlobalEnum::GachaCurrencyType::GoldKey, amount);
-        case RewardType::Energy: return record->SetEnergy(record->playerEnergy + amount);
-        case RewardType::Essense: return record->SetPlayerEssence(record->essence + rewardAmount);
+        case RewardType::Energy: return record->AddEnergy(amount);
+        case RewardType::Essense: return record->AddPlayerEssence(rewardAmount);
         case RewardType::WeaponScroll: return record->SetScollAdd(amount, 0, 0);
         case RewardType::ArmorScroll: return record->SetScollAdd(0, amount, 0);
         case RewardType::AccScroll: return record->SetScollAdd(0, 0, amount);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -285,6 +286,14 @@ std::string Files::DataPath(std::string_view name) {
 }
 
 bool Files::HasDataFolder() { return !Engine::Options().dataFolder.empty(); }
+
+bool Files::IsPlainName(std::string_view name) {
+    const auto plain = [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-' || letter == '_' || letter == '.';
+    };
+    return !name.empty() && name.size() <= kMostPlainNameBytes && !name.starts_with('.') &&
+           std::ranges::all_of(name, plain);
+}
 
 bool Files::Exists(const std::string& path) {
     if (writer.Writes(path)) writer.Finish();

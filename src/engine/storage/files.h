@@ -25,6 +25,11 @@ public:
     static std::string DataPath(std::string_view name);
     // False only for an engine that was started without one.
     static bool HasDataFolder();
+    // A name that the game may keep for a file of the data folder, as in a preference: it leads nowhere else, and
+    // every file system takes it with the endings that the game and this class add. That is 1 to kMostPlainNameBytes
+    // letters, digits, "-", "_" and ".", not starting with ".".
+    static constexpr std::size_t kMostPlainNameBytes = 100;
+    static bool IsPlainName(std::string_view name);
 
     static bool Exists(const std::string& path);
     // Nothing when the file is missing or cannot be read.

@@ -1,5 +1,7 @@
 #include "engine/storage/prefs.h"
 
+#include <fmt/core.h>
+
 #include <map>
 #include <variant>
 
@@ -111,6 +113,16 @@ float Prefs::GetFloat(std::string_view key, float fallback) { return Get(key, fa
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
     return Get(key, std::string(fallback));
+}
+
+std::optional<std::string> Prefs::GetFileName(std::string_view key) {
+    if (!HasKey(key)) return std::nullopt;
+    std::string name = GetString(key);
+    if (Files::IsPlainName(name)) return name;
+    Log::Error(fmt::format("The preference {} holds \"{}\", which is no plain file name: a new one takes its place",
+                           key, name.substr(0, Files::kMostPlainNameBytes)));
+    DeleteKey(key);
+    return std::nullopt;
 }
 
 void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }

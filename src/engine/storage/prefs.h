@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,10 @@ public:
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
+
+    // The name of a file of the data folder kept here. Nothing when the key is missing; a text that is no plain name
+    // (Files::IsPlainName) is logged and its key deleted, so that the caller makes a new name as for a missing key.
+    static std::optional<std::string> GetFileName(std::string_view key);
 
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);

@@ -11,6 +11,7 @@
 #include "core/rewards/pop_up_controller.h"
 #include "core/rewards/reward_box.h"
 #include "core/scene_names.h"
+#include "engine/base/counts.h"
 #include "engine/motion/animator.h"
 #include "engine/render/particles.h"
 #include "engine/scene/scenes.h"
@@ -238,7 +239,7 @@ void CharacterSelectManager::LevelUpCharacter() {
 void CharacterSelectManager::PayForLevel(int level) {
     PlayerInfo& record = *PlayerInfo::instance;
     const LevelCost cost = CharacterLevelCost(level);
-    record.SetPlayerEssence(static_cast<float>(static_cast<int>(record.essence) - cost.material));
+    record.SetPlayerEssence(static_cast<float>(Counts::Add(Counts::FromAmount(record.essence), -cost.material)));
     record.SetCurrencyUsed(CurrencyType::Coin, cost.coins);
     MissionManager::instance->CheckMissionProgress(MissionTaskTypes::Spend, CurrencyType::Coin, cost.coins);
 }

@@ -1,8 +1,10 @@
 #include "menu/legacy/prototype_inventory.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/legacy/user_data.h"
+#include "engine/base/counts.h"
 
 int* CurrencyManager::WholeCounter(InventoryType type) const {
     switch (type) {
@@ -23,8 +25,8 @@ bool CurrencyManager::IsCurrencySufficient(InventoryType type, int cost) const {
 }
 
 void CurrencyManager::AddCurrency(InventoryType type, int amount) {
-    if (type == InventoryType::Essence) userData->essence += static_cast<float>(amount);
-    if (int* counter = WholeCounter(type)) *counter += amount;
+    if (type == InventoryType::Essence) userData->essence = Counts::AddAmount(userData->essence, amount);
+    if (int* counter = WholeCounter(type)) *counter = Counts::Add(*counter, amount);
 }
 
 void InventoryManagerTemp::Init(Ref<UserData> record) {
@@ -39,7 +41,7 @@ void InventoryManagerTemp::AddToInventory(InventoryType type, int amount) {
 }
 
 void InventoryManagerTemp::AddRevivalToken(int amount) {
-    const int total = userData->revivalToken + amount;
+    const int total = Counts::Add(userData->revivalToken, amount);
     userData->revivalToken = std::min(total, CurrencyManager::REVIVAL_TOKEN_CAP);
-    userData->coin += (total - userData->revivalToken) * COIN_PER_REVIVAL_TOKEN;
+    userData->coin = Counts::Add(userData->coin, std::int64_t{total - userData->revivalToken} * COIN_PER_REVIVAL_TOKEN);
 }

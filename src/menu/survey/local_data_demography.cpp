@@ -29,21 +29,23 @@ std::optional<::DemographyData> Stored() {
 // ---- The generic store
 
 bool LocalData::CheckLocalDataExist(const std::string& keySaveData) {
-    if (!Prefs::HasKey(keySaveData)) return false;
+    const std::optional<std::string> name = Prefs::GetFileName(keySaveData);
+    if (!name) return false;
     try {
-        return Files::Exists(PathOf(Prefs::GetString(keySaveData)));
+        return Files::Exists(PathOf(*name));
     } catch (const FileError&) {
         return false;
     }
 }
 
 std::optional<std::string> LocalData::ReadText(const std::string& keySaveData) {
-    if (!Prefs::HasKey(keySaveData)) {
+    const std::optional<std::string> name = Prefs::GetFileName(keySaveData);
+    if (!name) {
         DebugLogger::Warning("No data found for key: " + keySaveData);
         return std::nullopt;
     }
     try {
-        const std::string path = PathOf(Prefs::GetString(keySaveData));
+        const std::string path = PathOf(*name);
         DebugLogger::Log("Attempting to load data from path: " + path);
         std::optional<std::string> text = Files::Read(path);
         if (!text) DebugLogger::Warning("File not found: " + path);
@@ -58,8 +60,12 @@ void LocalData::LogNoRecord() { DebugLogger::Error("Deserialized data is null.")
 
 void LocalData::WriteText(const std::string& keySaveData, const std::string& text) {
     try {
-        if (!Prefs::HasKey(keySaveData)) Prefs::SetString(keySaveData, GeneratorValue::RandomString(kNameLength));
-        const std::string path = PathOf(Prefs::GetString(keySaveData));
+        std::optional<std::string> name = Prefs::GetFileName(keySaveData);
+        if (!name) {
+            name = GeneratorValue::RandomString(kNameLength);
+            Prefs::SetString(keySaveData, *name);
+        }
+        const std::string path = PathOf(*name);
         Files::Write(path, text);
         DebugLogger::Log("Data successfully saved to: " + path);
     } catch (const std::exception& error) {

@@ -343,7 +343,7 @@ void TutorialManager::EquipmentCheck() {
     const Ref<PlayerInfo> player = PlayerInfo::instance;
     const int gems = player->playerGems;
     if (player->playerCoins <= kCoinFloor) player->SetCurrencyAdd(GlobalEnum::CurrencyType::Coin, kCoinGift);
-    if (player->PlayerEssence() < kEssenceFloor) player->SetPlayerEssence(player->PlayerEssence() + kEssenceGift);
+    if (player->PlayerEssence() < kEssenceFloor) player->AddPlayerEssence(kEssenceGift);
     if (player->WeaponScroll() <= kScrollFloor) player->SetScollAdd(kScrollGift, 0, 0);
     if (std::ssize(player->equipmentInventory) <= kItemFloor) {
         for (int i = 0; i < kItemGift; ++i) {

@@ -4,6 +4,7 @@
 
 #include "core/actions.h"
 #include "core/debug_logger.h"
+#include "engine/base/counts.h"
 #include "engine/text/strings.h"
 #include "missions/stored_list.h"
 
@@ -81,7 +82,7 @@ void AchievementManager::Report(MissionTaskTypes task, std::optional<CurrencyTyp
         const AchievementInfo& info = *entry->achievementInfo;
         if (info.achievementTaskType != task || (currency && info.currencyType != currency)) continue;
         if (entry->isComplete || entry->CanClaim()) continue;
-        entry->currentValue += value;
+        entry->currentValue = Counts::Add(entry->currentValue, value);
         break;
     }
     CheckLoadClaim();
@@ -91,7 +92,7 @@ void AchievementManager::Report(MissionTaskTypes task, std::optional<CurrencyTyp
 void AchievementManager::CheckAchievementKill(EnemiesType type) {
     std::vector<int> kills = ReadStoredList(achievesKill, kKillCounters);
     const auto counter = static_cast<std::size_t>(type);
-    if (counter < kills.size()) ++kills[counter];
+    if (counter < kills.size()) kills[counter] = Counts::Add(kills[counter], 1);
     achievesKill = JoinNumbers(kills);
     if (type == EnemiesType::Elit) CheckAchievementProgress(MissionTaskTypes::KillElite, 1);
     if (type == EnemiesType::Boss) CheckAchievementProgress(MissionTaskTypes::KillBoss, 1);

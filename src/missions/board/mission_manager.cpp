@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/actions.h"
+#include "engine/base/counts.h"
 #include "engine/scene/find.h"
 #include "missions/board/achievement_manager.h"
 #include "missions/launch/launch_mission_manager.h"
@@ -56,7 +57,7 @@ void MissionManager::Report(MissionTaskTypes task, std::optional<CurrencyType> c
     for (const int period : {kDaily, kWeekly}) {
         const Quests& quests = GetMission(period);
         const auto quest = std::ranges::find_if(quests, takesReport);
-        if (quest != quests.end()) (*quest)->missionCurrent += value;
+        if (quest != quests.end()) (*quest)->missionCurrent = Counts::Add((*quest)->missionCurrent, value);
     }
 }
 

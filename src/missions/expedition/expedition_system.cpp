@@ -8,6 +8,7 @@
 #include "core/debug_logger.h"
 #include "core/net/config.h"
 #include "core/record/player_info.h"
+#include "engine/base/counts.h"
 #include "engine/net/http.h"
 #include "engine/storage/json.h"
 #include "engine/storage/prefs.h"
@@ -128,20 +129,20 @@ void ExpeditionSystem::Tick() {
 int ExpeditionSystem::RatePerMinute(RewardType type, int accountLevel, bool subscribed) {
     const float level = static_cast<float>(std::max(accountLevel, 1));
     const float factor = accountLevel <= kLastSlowLevel ? kSlowFactor : kFastFactor;
-    return RateFromBase(type, static_cast<int>(std::trunc(factor * std::pow(level, kLevelExponent) + 1)), subscribed);
+    return RateFromBase(type, Counts::FromAmount(factor * std::pow(level, kLevelExponent) + 1), subscribed);
 }
 
 int ExpeditionSystem::RateFromBase(RewardType type, int base, bool subscribed) {
     const auto rate = static_cast<float>(base);
-    if (subscribed) return static_cast<int>(std::ceil(rate * kSubscriberBonus));
-    return static_cast<int>(IsScroll(type) ? std::ceil(rate / kScrollDivisor) : rate);
+    if (subscribed) return Counts::FromAmount(std::ceil(rate * kSubscriberBonus));
+    return Counts::FromAmount(IsScroll(type) ? std::ceil(rate / kScrollDivisor) : rate);
 }
 
 void ExpeditionSystem::CoinPerMinutes() {
     const int level = PlayerInfo::instance->GetAccountLevel();
     for (Reward& reward : rewardList) {
         reward.rewardPerMinutes = RatePerMinute(reward.rewardType, level, IsSubscribed());
-        reward.quickRewardEarned = reward.rewardPerMinutes * kQuickClaimMinutes;
+        reward.quickRewardEarned = Counts::Within(std::int64_t{reward.rewardPerMinutes} * kQuickClaimMinutes);
     }
 }
 
@@ -174,7 +175,9 @@ void ExpeditionSystem::GetCoinEveryMinutes() {
 }
 
 void ExpeditionSystem::AddCoin(int minutes) {
-    for (Reward& reward : rewardList) reward.rewardEarned += minutes * reward.rewardPerMinutes;
+    for (Reward& reward : rewardList) {
+        reward.rewardEarned = Counts::Add(reward.rewardEarned, std::int64_t{minutes} * reward.rewardPerMinutes);
+    }
     SaveReward();
 }
 

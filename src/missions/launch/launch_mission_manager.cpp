@@ -7,6 +7,7 @@
 
 #include "core/debug_logger.h"
 #include "core/record/player_info.h"
+#include "engine/base/counts.h"
 #include "engine/scene/find.h"
 #include "engine/storage/records.h"
 #include "engine/text/dates.h"
@@ -87,6 +88,7 @@ Routine LaunchMissionManager::CheckTime() {
 }
 
 void LaunchMissionManager::OpenDays(int unixTimeNow) {
+    const int firstBefore = missionData.firstDate, lastBefore = missionData.lastDate;
     if (missionData.firstDate == 0) missionData.firstDate = unixTimeNow;
     if (missionData.lastDate == 0) missionData.lastDate = unixTimeNow;
     const DateTime today = DateTime::FromUnix(unixTimeNow).Date();
@@ -94,6 +96,8 @@ void LaunchMissionManager::OpenDays(int unixTimeNow) {
     const DateTime first = DateTime::FromUnix(missionData.firstDate).Date();
     DebugLogger::Log(fmt::format("Time LCH {} - {} - {}", last.DayOfYear(), today.DayOfYear(), first.DayOfYear()));
     if (last < today) missionData.lastDate = unixTimeNow;
+    // Written at once: a player who does nothing else that saves would have the event's days start again.
+    if (missionData.firstDate != firstBefore || missionData.lastDate != lastBefore) SaveData();
 
     const int daysPassed = (today - first).Days();
     DebugLogger::Log(fmt::format("login count: {}", daysPassed));
@@ -121,7 +125,7 @@ void LaunchMissionManager::LaunchMissionCheck(MissionTaskTypes taskTypes, int va
                                 ? CounterOf(static_cast<CharacterName>(PlayerInfo::instance->GetPlayerCharacter()))
                                 : CounterOf(taskTypes);
     if (!counter) return;
-    missionData.*counter += value;
+    missionData.*counter = Counts::Add(missionData.*counter, value);
     SaveData();
 }
 

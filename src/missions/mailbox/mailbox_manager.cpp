@@ -56,6 +56,13 @@ Form SignedForm(const std::string& signedValues = "") {
             {"sig", player.Signature(signedValues)}};
 }
 
+// The claim of every mail names the game first and the device last.
+Form ClaimAllForm() {
+    const PlayerInfo& player = *PlayerInfo::instance;
+    return {
+        {"gid", Config::kGameId}, {"pid", player.GetPlayerID()}, {"uid", player.GetUID()}, {"sig", player.Signature()}};
+}
+
 std::vector<std::string> EquipmentIdsOf(const std::string& list) {
     std::vector<std::string> ids;
     if (!IsSet(list)) return ids;
@@ -552,7 +559,7 @@ Routine MailboxManager::ClaimAllMail(Ref<MailboxManager> self, Json claimable, s
     }
     KeepUnsettledClaims(unsettled);
     const WebReply reply =
-        co_await Http::Post({.url = Config::URL() + "/redeem/inbox_claim_all", .form = SignedForm()});
+        co_await Http::Post({.url = Config::URL() + "/redeem/inbox_claim_all", .form = ClaimAllForm()});
     for (const Json& mail : claimable.Items()) claimsInFlight->erase(mail["id"].AsInt(-1));
     if (!reply.Ok()) {
         DebugLogger::Error("CLAIM ALL MAIL FAILED: " + reply.error);

@@ -7,6 +7,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/record/player_info.h"
 #include "core/rewards/reward_object.h"
+#include "engine/base/counts.h"
 #include "engine/base/random.h"
 #include "engine/scene/find.h"
 #include "engine/storage/prefs.h"
@@ -107,7 +108,7 @@ void PlayerCurrency::SetupScroll() {
 void PlayerCurrency::SetupEssenceMaxMin() {
     const auto stage = static_cast<float>(Prefs::GetInt(RunPrefs::kStageIndex) + 1);
     const float base = essenceBaseDrop * std::pow(essenceMultiplier, stage);
-    essenceAmount = static_cast<int>(Random::Float(base * 0.5f, base * 1.5f));
+    essenceAmount = Counts::FromAmount(Random::Float(base * 0.5f, base * 1.5f));
 }
 
 void PlayerCurrency::SetupExp() {

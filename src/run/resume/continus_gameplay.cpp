@@ -86,16 +86,19 @@ void ContinusGameplay::SaveData(int index) {
 }
 
 void ContinusGameplay::SavePlayerData() {
-    if (!Prefs::HasKey(RunPrefs::kSaveContinuePath)) {
-        Prefs::SetString(RunPrefs::kSaveContinuePath, Wildmarch::Common::GeneratorValue::RandomString(kFileNameLength));
+    std::optional<std::string> name = Prefs::GetFileName(RunPrefs::kSaveContinuePath);
+    if (!name) {
+        name = Wildmarch::Common::GeneratorValue::RandomString(kFileNameLength);
+        Prefs::SetString(RunPrefs::kSaveContinuePath, *name);
         Prefs::SaveAhead();  // the name lands before the file, and the run does not wait for either
     }
-    Records::TrySave(PathOf(Prefs::GetString(RunPrefs::kSaveContinuePath)), continusGameplayData);
+    Records::TrySave(PathOf(*name), continusGameplayData);
 }
 
 bool ContinusGameplay::LoadPlayerData() {
-    if (!Prefs::HasKey(RunPrefs::kSaveContinuePath)) return false;
-    const auto loaded = Records::Load<ContinusGameplayData>(PathOf(Prefs::GetString(RunPrefs::kSaveContinuePath)));
+    const std::optional<std::string> name = Prefs::GetFileName(RunPrefs::kSaveContinuePath);
+    if (!name) return false;
+    const auto loaded = Records::Load<ContinusGameplayData>(PathOf(*name));
     if (loaded) continusGameplayData = *loaded;
     return loaded.has_value();
 }
@@ -125,11 +128,11 @@ void ContinusGameplay::LoadSkill() {
 }
 
 void ContinusGameplay::DeleteContinueData() {
-    const std::string name = Prefs::GetString(RunPrefs::kSaveContinuePath);
-    if (name.empty()) return;
+    const std::optional<std::string> name = Prefs::GetFileName(RunPrefs::kSaveContinuePath);
+    if (!name) return;
     Prefs::DeleteKey(RunPrefs::kSaveContinuePath);
     try {
-        Files::Delete(PathOf(name));
+        Files::Delete(PathOf(*name));
     } catch (const FileError& error) {
         DebugLogger::Warning(error.what());  // without its name the file is never read again
     }

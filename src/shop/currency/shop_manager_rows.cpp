@@ -412,7 +412,7 @@ void ShopManager::OnRewardedAdsSuccessEnergy(bool completed, int row) {
 // Takes one of the row's chances for the day. The energy may pass the full mark.
 void ShopManager::GrantEnergy(int row) {
     const ShopItemData& data = *energyShopDatas.at(row);
-    PlayerInfo::instance->SetEnergy(PlayerInfo::instance->GetEnergy() + data.quantity);
+    PlayerInfo::instance->AddEnergy(data.quantity);
     PlayerInfo::instance->WriteAtFrameEnd();  // with the chance that it takes
     int chances = Prefs::GetInt(EnergyCounterOf(row)) - 1;
     if (chances <= 0) {

@@ -9,6 +9,7 @@
 #include "core/rewards/custom_pop_up.h"
 #include "core/rewards/pop_up_controller.h"
 #include "engine/base/clock.h"
+#include "engine/base/counts.h"
 #include "engine/base/log.h"
 #include "engine/net/http.h"
 #include "engine/platform/ads.h"
@@ -363,7 +364,7 @@ void DailyShopManager::PayDiamond() {
 void DailyShopManager::GiveRewardDiamond() {
     const DailyShopItem& item = ProductOf(0);
     ++diamondLogCount;
-    currentDiamond += item.productCount;
+    currentDiamond = Counts::Add(currentDiamond, item.productCount);
     dsBuyChance.at(0) = std::max(0, dsBuyChance.at(0) - 1);
     Prefs::SetInt(ds_diamond_claim_log, diamondLogCount);
     StoreChances();

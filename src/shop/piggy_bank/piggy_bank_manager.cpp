@@ -1,5 +1,6 @@
 #include "shop/piggy_bank/piggy_bank_manager.h"
 
+#include "engine/base/counts.h"
 #include "engine/base/log.h"
 #include "engine/text/numbers.h"
 #include "engine/text/strings.h"
@@ -13,7 +14,7 @@ void PiggyBankManager::AddPiggyPlayCount() {
 
 void PiggyBankManager::AddPiggyKill(int value) {
     Log::Info("AddPiggyKill: " + ToText(value) + " - " + ToText(playCount) + " - " + ToText(dayCount));
-    if (playCount >= kRunsToOpen && dayCount != 0) currKill += value;
+    if (playCount >= kRunsToOpen && dayCount != 0) currKill = Counts::Add(currKill, value);
     Log::Info("AddPiggyKill: " + ToText(currKill));
 }
 

@@ -17,7 +17,7 @@ void StageSelectionManager::GetReward(RewardType rewardType, int rewardAmount) {
         case RewardType::SilverKey: return player.SetKeys(GachaCurrencyType::SilverKey, rewardAmount);
         case RewardType::GoldKey: return player.SetKeys(GachaCurrencyType::GoldKey, rewardAmount);
         case RewardType::Energy: return player.SetEnergy(rewardAmount);
-        case RewardType::Essense: return player.SetPlayerEssence(player.essence + static_cast<float>(rewardAmount));
+        case RewardType::Essense: return player.AddPlayerEssence(static_cast<float>(rewardAmount));
         case RewardType::WeaponScroll: return player.SetScollAdd(rewardAmount, 0, 0);
         case RewardType::ArmorScroll: return player.SetScollAdd(0, rewardAmount, 0);
         case RewardType::AccScroll: return player.SetScollAdd(0, 0, rewardAmount);

@@ -2,6 +2,7 @@
 #include "core/record/account_level.h"
 #include "core/record/record_wire.h"
 #include "core/scene_names.h"
+#include "engine/base/counts.h"
 #include "engine/net/network.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/md5.h"
@@ -26,9 +27,23 @@ TEST(AccountLevelCurve, CarriesExperienceOverSeveralLevels) {
 }
 
 TEST(Versions, CompareNumberByNumber) {
-    EXPECT_EQ(PlayerInfo::VersionCompare("1.0.9", "1.0.10"), -1);
-    EXPECT_EQ(PlayerInfo::VersionCompare("1.1", "1.1.0"), 0);
-    EXPECT_EQ(PlayerInfo::VersionCompare("1.10", "1.9.5"), 1);
+    const struct {
+        const char *first, *second;
+        int newer;
+    } cases[] = {{"1.0.9", "1.0.10", -1},
+                 {"1.1", "1.1.0", 0},
+                 {"1.10", "1.9.5", 1},
+                 // A letter counts by its distance from "0" as a digit does: "1b" is 10 + 50.
+                 {"1.0.1", "1.0.1b", -1},
+                 {"1.0.60", "1.0.1b", 0},
+                 {"1.0.1b", "1.0.61", -1},
+                 // Past an int the numbers stop rather than wrap.
+                 {"1.99999999999999999999", "1.2147483647", 1},
+                 {"1.0", "1.-99999999999999999999", 1}};
+    for (const auto& expected : cases) {
+        EXPECT_EQ(PlayerInfo::VersionCompare(expected.first, expected.second), expected.newer)
+            << expected.first << " " << expected.second;
+    }
 }
 
 TEST(ConflictScreen, ShortensNumbers) {
@@ -57,11 +72,57 @@ TEST_F(Record, CountersAndListsFollowTheirRules) {
     Player().AddPlayerRevivalToken(2);
     EXPECT_EQ(Player().revivalToken, 1001);
     Player().SetCurrencyUsed(GlobalEnum::CurrencyType::Gems, 3);
-    EXPECT_EQ(Player().GetCurrency(), "60000,-3");
+    EXPECT_EQ(Player().GetCurrency(), "60000,0");
     Player().SetKeys(GlobalEnum::GachaCurrencyType::Coins, 4);
     EXPECT_EQ(Player().GetKeys(), "0,4");
     Player().RemoveAvatar("a5");
     EXPECT_EQ(Player().avatar, "a1,a1,a2,a5");
+}
+
+// 2,147,483,000 gems and the first 500-gem pack once made -2,147,483,296.
+TEST_F(Record, EveryCountStopsAtTheEndsOfItsRange) {
+    using GlobalEnum::CurrencyType;
+    using GlobalEnum::GachaCurrencyType;
+    constexpr int most = Counts::kMost;
+    LoadScene("[{name: Record, PlayerInfo: {playerGems: 2147483000, playerCoins: 5, revivalToken: 1000}}]");
+    PlayFrames();
+    PlayerInfo& record = Player();
+    record.SetCurrencyAdd(CurrencyType::Gems, 1000);  // paid double, as a first purchase
+    record.AddPlayerRevivalToken(100'000);            // turned into 3,000,000,000 coins
+    record.SetKeys(GachaCurrencyType::SilverKey, most);
+    record.SetKeys(GachaCurrencyType::SilverKey, most);
+    record.SetKeys(GachaCurrencyType::GoldKey, -5);
+    record.SetScollAdd(most, 1, most);
+    record.SetScollAdd(most, 0, 1);
+    record.AddSkillGem(most);
+    record.AddSkillGem(most);
+    record.AddEnergy(most);
+    record.AddEnergy(most);
+    record.AddPlayerEssence(3e9f);
+    record.UsePlayerRevivalToken(5000);
+    const std::tuple<const char*, int, int> counts[] = {{"coins", record.playerCoins, most},
+                                                        {"gems", record.playerGems, most},
+                                                        {"silver keys", record.silverKey, most},
+                                                        {"gold keys", record.goldKey, 0},
+                                                        {"tokens", record.revivalToken, 0},
+                                                        {"skill gems", record.skillGem, most},
+                                                        {"energy", record.playerEnergy, most},
+                                                        {"essence", static_cast<int>(record.essence), 2147483520},
+                                                        {"weapon scrolls", record.weaponScroll, most},
+                                                        {"armor scrolls", record.armorScroll, 1},
+                                                        {"boots scrolls", record.accScroll, most}};
+    for (const auto& [name, held, wanted] : counts) EXPECT_EQ(held, wanted) << name;
+
+    // Spending the most there is, and more, leaves nothing rather than wrapping the other way.
+    record.SetCurrencyUsed(CurrencyType::Coin, std::numeric_limits<int>::min());
+    EXPECT_EQ(record.playerCoins, most);
+    record.SetCurrencyUsed(CurrencyType::Coin, most);
+    record.SetCurrencyUsed(CurrencyType::Coin, most);
+    EXPECT_EQ(record.playerCoins, 0);
+
+    AccountLevel top{.level = most};
+    top.Add(1e9f);
+    EXPECT_EQ(top.level, most);
 }
 
 TEST_F(Record, AClaimedTrialStaysClaimedOnTheServer) {

@@ -6,6 +6,7 @@
 #include "core/record/load_data_api.h"
 #include "core/record/record_prefs.h"
 #include "core/record/record_wire.h"
+#include "engine/base/counts.h"
 #include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "engine/storage/device_id.h"
@@ -15,6 +16,7 @@
 #include "engine/storage/records.h"
 #include "engine/text/culture.h"
 #include "engine/text/dates.h"
+#include "engine/ui/label.h"
 #include "support/game_test.h"
 
 namespace {
@@ -440,7 +442,6 @@ TEST_F(StartUp, WildServerValuesStillFitTheConflictScreen) {
         account.record.playerLevel = "1,1,1,1,1,1,1,1,x";
         account.record.avatar = "nobody";
         account.record.playerCharacter = 40;
-        account.record.revivalToken = -3;
         account.record.gachaPity = "1,2,3,4,5,6";
     });
     Files::Delete(SavePath());
@@ -448,8 +449,26 @@ TEST_F(StartUp, WildServerValuesStillFitTheConflictScreen) {
     Launch();
     Choose("Keep Cloud");
     EXPECT_EQ(Player().playerCharacter, 0);
-    EXPECT_EQ(Player().revivalToken, 0);
     EXPECT_EQ(Player().gachaPity, PlayerData::kEightZeros);
+}
+
+// A save of an older game whose counts had wrapped around: the server would refuse every upload of it.
+TEST_F(StartUp, CountsOutOfRangeInTheDevicesRecordAreBroughtBack) {
+    Prepare(Account::Free);
+    PlayerData saved = Records::Load<PlayerData>(SavePath()).value();
+    saved.playerGems = -2'147'483'296;
+    saved.goldKey = -1;
+    saved.revivalToken = -3;
+    saved.essence = 1e20f;
+    Records::Save(SavePath(), saved);
+    Network::SetFault(NetworkFault::Down);
+    LoadRecord();
+    EXPECT_EQ(Player().playerGems, 0);
+    EXPECT_EQ(Player().goldKey, 0);
+    EXPECT_EQ(Player().revivalToken, 0);
+    EXPECT_EQ(Player().essence, Counts::kMostAmount);
+    EXPECT_EQ(Player().playerCoins, 9000);
+    EXPECT_EQ(Records::Load<PlayerData>(SavePath())->playerGems, 0);
 }
 
 TEST_F(StartUp, ASlowServerRaisesNoFalseConflict) {
@@ -457,6 +476,33 @@ TEST_F(StartUp, ASlowServerRaisesNoFalseConflict) {
     Network::SetLatency(1);
     LoadRecord();
     EXPECT_TRUE(Logged("Data Conflict Count: 0"));
+}
+
+// An edited preference once stopped every start at 10 %, or every save of the session.
+TEST_F(StartUp, ASaveNameThatIsNoPlainNameGivesWayToANewOne) {
+    Prepare(Account::Free);
+    const std::filesystem::path folder = std::filesystem::path(Files::DataPath("x")).parent_path();
+    for (const std::string& name : {std::string("../escape"), std::string(300, 'a')}) {
+        Restart();
+        Prefs::SetString(RecordPrefs::kSaveDataPath, name);
+        Launch();
+        Choose("Keep Cloud");
+        EXPECT_EQ(Player().playerCoins, 9000);
+        const std::string kept = Prefs::GetString(RecordPrefs::kSaveDataPath);
+        EXPECT_EQ(kept.size(), 10u);
+        EXPECT_TRUE(PlayerInfo::CheckLocalDataExist());
+        EXPECT_EQ(Records::Load<PlayerData>(SavePath())->playerCoins, 9000);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / "escape.save"));
+}
+
+TEST_F(StartUp, AVersionWithALetterIsNewerAndStopsTheStart) {
+    StartServer("1.0.0b");
+    Launch();
+    WaitFor([] { return Player().updateNotif->IsActiveSelf(); }, "the update notice");
+    EXPECT_EQ(Player().updateVersionText->PlainText(), " V1.0.0b  is Available\nDownload Now!");
+    Play(1);
+    EXPECT_FALSE(Player().isLoaded);
 }
 
 TEST_F(StartUp, AnOverflowingVersionIsAFailedCheck) {

@@ -81,6 +81,36 @@ TEST_F(Storage, AFileIsReplacedWholeAndOnlyWhenItChanges) {
     EXPECT_EQ(Files::Read(path), "second");
 }
 
+// A name kept in a preference: nothing else, however it was edited, leads out of the folder or fails every write.
+TEST_F(Storage, OnlyAPlainNameIsKeptForAFile) {
+    const std::string longest(Files::kMostPlainNameBytes, 'a');
+    const std::pair<std::string, bool> names[] = {{"qwertyuiop", true},
+                                                  {"Save_2-b.v1", true},
+                                                  {longest, true},
+                                                  {longest + "a", false},
+                                                  {"", false},
+                                                  {"../escape", false},
+                                                  {"..", false},
+                                                  {".hidden", false},
+                                                  {"a/b", false},
+                                                  {"/etc/passwd", false},
+                                                  {"two words", false},
+                                                  {std::string("a\0b", 3), false},
+                                                  {"line\nbreak", false},
+                                                  {"back\\slash", false},
+                                                  {"caf\xc3\xa9", false}};
+    for (const auto& [name, plain] : names) EXPECT_EQ(Files::IsPlainName(name), plain) << name;
+
+    Prefs::SetString("file", "../escape");
+    EXPECT_EQ(Prefs::GetFileName("file"), std::nullopt);
+    EXPECT_FALSE(Prefs::HasKey("file"));
+    Prefs::SetInt("file", 3);
+    EXPECT_EQ(Prefs::GetFileName("file"), std::nullopt);
+    Prefs::SetString("file", "qwertyuiop");
+    EXPECT_EQ(Prefs::GetFileName("file"), "qwertyuiop");
+    EXPECT_EQ(Prefs::GetFileName("missing"), std::nullopt);
+}
+
 TEST_F(Storage, AFailedWriteThrowsAndLeavesTheOldFile) {
     const std::string path = Files::DataPath("a.save");
     Files::Write(path, "old");
