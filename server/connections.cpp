@@ -110,7 +110,7 @@ struct Connections::Impl {
         std::vector<std::uint64_t> ids;
         for (;;) {
             polled.assign({{.fd = wake, .events = POLLIN}});
-            const bool accepting = Clock::now() >= acceptAgain;
+            const bool accepting = Clock::now() >= acceptAgain && CanTakeMore();
             if (accepting) polled.push_back({.fd = listening, .events = POLLIN});
             const std::size_t first = polled.size();
             ids.clear();
@@ -148,8 +148,16 @@ struct Connections::Impl {
         return static_cast<int>(std::max<std::int64_t>(0, wait.count()));
     }
 
+    // Whole requests wait for the workers in the kernel's queue of connections once as many as the limit wait here,
+    // rather than be taken only to be closed as the oldest.
+    bool CanTakeMore() const {
+        const auto answering = std::ranges::count_if(
+            connections, [](const auto& entry) { return entry.second.stage == Stage::Answering; });
+        return static_cast<std::size_t>(answering) < limits.open;
+    }
+
     void Accept() {
-        for (int i = 0; i < acceptsPerTurn; ++i) {
+        for (int i = 0; i < acceptsPerTurn && CanTakeMore(); ++i) {
             const int client = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (client < 0) {
                 if (errno == ECONNABORTED || errno == EINTR) continue;
@@ -161,7 +169,10 @@ struct Connections::Impl {
             }
             const int yes = 1;
             setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-            connections.emplace(nextId++, Connection{.socket = client, .deadline = Clock::now() + limits.request});
+            const std::uint64_t id = nextId++;
+            connections.emplace(id, Connection{.socket = client, .deadline = Clock::now() + limits.request});
+            // A request that came with its connection goes to the workers now, so that it is not taken for idle.
+            Serve(id);
             while (connections.size() > limits.open || Held() > limits.held) {
                 if (!CloseOldest()) break;
             }

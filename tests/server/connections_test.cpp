@@ -86,3 +86,22 @@ TEST(Connections, ClosesAConnectionWhoseRequestIsLateOrTooLongAndCutsALongBody) 
     EXPECT_EQ(Received(longBody, 3000ms), "POST / HTTP/1.1\r\ncontent-length:  10 \r\n\r\n1234");
     for (const int client : {late, longHead, longBody}) close(client);
 }
+
+TEST(Connections, AnswersEveryWholeRequestOfABurstOverTheLimitWhileTheWorkersAreBehind) {
+    int port = 0;
+    const server::Connections connections(
+        Listen(port),
+        [](std::string request) {
+            std::this_thread::sleep_for(5ms);
+            return request;
+        },
+        {.open = 8, .workers = 1});
+    std::vector<int> clients;
+    std::vector<std::string> requests;
+    for (int i = 0; i < 60; ++i) {
+        requests.push_back("GET /" + std::to_string(i) + " HTTP/1.1\r\n\r\n");
+        clients.push_back(Connect(port, requests.back()));
+    }
+    for (std::size_t i = 0; i < clients.size(); ++i) EXPECT_EQ(Received(clients[i], 5000ms), requests[i]) << i;
+    for (const int client : clients) close(client);
+}
