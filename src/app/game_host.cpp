@@ -3,7 +3,9 @@
 #include <csignal>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
+#include "engine/base/log.h"
 #include "engine/net/network.h"
 #include "engine/platform/server_addresses.h"
 #include "server/local_server.h"
@@ -31,15 +33,24 @@ GameHost::GameHost(LaunchOptions options, std::function<std::int64_t()> serverCl
     options.engine.assetFolder = FindAssets().string();
     options.engine.builtFolder = ExecutableFolder().string();
 
+    // A server that cannot start, as on a full disk, leaves the game to play on from the device's record, as it does
+    // while a server is down, rather than keep it from starting at all.
+    std::string serverFailure;
     if (!options.offline && options.serverUrl.empty()) {
-        localServer = std::make_unique<server::LocalServer>(server::Options{.dataDir = options.engine.dataFolder,
-                                                                            .assetsDir = options.engine.assetFolder,
-                                                                            .clock = std::move(serverClock),
-                                                                            .version = options.serverVersion});
-        options.serverUrl = localServer->BaseUrl();
+        try {
+            localServer = std::make_unique<server::LocalServer>(server::Options{.dataDir = options.engine.dataFolder,
+                                                                                .assetsDir = options.engine.assetFolder,
+                                                                                .clock = std::move(serverClock),
+                                                                                .version = options.serverVersion});
+            options.serverUrl = localServer->BaseUrl();
+        } catch (const std::exception& error) {
+            serverFailure = error.what();
+            options.offline = true;
+        }
     }
 
     engine = std::make_unique<Engine>(options.engine);
+    if (!serverFailure.empty()) Log::Error("The game's server cannot start, so the game plays offline: " + serverFailure);
     if (options.offline) {
         Network::SetFault(NetworkFault::Down);
     } else {

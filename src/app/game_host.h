@@ -17,7 +17,8 @@ public:
     static constexpr const char* kFirstScene = "_Loading";
 
     // Loads no scene. The embedded server calls its clock from threads of its own, and uses the system's when given
-    // none. Throws a std::exception with one line that is fit to show the player.
+    // none; one that cannot start is logged, and the game plays offline. Throws a std::exception with one line that is
+    // fit to show the player.
     explicit GameHost(LaunchOptions options, std::function<std::int64_t()> serverClock = {});
     ~GameHost();
 
