@@ -148,13 +148,15 @@ struct Connections::Impl {
         return static_cast<int>(std::max<std::int64_t>(0, wait.count()));
     }
 
+    // The connections that no worker holds: those whose request is still to come, or whose reply is to be taken.
+    std::size_t Waiting() const {
+        return static_cast<std::size_t>(std::ranges::count_if(
+            connections, [](const auto& entry) { return entry.second.stage != Stage::Answering; }));
+    }
+
     // Whole requests wait for the workers in the kernel's queue of connections once as many as the limit wait here,
     // rather than be taken only to be closed as the oldest.
-    bool CanTakeMore() const {
-        const auto answering = std::ranges::count_if(
-            connections, [](const auto& entry) { return entry.second.stage == Stage::Answering; });
-        return static_cast<std::size_t>(answering) < limits.open;
-    }
+    bool CanTakeMore() const { return connections.size() - Waiting() < limits.open; }
 
     void Accept() {
         for (int i = 0; i < acceptsPerTurn && CanTakeMore(); ++i) {
@@ -173,7 +175,7 @@ struct Connections::Impl {
             connections.emplace(id, Connection{.socket = client, .deadline = Clock::now() + limits.request});
             // A request that came with its connection goes to the workers now, so that it is not taken for idle.
             Serve(id);
-            while (connections.size() > limits.open || Held() > limits.held) {
+            while (Waiting() > limits.open || Held() > limits.held) {
                 if (!CloseOldest()) break;
             }
         }

@@ -9,7 +9,9 @@
 namespace server {
 
 struct ConnectionLimits {
-    std::size_t open = 256;       // at once; over it, the one open longest is closed
+    // Connections that no worker holds; over it, the one open longest is closed. No more than as many whole requests
+    // wait for the workers: the others wait to be accepted.
+    std::size_t open = 256;
     std::size_t held = 32 << 20;  // bytes of requests and replies held at once, likewise
     std::size_t head = 64 << 10;  // a request's line and headers; a longer one is closed
     std::size_t body = 2 << 20;   // what is read beyond it is dropped, and the handler sees the body cut

@@ -105,3 +105,27 @@ TEST(Connections, AnswersEveryWholeRequestOfABurstOverTheLimitWhileTheWorkersAre
     for (std::size_t i = 0; i < clients.size(); ++i) EXPECT_EQ(Received(clients[i], 5000ms), requests[i]) << i;
     for (const int client : clients) close(client);
 }
+
+// A connection whose request comes a moment late, as the game's may after a long frame, is not taken for the oldest
+// idle one while the workers are busy with the others.
+TEST(Connections, KeepsALateRequestWhileTheWorkersAreBusy) {
+    int port = 0;
+    const server::Connections connections(
+        Listen(port),
+        [](std::string request) {
+            std::this_thread::sleep_for(100ms);
+            return request;
+        },
+        {.open = 4, .workers = 1});
+    const int late = Connect(port, "");
+    std::this_thread::sleep_for(50ms);
+    std::vector<int> busy;
+    for (int i = 0; i < 4; ++i) busy.push_back(Connect(port, "GET / HTTP/1.1\r\n\r\n"));
+    std::this_thread::sleep_for(50ms);
+    const std::string request = "GET /late HTTP/1.1\r\n\r\n";
+    ASSERT_EQ(send(late, request.data(), request.size(), 0), std::ssize(request));
+    EXPECT_EQ(Received(late, 3000ms), request);
+    for (const int client : busy) EXPECT_EQ(Received(client, 3000ms), "GET / HTTP/1.1\r\n\r\n");
+    for (const int client : busy) close(client);
+    close(late);
+}
