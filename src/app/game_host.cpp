@@ -50,7 +50,8 @@ GameHost::GameHost(LaunchOptions options, std::function<std::int64_t()> serverCl
     }
 
     engine = std::make_unique<Engine>(options.engine);
-    if (!serverFailure.empty()) Log::Error("The game's server cannot start, so the game plays offline: " + serverFailure);
+    if (!serverFailure.empty())
+        Log::Error("The game's server cannot start, so the game plays offline: " + serverFailure);
     if (options.offline) {
         Network::SetFault(NetworkFault::Down);
     } else {

@@ -89,13 +89,12 @@ TEST(Connections, ClosesAConnectionWhoseRequestIsLateOrTooLongAndCutsALongBody) 
 
 TEST(Connections, AnswersEveryWholeRequestOfABurstOverTheLimitWhileTheWorkersAreBehind) {
     int port = 0;
-    const server::Connections connections(
-        Listen(port),
-        [](std::string request) {
-            std::this_thread::sleep_for(5ms);
-            return request;
-        },
-        {.open = 8, .workers = 1});
+    const server::Connections connections(Listen(port),
+                                          [](std::string request) {
+                                              std::this_thread::sleep_for(5ms);
+                                              return request;
+                                          },
+                                          {.open = 8, .workers = 1});
     std::vector<int> clients;
     std::vector<std::string> requests;
     for (int i = 0; i < 60; ++i) {
@@ -110,13 +109,12 @@ TEST(Connections, AnswersEveryWholeRequestOfABurstOverTheLimitWhileTheWorkersAre
 // idle one while the workers are busy with the others.
 TEST(Connections, KeepsALateRequestWhileTheWorkersAreBusy) {
     int port = 0;
-    const server::Connections connections(
-        Listen(port),
-        [](std::string request) {
-            std::this_thread::sleep_for(100ms);
-            return request;
-        },
-        {.open = 4, .workers = 1});
+    const server::Connections connections(Listen(port),
+                                          [](std::string request) {
+                                              std::this_thread::sleep_for(100ms);
+                                              return request;
+                                          },
+                                          {.open = 4, .workers = 1});
     const int late = Connect(port, "");
     std::this_thread::sleep_for(50ms);
     std::vector<int> busy;
