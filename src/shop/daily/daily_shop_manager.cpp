@@ -172,6 +172,7 @@ Routine DailyShopManager::LoadDailyShop() {
         co_return;
     }
     remainingTime = timeLeft;
+    resetTimeKnown = true;
     SettleSentClaim(claims, claimsBefore);
 }
 
@@ -485,7 +486,8 @@ void DailyShopManager::RefreshList() {
 
 void DailyShopManager::OnFrame() {
     remainingTime -= Time::Delta();
-    remainingResetTime->SetText("Next Reset in: " + ConvertRemainingTimeToString(remainingTime));
+    // Until the server has told the time left, there is nothing true to count down.
+    if (resetTimeKnown) remainingResetTime->SetText("Next Reset in: " + ConvertRemainingTimeToString(remainingTime));
     if (!isAdsDelay) return;
     if (gemAdsDelay < 0) {
         dailyShopCards.at(0)->SetBuyButton(true);
