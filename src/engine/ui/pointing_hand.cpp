@@ -25,12 +25,13 @@ struct PointingHands {
     static void DrawOne() {
         std::erase_if(*enabled, [](const Ref<PointingHand>& hand) { return !hand; });
         PointingHand* drawn = nullptr;
+        const std::int64_t turn = ++*turns;
         for (const Ref<PointingHand>& hand : *enabled) {
             if (!IsShown(*hand)) {
                 hand->shownSince = 0;
                 continue;
             }
-            if (hand->shownSince == 0) hand->shownSince = ++*turns;
+            if (hand->shownSince == 0) hand->shownSince = turn;
             if (!drawn || hand->shownSince > drawn->shownSince) drawn = hand.Get();
         }
         for (const Ref<PointingHand>& hand : *enabled) {
