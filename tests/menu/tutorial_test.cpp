@@ -15,6 +15,7 @@
 #include "menu/tutorial/tutorial_steps.h"
 #include "missions/expedition/expedition_system.h"
 #include "run/game_manager.h"
+#include "shop/daily/daily_shop_manager.h"
 #include "shop/piggy_bank/piggy_bank_manager.h"
 #include "skills/offers/skill_level_up.h"
 #include "stages/courage/courage_test_manager.h"
@@ -280,6 +281,18 @@ TEST_F(TutorialTest, OneSkipEndsTheGachaStepOnceTheListIsBack) {
     Play(1);
     EXPECT_EQ(Player().tutorial, TutorialStep::kStageSelection);
     EXPECT_FALSE(PanelShows(13));
+}
+
+// The chest step opens the shop with its other sections hidden, which used to stop the daily section's load: it showed
+// its template's stars and "Next Reset in: 00m 00s" once the sections were back.
+TEST_F(TutorialTest, TheShopsDailySectionLoadsDuringTheChestStep) {
+    BootAt(TutorialStep::kGacha);
+    OpenAndReadOn("Shop - Button - Mm Tutor", 12, 13);
+    const Ref<DailyShopManager> daily = Find<DailyShopManager>();
+    WaitFor([&] { return !daily->dsProductList.empty(); }, "the daily shop");
+    Play(0.5f);
+    EXPECT_TRUE(daily->remainingResetTime->text.starts_with("Next Reset in: ")) << daily->remainingResetTime->text;
+    EXPECT_NE(daily->remainingResetTime->text, "Next Reset in: 00m 00s");
 }
 
 // Without the server's offers above the chests, the list used to slide the chest under the shop's header.

@@ -111,7 +111,8 @@ void DailyShopItemCard::SetBuyButton(bool interactable) { buyButton->interactabl
 
 void DailyShopManager::StartLoadDailyShop() {
     ConvertCurrentyFromPlayerInfo();
-    Start(LoadDailyShop());
+    // As a task, since the tutorial's chest step opens the shop with this section hidden for a while.
+    StartTask(LoadDailyShop());
     if (!shopManager) shopManager = Find<ShopManager>();
     const std::optional<DateTime> waitEnd = ReadDate(gem_ads_delay);
     // The wait is never longer than its own time: one that seems so was stored before the clock went back.
