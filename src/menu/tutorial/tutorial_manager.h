@@ -130,8 +130,8 @@ public:
     void CloseExtremeTutorial();
 
     DESCRIBE(TutorialManager, Component,
-             FIELDS(audioPlayer, tutorialWorldStageData, skipBtn, textTemp, tutorialSaveKeys, blackOverlay,
-                    panelLists, rewardGameplayObj, rewardGameplayObj2, fundObj),
+             FIELDS(audioPlayer, tutorialWorldStageData, skipBtn, textTemp, tutorialSaveKeys, blackOverlay, panelLists,
+                    rewardGameplayObj, rewardGameplayObj2, fundObj),
              STATE(tutorialObjects, tutorialIndex, onTutorial, onGameplay, onSkip, onGacha, sceneDialog),
              ACTIONS(SkipTutorial, DeactiveOverlay, CheckTutorialProgress, AfterGameplayButton, TutorialChest2,
                      CloseAfterFirstStage, TutorialEquipment, TutorialCharacter, NextGachaTutorial, ChallengeTutorial,
