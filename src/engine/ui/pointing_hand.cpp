@@ -22,6 +22,19 @@ struct PointingHands {
         return object.IsActive() && scale.x != 0 && scale.y != 0;
     }
 
+    // Where it stands in its scene's tree, so that of hands shown together the one that reads first wins.
+    static std::vector<int> PlaceOf(const Object& object) {
+        std::vector<int> place;
+        for (Ref<Object> at = &object; at; at = at->Parent()) place.push_back(at->SiblingIndex());
+        std::ranges::reverse(place);
+        return place;
+    }
+
+    static bool ComesFirst(const PointingHand& hand, const PointingHand& other) {
+        if (hand.shownSince != other.shownSince) return hand.shownSince > other.shownSince;
+        return PlaceOf(*hand.object) < PlaceOf(*other.object);
+    }
+
     static void DrawOne() {
         std::erase_if(*enabled, [](const Ref<PointingHand>& hand) { return !hand; });
         PointingHand* drawn = nullptr;
@@ -32,7 +45,7 @@ struct PointingHands {
                 continue;
             }
             if (hand->shownSince == 0) hand->shownSince = turn;
-            if (!drawn || hand->shownSince > drawn->shownSince) drawn = hand.Get();
+            if (!drawn || ComesFirst(*hand, *drawn)) drawn = hand.Get();
         }
         for (const Ref<PointingHand>& hand : *enabled) {
             if (const Ref<Image> image = hand->object->Get<Image>()) image->SetEnabled(hand.Get() == drawn);

@@ -1,6 +1,6 @@
 // A hand that shows the player where to tap. Of the hands shown at once only the one shown last is drawn, so that the
 // player has one place to look; when it goes, the one shown before it is drawn again. Of several shown in the same
-// frame, the first to have been enabled is drawn.
+// frame, the one that comes first in its scene's tree, as a reader meets them, is drawn.
 #pragma once
 
 #include <cstdint>

@@ -13,7 +13,9 @@ TEST_F(PointingHands, OnlyTheOneShownLastIsDrawn) {
         "{name: A, rect: {size: 50}, Image: {}, PointingHand: {}},"
         "{name: B, rect: {size: 50}, Image: {}, PointingHand: {}},"
         "{name: C, active: false, rect: {size: 50}, Image: {}, PointingHand: {}},"
-        "{name: Flat, scale: 0, children: [{name: D, rect: {size: 50}, Image: {}, PointingHand: {}}]}");
+        "{name: Flat, scale: 0, children: [{name: D, rect: {size: 50}, Image: {}, PointingHand: {}}]},"
+        "{name: G, active: false, rect: {size: 50}, Image: {}, PointingHand: {}},"
+        "{name: H, active: false, rect: {size: 50}, Image: {}, PointingHand: {}}");
     const Ref<Object> a = FindObject("A"), b = FindObject("B"), c = FindObject("Canvas")->FindChild("C");
     const Ref<Object> flat = FindObject("Flat"), d = FindObject("D");
     // Shown together: the first of them; one scaled flat is not shown at all.
@@ -39,6 +41,15 @@ TEST_F(PointingHands, OnlyTheOneShownLastIsDrawn) {
     PlayFrames();
     EXPECT_TRUE(Drawn(b));
     EXPECT_TRUE(c->Get<Image>()->IsEnabled());  // its own again, for when it shows
+
+    // Of two shown together, the one that comes first, whichever was shown first.
+    const Ref<Object> canvas = FindObject("Canvas");
+    const Ref<Object> g = canvas->FindChild("G"), h = canvas->FindChild("H");
+    h->SetActive(true);
+    g->SetActive(true);
+    PlayFrames();
+    EXPECT_TRUE(Drawn(g));
+    EXPECT_FALSE(Drawn(h));
 }
 
 }  // namespace
