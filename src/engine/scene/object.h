@@ -181,6 +181,7 @@ public:
 private:
     friend class Lifecycle;
     friend class DrawOffset;
+    friend class InFront;
     Object() = default;
 
     template <class T>
@@ -228,6 +229,7 @@ private:
     bool childrenFollow = true;
     bool follows = false;  // its parent's children follow it so
     bool hasRect = false;
+    std::uint8_t frontRank = 0;  // of its InFront, kept here beside the draw offset for the same walks
     Object* parent = nullptr;  // the top objects of a scene hang from a hidden root
     mutable unsigned placeVersion = 0;
     mutable unsigned parentVersion = 0;  // the parent's, when the world place was last worked out
