@@ -26,9 +26,8 @@ void Visible(Driver&, const Line& line) {
     }
     if (!found) Driver::Fail("no active object's path ends with " + name);
     const Object& object = *found;
-    const std::optional<float> share = Renderer::ShareShown([&object](const Object& drawer) {
-        return drawer.IsInside(object);
-    });
+    const std::optional<float> share =
+        Renderer::ShareShown([&object](const Object& drawer) { return drawer.IsInside(object); });
     const std::string shown = fmt::format("{:.2f}", share.value_or(0));
     fmt::print("visible {} = {}\n", name, shown);
     if (line.Count() > 1 && !Holds(shown, line.Word(1), line.Word(2))) Driver::Fail("it is " + shown);

@@ -102,8 +102,8 @@ void Enlist(const T& drawn, const Lineage& lineage, const Affine& toScreen, void
     const float nearness = -drawn.object->Position().z;
     // One that is not a number would break the sort.
     if (std::isnan(nearness)) return;
-    keys->push_back(SortKey::Of(RankedOrder(drawn.order, lineage.frontRank), nearness, lineage.youngest, lineage.depth, drawn.Serial(),
-                                static_cast<std::uint32_t>(items->size())));
+    keys->push_back(SortKey::Of(RankedOrder(drawn.order, lineage.frontRank), nearness, lineage.youngest, lineage.depth,
+                                drawn.Serial(), static_cast<std::uint32_t>(items->size())));
     items->push_back({&drawn, draw, toScreen, bounds});
 }
 

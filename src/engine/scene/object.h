@@ -229,8 +229,8 @@ private:
     bool childrenFollow = true;
     bool follows = false;  // its parent's children follow it so
     bool hasRect = false;
-    std::uint8_t frontRank = 0;  // of its InFront, kept here beside the draw offset for the same walks
-    Object* parent = nullptr;  // the top objects of a scene hang from a hidden root
+    std::uint8_t frontRank = 0;  // of its InFront, for the draw list's walks; it fills what the flags leave free
+    Object* parent = nullptr;    // the top objects of a scene hang from a hidden root
     mutable unsigned placeVersion = 0;
     mutable unsigned parentVersion = 0;  // the parent's, when the world place was last worked out
     PlaceWatcher* firstWatcher = nullptr;

@@ -10,7 +10,7 @@ namespace {
 constexpr float kHitBlink = 1;  // seconds
 // How white the hero turns in each other interval. He never vanishes: in a crowd that keeps hitting him, a blink that
 // hid him hid him half of the time.
-constexpr float kBlinkFlash = 0.6f;
+constexpr float kBlinkFlash = 0.4f;
 
 }  // namespace
 

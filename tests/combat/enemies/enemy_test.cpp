@@ -6,6 +6,7 @@
 #include "combat/pickups/pickable_chest.h"
 #include "combat/pickups/simple_pickups.h"
 #include "engine/physics/body.h"
+#include "engine/render/sprite_renderer.h"
 #include "run/stage/stage_time.h"
 #include "stages/challenge/challenge_mode_effect_data.h"
 
