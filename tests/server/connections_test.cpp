@@ -49,9 +49,15 @@ std::optional<std::string> Received(int client, std::chrono::milliseconds wait) 
     }
 }
 
-// The request is its own reply.
-server::Connections Echo(int& port, server::ConnectionLimits limits) {
-    return server::Connections(Listen(port), [](std::string request) { return request; }, limits);
+// The request is its own reply, given after `thinking`.
+server::Connections Echo(int& port, server::ConnectionLimits limits, std::chrono::milliseconds thinking = 0ms) {
+    return server::Connections(
+        Listen(port),
+        [thinking](std::string request) {
+            std::this_thread::sleep_for(thinking);
+            return request;
+        },
+        limits);
 }
 
 }  // namespace
@@ -89,12 +95,7 @@ TEST(Connections, ClosesAConnectionWhoseRequestIsLateOrTooLongAndCutsALongBody) 
 
 TEST(Connections, AnswersEveryWholeRequestOfABurstOverTheLimitWhileTheWorkersAreBehind) {
     int port = 0;
-    const server::Connections connections(Listen(port),
-                                          [](std::string request) {
-                                              std::this_thread::sleep_for(5ms);
-                                              return request;
-                                          },
-                                          {.open = 8, .workers = 1});
+    const server::Connections connections = Echo(port, {.open = 8, .workers = 1}, 5ms);
     std::vector<int> clients;
     std::vector<std::string> requests;
     for (int i = 0; i < 60; ++i) {
@@ -109,12 +110,7 @@ TEST(Connections, AnswersEveryWholeRequestOfABurstOverTheLimitWhileTheWorkersAre
 // idle one while the workers are busy with the others.
 TEST(Connections, KeepsALateRequestWhileTheWorkersAreBusy) {
     int port = 0;
-    const server::Connections connections(Listen(port),
-                                          [](std::string request) {
-                                              std::this_thread::sleep_for(100ms);
-                                              return request;
-                                          },
-                                          {.open = 4, .workers = 1});
+    const server::Connections connections = Echo(port, {.open = 4, .workers = 1}, 100ms);
     const int late = Connect(port, "");
     std::this_thread::sleep_for(50ms);
     std::vector<int> busy;
