@@ -4,6 +4,9 @@
 
 #include "core/scene_names.h"
 #include "core/scenes/scene_buttons.h"
+#include "engine/render/atlas.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "support/game_test.h"
 
 namespace {
@@ -23,6 +26,29 @@ TEST_F(SceneChanges, TheSwapHappensBehindTheMaskAndOnlyOnce) {
     Play(0.8f);
     EXPECT_EQ(Scenes::Loaded(), (std::vector<std::string>{"Test", SceneName::currencyAnimator}));
     EXPECT_FALSE(SceneController::instance->sceneLoaded);
+}
+
+// The wipe sweeps through every size from larger than the screen to nothing and back. Rasterised, each of its sizes was
+// a picture of up to 1,536 pixels that its frame waited for; drawn as polygons, it waits for none, and covers the screen
+// while it is shut.
+TEST_F(SceneChanges, TheWipeWaitsForNoLargePictureAndCoversTheScreenWhenShut) {
+    Screen::Resize(540, 960);
+    LoadScene("- {name: Scenes, SceneController: {}}");
+    SceneController::instance->SceneTransition("Nothing", SceneName::currencyAnimator);
+    int largest = 0;
+    for (int frame = 0; frame < 140; ++frame) {
+        PlayFrames();
+        Renderer::BuildFrame();
+        for (const Atlas::Wait& wait : Atlas::Waits()) largest = std::max({largest, wait.key.width, wait.key.height});
+        if (frame == 50) {
+            const Bitmap shut = Renderer::TakePicture();
+            for (const auto [x, y] : {std::pair(2, 2), std::pair(537, 957), std::pair(270, 100), std::pair(60, 480)}) {
+                EXPECT_EQ(shut.At(x, y), (Pixel{0x27, 0x22, 0x50, 255})) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_FALSE(Scenes::IsLoaded(SceneName::sceneTransition));
+    EXPECT_LE(largest, 480) << "half the screen";
 }
 
 TEST_F(SceneChanges, EveryMenuStartLeavesOneCopyOfItsScenes) {
