@@ -23,6 +23,8 @@ constexpr float kUnseenStretch = 1.04f;
 // Emptied pages whose memory a new page takes: a fresh one of 16 MB would fault in every page of it, some 4,000,
 // in the frame that needs it.
 constexpr std::size_t kSparePages = 2;
+// When the last page is filled so far and none is spare, a worker makes one, faulting its memory in there.
+constexpr float kFilledForSpare = 0.5f;
 
 struct KeyHash {
     std::size_t operator()(const AtlasKey& key) const {
@@ -56,13 +58,14 @@ AtlasRegion RegionOf(const std::shared_ptr<AtlasPage>& page, const AtlasPage::Ar
 class SharedPage {
 public:
     // With the pixels of a page that nothing draws any more, when there is one: only what is placed is ever read.
-    explicit SharedPage(std::vector<std::shared_ptr<AtlasPage>>& spare) {
+    SharedPage(std::vector<std::shared_ptr<AtlasPage>>& spare, int& madeFresh) {
         const auto unused = std::ranges::find_if(spare, [](const auto& old) { return old.use_count() == 1; });
         if (unused != spare.end()) {
             page->bitmap = std::move((*unused)->bitmap);
             spare.erase(unused);
         } else {
             page->bitmap = Bitmap(kPageSide, kPageSide);
+            ++madeFresh;
         }
     }
 
@@ -79,6 +82,10 @@ public:
     }
 
     const std::shared_ptr<AtlasPage>& Page() const { return page; }
+    // Of its height, in rows begun.
+    float Filled() const {
+        return shelves.empty() ? 0 : static_cast<float>(shelves.back().y + shelves.back().height) / kPageSide;
+    }
 
 private:
     struct Shelf {
@@ -121,6 +128,8 @@ struct Store {
     std::size_t bytes = 0;
     std::vector<SharedPage> pages;
     std::vector<std::shared_ptr<AtlasPage>> spare;  // emptied, the latest last; not counted as kept
+    Queued spareMade;                               // a page's memory being made ahead
+    int pagesMadeFresh = 0;
     std::size_t pagesNeeded = 1;                    // by the frame that followed the last emptying
     std::int64_t frame = 0, emptiedFrame = 0;
     // The entries found lately, by a few bits of their hash: a crowd asks for the same few pictures again and again.
@@ -134,7 +143,7 @@ struct Store {
         for (SharedPage& page : pages) {
             if (std::optional<AtlasRegion> region = page.Place(padded)) return *region;
         }
-        return *pages.emplace_back(spare).Place(padded);
+        return *pages.emplace_back(spare, pagesMadeFresh).Place(padded);
     }
 
     // Pictures spread over several pages break batches. Those still in use move to a fresh page as they are drawn.
@@ -183,6 +192,21 @@ struct Store {
         }
     }
 
+    // A new page, as a run fills the one the menu left, would otherwise be fresh memory faulted in by the frame.
+    void MakeSpareAhead() {
+        if (spareMade.job) {
+            if (!RasterJobs::IsDone(*spareMade.job)) return;
+            RasterJobs::Finish(*spareMade.job);
+            spare.insert(spare.begin(), std::make_shared<AtlasPage>(AtlasPage{std::move(*spareMade.bitmap), {}}));
+            spareMade = {};
+            return;
+        }
+        const bool spareUnused = std::ranges::any_of(spare, [](const auto& page) { return page.use_count() == 1; });
+        if (spareUnused || pages.empty() || pages.back().Filled() < kFilledForSpare) return;
+        spareMade.bitmap = std::make_shared<Bitmap>();
+        spareMade.job = RasterJobs::Start([bitmap = spareMade.bitmap] { *bitmap = Bitmap(kPageSide, kPageSide); }, false);
+    }
+
     void ForgetOldestOverBudget() {
         if (bytes <= Atlas::kBudget) return;
         std::vector<decltype(entries)::iterator> unseen;
@@ -215,6 +239,7 @@ void Atlas::BeginFrame(bool still) {
     store->recent.fill({});  // forgetting may have erased them
     store->ForgetOldestOverBudget();
     store->EmptyPagesIfSpilled();
+    store->MakeSpareAhead();
 }
 
 const AtlasRegion* Atlas::Find(const AtlasKey& key) {
@@ -325,5 +350,7 @@ float Atlas::Growth(int source, float longestPixels) {
 }
 
 std::span<const Atlas::Wait> Atlas::Waits() { return store->waits; }
+
+int Atlas::PagesMadeFresh() { return store->pagesMadeFresh; }
 
 std::size_t Atlas::BytesKept() { return store->bytes + store->pages.size() * kPageSide * kPageSide * sizeof(Pixel); }

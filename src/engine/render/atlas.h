@@ -70,6 +70,9 @@ public:
     static float Growth(int source, float longestPixels);
 
     static std::size_t BytesKept();
+    // Shared pages made of fresh memory on the game's thread, each some 4,000 pages faulted in by its frame. Once a
+    // page is half filled, a worker makes the memory of the next.
+    static int PagesMadeFresh();
 
     // A picture that the frame last built had to wait for, rasterised then or finished by a worker meanwhile.
     struct Wait {

@@ -25,7 +25,7 @@ using Corners = std::array<DrawList::Corner, 4>;
 class Painter {
 public:
     Painter(DrawList& list, const Affine& toScreen, Vec2 center, Vec2 side)
-        : list(list), toScreen(toScreen), center(center), side(side) {}
+        : list(list), white(Atlas::White()), toScreen(toScreen), center(center), side(side) {}
 
     Vec2 Place(Vec2 inSides) const { return toScreen.Point(center + Vec2(inSides.x * side.x, inSides.y * side.y)); }
 
@@ -36,7 +36,7 @@ public:
                                    {Place(from[i + 1]), {}, fromColor},
                                    {Place(to[i + 1]), {}, toColor},
                                    {Place(to[i]), {}, toColor}}};
-            list.AddPolygon(Atlas::White(), corners);
+            list.AddPolygon(white, corners);
         }
     }
 
@@ -49,12 +49,13 @@ public:
             soft.push_back(at + out * (radius + feather));
             if (i < kJoinSteps) fan.push_back({Place(edge.back()), {}, inner});
         }
-        list.AddPolygon(Atlas::White(), fan);
+        list.AddPolygon(white, fan);
         Band(edge, soft, inner, inner.WithAlpha(0));
     }
 
 private:
     DrawList& list;
+    const AtlasRegion& white;
     const Affine& toScreen;
     Vec2 center, side;
 };
