@@ -21,7 +21,7 @@ namespace {
 using Seconds = std::chrono::duration<double>;
 
 constexpr double kNotedFrame = 0.008;  // seconds with drawing past which a frame's waits are kept
-constexpr int kLargePicture = 512;  // pixels along its longer side
+constexpr int kLargePicture = 512;     // pixels along its longer side
 constexpr std::size_t kFramesNamed = 5;
 
 // What the game's thread met: page faults, waits in the kernel (for a disk, a lock or a worker), and times the kernel
@@ -53,7 +53,7 @@ struct Note {
 struct Frames {
     std::vector<double> before, whole;  // each frame's time before drawing, and with its drawing
     std::vector<Note> notes;
-    double waited = 0;  // seconds, on pictures
+    double waited = 0;   // seconds, on pictures
     int largeWaits = 0;  // pictures of 512 pixels or more waited for, a count that the machine's load hardly moves
     int mostDrawCalls = 0;
     Stalls lastFrameEnd = Stalls::Now();  // where the next frame begins, since the driver runs them back to back

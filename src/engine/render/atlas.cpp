@@ -129,9 +129,9 @@ struct Store {
     std::vector<SharedPage> pages;
     std::vector<std::shared_ptr<AtlasPage>> spare;  // emptied, the latest last; not counted as kept
     Queued spareMade;                               // a page's memory being made ahead
-    int pagesMadeFresh = 0;
     std::size_t pagesNeeded = 1;                    // by the frame that followed the last emptying
     std::int64_t frame = 0, emptiedFrame = 0;
+    int pagesMadeFresh = 0;
     // The entries found lately, by a few bits of their hash: a crowd asks for the same few pictures again and again.
     std::array<std::pair<AtlasKey, Entry*>, 256> recent{};
     std::vector<AtlasKey> sizesNow, sizesBefore;  // the second sorted; flat, since every sprite of the UI adds two
@@ -204,7 +204,8 @@ struct Store {
         const bool spareUnused = std::ranges::any_of(spare, [](const auto& page) { return page.use_count() == 1; });
         if (spareUnused || pages.empty() || pages.back().Filled() < kFilledForSpare) return;
         spareMade.bitmap = std::make_shared<Bitmap>();
-        spareMade.job = RasterJobs::Start([bitmap = spareMade.bitmap] { *bitmap = Bitmap(kPageSide, kPageSide); }, false);
+        spareMade.job =
+            RasterJobs::Start([bitmap = spareMade.bitmap] { *bitmap = Bitmap(kPageSide, kPageSide); }, false);
     }
 
     void ForgetOldestOverBudget() {

@@ -247,7 +247,9 @@ const DrawList& Build(bool still) {
 
 OverlayHook::OverlayHook(void (*draw)(DrawList&), int order) { Overlays().emplace(order, draw); }
 
-bool Renderer::Draws(const Object& top) { return SceneStack::IsHeld(top.ParentAddress()) == (holding->pass == Pass::Held); }
+bool Renderer::Draws(const Object& top) {
+    return SceneStack::IsHeld(top.ParentAddress()) == (holding->pass == Pass::Held);
+}
 
 const DrawList& Renderer::BuildFrame() { return Build(false); }
 

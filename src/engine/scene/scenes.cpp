@@ -77,8 +77,8 @@ bool Scenes::IsLoaded(std::string_view name) {
 }
 
 bool Scenes::IsShown(std::string_view name) {
-    return std::ranges::any_of(
-        stack->scenes, [&](const Scene& scene) { return scene.name == name && scene.loaded && scene.shown; });
+    return std::ranges::any_of(stack->scenes,
+                               [&](const Scene& scene) { return scene.name == name && scene.loaded && scene.shown; });
 }
 
 bool Scenes::IsLoading(std::string_view name) {
@@ -139,7 +139,8 @@ bool SceneStack::AnyHeld() {
 }
 
 bool SceneStack::IsHeld(const Object* root) {
-    return std::ranges::any_of(stack->scenes, [root](const Scene& scene) { return !scene.shown && scene.root.Get() == root; });
+    return std::ranges::any_of(stack->scenes,
+                               [root](const Scene& scene) { return !scene.shown && scene.root.Get() == root; });
 }
 
 void SceneStack::ShowHeld() {

@@ -31,9 +31,9 @@ TEST_F(SceneChanges, TheSwapHappensBehindTheMaskAndOnlyOnce) {
 }
 
 // The wipe sweeps through every size from larger than the screen to nothing and back. Rasterised, each of its sizes was
-// a picture of up to 1,536 pixels that its frame waited for; drawn as polygons, it waits for none, and covers the screen
-// while it is shut. The new scene's backdrop, as large as the screen, is rasterised under it while no frame waits for
-// it, and the wipe opens only on the whole of that scene.
+// a picture of up to 1,536 pixels that its frame waited for; drawn as polygons, it waits for none, and covers the
+// screen while it is shut. The new scene's backdrop, as large as the screen, is rasterised under it while no frame
+// waits for it, and the wipe opens only on the whole of that scene.
 TEST_F(SceneChanges, NoFrameOfAChangeWaitsForALargePictureAndTheWipeOpensOnTheWholeScene) {
     Screen::Resize(540, 960);
     LoadScene("- {name: Scenes, SceneController: {}}");

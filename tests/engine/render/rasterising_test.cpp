@@ -321,14 +321,14 @@ TEST_F(RasterisingTest, AScreenThatOpensIsDrawnOnlyOnceItsPicturesAreReady) {
     EXPECT_TRUE(Scenes::IsShown("AdPlaceholder"));
 }
 
-// More pictures than a page holds, all in sight: the second page takes memory that a worker made while the first filled,
-// so that no frame faults in a fresh page's 16 MB but the first one's.
+// More pictures than a page holds, all in sight: the second page takes memory that a worker made while the first
+// filled, so that no frame faults in a fresh page's 16 MB but the first one's.
 TEST_F(RasterisingTest, TheNextPageIsMadeAheadOnAWorker) {
     for (int i = 0; i < 60; ++i) {
         const auto renderer = Object::Create("Square")->Add<SpriteRenderer>();
-        renderer->sprite = Sprite::FromBytes(fmt::format(
-            R"(<svg viewBox="0 0 64 64"><rect width="64" height="64" fill="#{:02x}{:02x}{:02x}"/></svg>)", i * 4,
-            255 - i * 4, i % 2 * 255));
+        renderer->sprite = Sprite::FromBytes(
+            fmt::format(R"(<svg viewBox="0 0 64 64"><rect width="64" height="64" fill="#{:02x}{:02x}{:02x}"/></svg>)",
+                        i * 4, 255 - i * 4, i % 2 * 255));
         renderer->size = {25.6f, 25.6f};  // 256 pixels
         Renderer::BuildFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

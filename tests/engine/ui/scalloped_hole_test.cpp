@@ -12,7 +12,8 @@ constexpr Pixel kRed{255, 0, 0, 255}, kDeep{0x27, 0x22, 0x50, 255}, kGold{0xff, 
 // A side of 256 pixels in the middle of the screen: its points lie 108 pixels from the middle and its scallops bulge
 // out to 118.5 between them, with a rim of 4 across.
 TEST_F(ScallopedHoleTest, ShowsWhatIsBelowThroughItsHoleAndCoversTheRestWithoutAPicture) {
-    Show(R"({name: Below, rect: {anchor: fill}, Image: {color: "#ff0000"}}, {name: Hole, rect: {size: 256}, ScallopedHole: {}})");
+    Show(
+        R"({name: Below, rect: {anchor: fill}, Image: {color: "#ff0000"}}, {name: Hole, rect: {size: 256}, ScallopedHole: {}})");
     Renderer::BuildFrame();
     const Bitmap picture = Renderer::TakePicture();
     const struct {
