@@ -116,7 +116,7 @@ struct Entry {
 // A picture that the workers are rasterising.
 struct Queued {
     std::shared_ptr<RasterJobs::Job> job;
-    std::shared_ptr<Bitmap> bitmap;  // once the job is done
+    std::shared_ptr<Bitmap> bitmap;  // padded, once the job is done
 };
 
 struct Store {
@@ -160,10 +160,10 @@ struct Store {
         }
     }
 
-    // A shared page takes it when it is first drawn.
-    void Keep(const AtlasKey& key, const Bitmap& bitmap) {
+    // A shared page takes it when it is first drawn. Padded where it was rasterised, which for a picture of the
+    // workers' spares the game's thread the copy and the faults of its fresh memory, some 500 for a backdrop.
+    void Keep(const AtlasKey& key, Bitmap padded) {
         Entry& entry = entries[key];
-        Bitmap padded = Padded(bitmap);
         entry.bytes = padded.pixels.size() * sizeof(Pixel) + sizeof(Entry);
         entry.lastFrame = frame;
         bytes += entry.bytes;
@@ -184,7 +184,7 @@ struct Store {
             }
             try {
                 RasterJobs::Finish(*queued->second.job);
-                if (!entries.contains(queued->first)) Keep(queued->first, *queued->second.bitmap);
+                if (!entries.contains(queued->first)) Keep(queued->first, std::move(*queued->second.bitmap));
             } catch (...) {
                 // Rasterised again when it is drawn, where what went wrong is heard of.
             }
@@ -272,11 +272,11 @@ const AtlasRegion& Atlas::Missing(const AtlasKey& key, std::function<Bitmap()> r
     if (auto queued = store->queued.extract(key)) {
         RasterJobs::Finish(*queued.mapped().job);
         waited();
-        return Add(key, *queued.mapped().bitmap);
+        return Add(key, std::move(*queued.mapped().bitmap));
     }
-    const Bitmap bitmap = rasterise();
+    Bitmap padded = Padded(rasterise());
     waited();
-    return Add(key, bitmap);
+    return Add(key, std::move(padded));
 }
 
 void Atlas::Queue(const AtlasKey& key, std::function<Bitmap()> rasterise, bool soon) {
@@ -285,13 +285,20 @@ void Atlas::Queue(const AtlasKey& key, std::function<Bitmap()> rasterise, bool s
         return;
     }
     auto bitmap = std::make_shared<Bitmap>();
-    auto job = RasterJobs::Start([bitmap, rasterise = std::move(rasterise)] { *bitmap = rasterise(); }, soon);
+    auto job = RasterJobs::Start([bitmap, rasterise = std::move(rasterise)] { *bitmap = Padded(rasterise()); }, soon);
     store->queued.emplace(key, Queued{std::move(job), std::move(bitmap)});
 }
 
 void Atlas::Prepare(const AtlasKey& key, std::function<Bitmap()> rasterise, bool hold) {
     if (hold) ++store->held[key];
     if (!store->entries.contains(key)) Queue(key, std::move(rasterise), false);
+}
+
+const AtlasRegion* Atlas::StandIn(const AtlasKey& wanted, const AtlasKey& standIn, std::function<Bitmap()> rasterise) {
+    if (store->still || store->entries.contains(wanted)) return nullptr;
+    const AtlasRegion* kept = Find(standIn);
+    if (kept) Prepare(wanted, std::move(rasterise));
+    return kept;
 }
 
 void Atlas::Release(const AtlasKey& key) {
@@ -312,8 +319,8 @@ bool Atlas::EndGathering() {
 
 int Atlas::SettledFrames() { return store->settledFrames; }
 
-const AtlasRegion& Atlas::Add(const AtlasKey& key, const Bitmap& bitmap) {
-    store->Keep(key, bitmap);
+const AtlasRegion& Atlas::Add(const AtlasKey& key, Bitmap padded) {
+    store->Keep(key, std::move(padded));
     return *Find(key);
 }
 

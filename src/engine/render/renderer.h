@@ -17,8 +17,8 @@ public:
 
     // What the window would show, painted without one. Scenes held back until their pictures are ready show in it.
     static Bitmap TakePicture();
-    // Whether the frame being built, or else the last one, draws what is under this object of a scene's top: not
-    // while its scene is held back (Scenes::IsShown). The canvases' walk asks it.
+    // Whether the frame being built draws this top object of a scene, and what is under it: not while its scene is
+    // held back (Scenes::IsShown). Between frames, whether a frame would. The canvases' walk asks it.
     static bool Draws(const Object& top);
     static void SavePicture(const std::string& pngPath) { TakePicture().SavePng(pngPath); }
     // Of what the objects that `isOwn` picks draw, the share that shows in that picture (see ShareShown in
