@@ -167,6 +167,31 @@ TEST_F(RasterisingTest, ALargePictureThatGrowsHasTheSizesItIsAboutToReachReady) 
     EXPECT_EQ(Atlas::BytesKept(), withNext);
 }
 
+// A panel that pops in and settles: the frame that it comes to rest in draws it at its size for motion and waits for
+// nothing, while the workers rasterise its exact size for the frames after. A picture taken waits for the exact size.
+TEST_F(RasterisingTest, APictureThatComesToRestIsNotWaitedForAtItsExactSize) {
+    const Sprite panel = Coloured(5);
+    const auto drawAt = [&](float side, bool still = false) {
+        Atlas::BeginFrame(still);
+        DrawList list;
+        list.Begin(Screen::Bounds(), {});
+        list.AddSprite(panel, {}, {{}, {side, side}}, {});
+    };
+    for (const float side : {100.f, 160.f, 200.f, 230.f}) drawAt(side);
+    const size_t moving = Atlas::BytesKept();
+    drawAt(230);
+    EXPECT_TRUE(Atlas::Waits().empty()) << "the frame that it settles in";
+    ASSERT_TRUE(KeptWithin(moving));
+    EXPECT_GE(Atlas::BytesKept() - moving, (230 + 2) * (230 + 2) * sizeof(Pixel)) << "its exact size, padded";
+    drawAt(230);
+    EXPECT_TRUE(Atlas::Waits().empty());
+
+    drawAt(300);
+    drawAt(300, true);
+    ASSERT_EQ(Atlas::Waits().size(), 1u);
+    EXPECT_EQ(Atlas::Waits()[0].key.width, 300);
+}
+
 TEST_F(RasterisingTest, APlainWhitePictureLooksTheSameWithoutBeingRasterised) {
     const std::string square = R"(<svg viewBox="0 0 16 16"><rect width="16" height="16" fill="#fff"/>{}</svg>)";
     const Sprite plain = Sprite::FromBytes(fmt::format(fmt::runtime(square), ""));
