@@ -74,8 +74,7 @@ public:
 
     AtlasKey Prepare(bool hold) const {
         const AtlasKey key = KeyOf(false, RasterSize());
-        Atlas::Prepare(
-            key, [picture = &picture, key] { return Rasterise(*picture, key); }, hold);
+        Atlas::Prepare(key, [picture = &picture, key] { return Rasterise(*picture, key); }, hold);
         return key;
     }
 
