@@ -297,7 +297,8 @@ void Atlas::Prepare(const AtlasKey& key, std::function<Bitmap()> rasterise, bool
 const AtlasRegion* Atlas::StandIn(const AtlasKey& wanted, const AtlasKey& standIn, std::function<Bitmap()> rasterise) {
     if (store->still || store->entries.contains(wanted)) return nullptr;
     const AtlasRegion* kept = Find(standIn);
-    if (kept) Prepare(wanted, std::move(rasterise));
+    // Among the work for the frames drawn, since it is seen: before the pictures that screens ask for ahead.
+    if (kept && !store->queued.contains(wanted)) Queue(wanted, std::move(rasterise), true);
     return kept;
 }
 

@@ -57,8 +57,8 @@ public:
     // first frame after it is done, within the budget; when `hold`, also while unseen, until as many Releases.
     static void Prepare(const AtlasKey& key, std::function<Bitmap()> rasterise, bool hold = false);
     static void Release(const AtlasKey& key);
-    // When `wanted` is not kept and `standIn`, another size of the same picture, is: has `wanted` prepared and gives
-    // the region of `standIn`. Null otherwise, and in a `still` frame, which waits for what it draws.
+    // When `wanted` is not kept and `standIn`, another size of the same picture, is: has `wanted` rasterised on the
+    // workers, ahead of what is prepared, and gives the region of `standIn`. Null otherwise, and in a `still` frame, which waits for what it draws.
     static const AtlasRegion* StandIn(const AtlasKey& wanted, const AtlasKey& standIn,
                                       std::function<Bitmap()> rasterise);
     // How many frames in a row were drawn with every picture kept: a screen that has settled.

@@ -195,9 +195,11 @@ private:
         return Atlas::Get(key, [picture = &picture, key] { return Rasterise(*picture, key); });
     }
 
-    // A picture that comes to rest after moving, as a panel at the end of its pop, is drawn at its size for motion
-    // while its exact size is rasterised on the workers, rather than waited for in the frame that it settles.
+    // A large picture that comes to rest after moving, as a panel at the end of its pop, is drawn at its size for
+    // motion while its exact size is rasterised on the workers, rather than waited for in the frame that it settles.
+    // Small ones are quick enough, and keep the workers free for what screens ask for ahead.
     const AtlasRegion* MovingStandIn(bool white, const AtlasKey& exact) const {
+        if (Step() < kLargeStep) return nullptr;
         const AtlasKey moving = KeyOf(white, StepSize(Step()));
         if (moving == exact) return nullptr;
         return Atlas::StandIn(exact, moving, [picture = &picture, exact] { return Rasterise(*picture, exact); });
