@@ -58,7 +58,8 @@ public:
     static void Prepare(const AtlasKey& key, std::function<Bitmap()> rasterise, bool hold = false);
     static void Release(const AtlasKey& key);
     // When `wanted` is not kept and `standIn`, another size of the same picture, is: has `wanted` rasterised on the
-    // workers, ahead of what is prepared, and gives the region of `standIn`. Null otherwise, and in a `still` frame, which waits for what it draws.
+    // workers, ahead of what is prepared, and gives the region of `standIn`. Null otherwise, and in a `still` frame,
+    // which waits for what it draws.
     static const AtlasRegion* StandIn(const AtlasKey& wanted, const AtlasKey& standIn,
                                       std::function<Bitmap()> rasterise);
     // How many frames in a row were drawn with every picture kept: a screen that has settled.
