@@ -21,7 +21,7 @@ std::function<bool()> ConditionOf(const std::string& kind, const std::string& na
     if ((kind == "scene" || kind == "gone") && !Scenes::Exists(name) && !Scenes::IsLoaded(name)) {
         Driver::Fail("there is no scene " + Quoted(name));
     }
-    if (kind == "scene") return [name] { return Scenes::IsLoaded(name); };
+    if (kind == "scene") return [name] { return Scenes::IsShown(name); };
     if (kind == "gone") return [name] { return !Scenes::IsLoaded(name) && !Scenes::IsLoading(name); };
     if (kind == "text") return [name] { return IsTextShown(name); };
     if (kind == "button") return [name] { return UiProbe::Find(name).IsReachable(); };

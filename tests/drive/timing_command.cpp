@@ -21,6 +21,7 @@ namespace {
 using Seconds = std::chrono::duration<double>;
 
 constexpr double kNotedFrame = 0.008;  // seconds with drawing past which a frame's waits are kept
+constexpr int kLargePicture = 512;     // pixels along its longer side
 constexpr std::size_t kFramesNamed = 5;
 
 // What the game's thread met: page faults, waits in the kernel (for a disk, a lock or a worker), and times the kernel
@@ -52,7 +53,8 @@ struct Note {
 struct Frames {
     std::vector<double> before, whole;  // each frame's time before drawing, and with its drawing
     std::vector<Note> notes;
-    double waited = 0;  // seconds, on pictures
+    double waited = 0;   // seconds, on pictures
+    int largeWaits = 0;  // pictures of 512 pixels or more waited for, a count that the machine's load hardly moves
     int mostDrawCalls = 0;
     Stalls lastFrameEnd = Stalls::Now();  // where the next frame begins, since the driver runs them back to back
 };
@@ -115,7 +117,10 @@ void Record(Frames& frames, double before) {
     const Stalls drawingStart = Stalls::Now();
     const double whole = before + DrawFrame(frames);
     const Stalls end = Stalls::Now();
-    for (const Atlas::Wait& wait : Atlas::Waits()) frames.waited += wait.seconds;
+    for (const Atlas::Wait& wait : Atlas::Waits()) {
+        frames.waited += wait.seconds;
+        if (wait.key.source >= 0 && std::max(wait.key.width, wait.key.height) >= kLargePicture) ++frames.largeWaits;
+    }
     if (whole > kNotedFrame) {
         frames.notes.push_back({frames.whole.size(), before, whole, drawingStart - frames.lastFrameEnd,
                                 end - drawingStart, WaitsOfLastFrame()});
@@ -157,11 +162,12 @@ void Report(Frames& frames, const std::string& label) {
     std::printf(
         "timing %s: %zu frames, %.0f ms of work; before drawing: 99%% within %.2f ms, %.1f%% under 4 ms, longest "
         "%.2f ms (frame %td), %zu over 16 ms; with drawing: longest %.2f ms (frame %td), %zu over 16 ms; at most %d "
-        "draw calls; resident %ld MB; %.0f ms waiting for pictures\n",
+        "draw calls; resident %ld MB; %.0f ms waiting for pictures, %d of 512 px or more\n",
         label.c_str(), count, Milliseconds(Sum(frames.whole)), Milliseconds(p99), underFour,
         Milliseconds(count == 0 ? 0 : *longest), longest - frames.before.begin(), CountOver(sorted, 0.016),
         Milliseconds(count == 0 ? 0 : *longestWhole), longestWhole - frames.whole.begin(),
-        CountOver(frames.whole, 0.016), frames.mostDrawCalls, ResidentKilobytes() / 1024, Milliseconds(frames.waited));
+        CountOver(frames.whole, 0.016), frames.mostDrawCalls, ResidentKilobytes() / 1024, Milliseconds(frames.waited),
+        frames.largeWaits);
     ReportLongFrames(frames.notes);
     std::fflush(stdout);
 }

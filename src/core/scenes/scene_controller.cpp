@@ -19,9 +19,11 @@ bool TransitionIsRunning() {
     return Scenes::IsLoading(SceneName::sceneTransition) || Scenes::IsLoaded(SceneName::sceneTransition);
 }
 
+// Until it is drawn, which may be a few frames after it is loaded while its pictures are rasterised: the mask opens on
+// the whole of it.
 Routine Load(std::string sceneName) {
     Scenes::Load(sceneName);
-    co_await Until([sceneName] { return Scenes::IsLoaded(sceneName); });
+    co_await Until([sceneName] { return Scenes::IsShown(sceneName); });
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ constexpr float kUnseenStretch = 1.04f;
 // Emptied pages whose memory a new page takes: a fresh one of 16 MB would fault in every page of it, some 4,000,
 // in the frame that needs it.
 constexpr std::size_t kSparePages = 2;
+// When the last page is filled so far and none is spare, a worker makes one, faulting its memory in there.
+constexpr float kFilledForSpare = 0.5f;
 
 struct KeyHash {
     std::size_t operator()(const AtlasKey& key) const {
@@ -56,13 +58,14 @@ AtlasRegion RegionOf(const std::shared_ptr<AtlasPage>& page, const AtlasPage::Ar
 class SharedPage {
 public:
     // With the pixels of a page that nothing draws any more, when there is one: only what is placed is ever read.
-    explicit SharedPage(std::vector<std::shared_ptr<AtlasPage>>& spare) {
+    SharedPage(std::vector<std::shared_ptr<AtlasPage>>& spare, int& madeFresh) {
         const auto unused = std::ranges::find_if(spare, [](const auto& old) { return old.use_count() == 1; });
         if (unused != spare.end()) {
             page->bitmap = std::move((*unused)->bitmap);
             spare.erase(unused);
         } else {
             page->bitmap = Bitmap(kPageSide, kPageSide);
+            ++madeFresh;
         }
     }
 
@@ -79,6 +82,10 @@ public:
     }
 
     const std::shared_ptr<AtlasPage>& Page() const { return page; }
+    // Of its height, in rows begun.
+    float Filled() const {
+        return shelves.empty() ? 0 : static_cast<float>(shelves.back().y + shelves.back().height) / kPageSide;
+    }
 
 private:
     struct Shelf {
@@ -109,7 +116,7 @@ struct Entry {
 // A picture that the workers are rasterising.
 struct Queued {
     std::shared_ptr<RasterJobs::Job> job;
-    std::shared_ptr<Bitmap> bitmap;  // once the job is done
+    std::shared_ptr<Bitmap> bitmap;  // padded, once the job is done
 };
 
 struct Store {
@@ -121,8 +128,10 @@ struct Store {
     std::size_t bytes = 0;
     std::vector<SharedPage> pages;
     std::vector<std::shared_ptr<AtlasPage>> spare;  // emptied, the latest last; not counted as kept
+    Queued spareMade;                               // a page's memory being made ahead
     std::size_t pagesNeeded = 1;                    // by the frame that followed the last emptying
     std::int64_t frame = 0, emptiedFrame = 0;
+    int pagesMadeFresh = 0;
     // The entries found lately, by a few bits of their hash: a crowd asks for the same few pictures again and again.
     std::array<std::pair<AtlasKey, Entry*>, 256> recent{};
     std::vector<AtlasKey> sizesNow, sizesBefore;  // the second sorted; flat, since every sprite of the UI adds two
@@ -134,7 +143,7 @@ struct Store {
         for (SharedPage& page : pages) {
             if (std::optional<AtlasRegion> region = page.Place(padded)) return *region;
         }
-        return *pages.emplace_back(spare).Place(padded);
+        return *pages.emplace_back(spare, pagesMadeFresh).Place(padded);
     }
 
     // Pictures spread over several pages break batches. Those still in use move to a fresh page as they are drawn.
@@ -151,10 +160,10 @@ struct Store {
         }
     }
 
-    // A shared page takes it when it is first drawn.
-    void Keep(const AtlasKey& key, const Bitmap& bitmap) {
+    // A shared page takes it when it is first drawn. Padded where it was rasterised, which for a picture of the
+    // workers' spares the game's thread the copy and the faults of its fresh memory, some 500 for a backdrop.
+    void Keep(const AtlasKey& key, Bitmap padded) {
         Entry& entry = entries[key];
-        Bitmap padded = Padded(bitmap);
         entry.bytes = padded.pixels.size() * sizeof(Pixel) + sizeof(Entry);
         entry.lastFrame = frame;
         bytes += entry.bytes;
@@ -175,12 +184,28 @@ struct Store {
             }
             try {
                 RasterJobs::Finish(*queued->second.job);
-                if (!entries.contains(queued->first)) Keep(queued->first, *queued->second.bitmap);
+                if (!entries.contains(queued->first)) Keep(queued->first, std::move(*queued->second.bitmap));
             } catch (...) {
                 // Rasterised again when it is drawn, where what went wrong is heard of.
             }
             queued = this->queued.erase(queued);
         }
+    }
+
+    // A new page, as a run fills the one the menu left, would otherwise be fresh memory faulted in by the frame.
+    void MakeSpareAhead() {
+        if (spareMade.job) {
+            if (!RasterJobs::IsDone(*spareMade.job)) return;
+            RasterJobs::Finish(*spareMade.job);
+            spare.insert(spare.begin(), std::make_shared<AtlasPage>(AtlasPage{std::move(*spareMade.bitmap), {}}));
+            spareMade = {};
+            return;
+        }
+        const bool spareUnused = std::ranges::any_of(spare, [](const auto& page) { return page.use_count() == 1; });
+        if (spareUnused || pages.empty() || pages.back().Filled() < kFilledForSpare) return;
+        spareMade.bitmap = std::make_shared<Bitmap>();
+        spareMade.job =
+            RasterJobs::Start([bitmap = spareMade.bitmap] { *bitmap = Bitmap(kPageSide, kPageSide); }, false);
     }
 
     void ForgetOldestOverBudget() {
@@ -215,6 +240,7 @@ void Atlas::BeginFrame(bool still) {
     store->recent.fill({});  // forgetting may have erased them
     store->ForgetOldestOverBudget();
     store->EmptyPagesIfSpilled();
+    store->MakeSpareAhead();
 }
 
 const AtlasRegion* Atlas::Find(const AtlasKey& key) {
@@ -246,11 +272,11 @@ const AtlasRegion& Atlas::Missing(const AtlasKey& key, std::function<Bitmap()> r
     if (auto queued = store->queued.extract(key)) {
         RasterJobs::Finish(*queued.mapped().job);
         waited();
-        return Add(key, *queued.mapped().bitmap);
+        return Add(key, std::move(*queued.mapped().bitmap));
     }
-    const Bitmap bitmap = rasterise();
+    Bitmap padded = Padded(rasterise());
     waited();
-    return Add(key, bitmap);
+    return Add(key, std::move(padded));
 }
 
 void Atlas::Queue(const AtlasKey& key, std::function<Bitmap()> rasterise, bool soon) {
@@ -259,13 +285,21 @@ void Atlas::Queue(const AtlasKey& key, std::function<Bitmap()> rasterise, bool s
         return;
     }
     auto bitmap = std::make_shared<Bitmap>();
-    auto job = RasterJobs::Start([bitmap, rasterise = std::move(rasterise)] { *bitmap = rasterise(); }, soon);
+    auto job = RasterJobs::Start([bitmap, rasterise = std::move(rasterise)] { *bitmap = Padded(rasterise()); }, soon);
     store->queued.emplace(key, Queued{std::move(job), std::move(bitmap)});
 }
 
 void Atlas::Prepare(const AtlasKey& key, std::function<Bitmap()> rasterise, bool hold) {
     if (hold) ++store->held[key];
     if (!store->entries.contains(key)) Queue(key, std::move(rasterise), false);
+}
+
+const AtlasRegion* Atlas::StandIn(const AtlasKey& wanted, const AtlasKey& standIn, std::function<Bitmap()> rasterise) {
+    if (store->still || store->entries.contains(wanted)) return nullptr;
+    const AtlasRegion* kept = Find(standIn);
+    // Among the work for the frames drawn, since it is seen: before the pictures that screens ask for ahead.
+    if (kept && !store->queued.contains(wanted)) Queue(wanted, std::move(rasterise), true);
+    return kept;
 }
 
 void Atlas::Release(const AtlasKey& key) {
@@ -286,8 +320,8 @@ bool Atlas::EndGathering() {
 
 int Atlas::SettledFrames() { return store->settledFrames; }
 
-const AtlasRegion& Atlas::Add(const AtlasKey& key, const Bitmap& bitmap) {
-    store->Keep(key, bitmap);
+const AtlasRegion& Atlas::Add(const AtlasKey& key, Bitmap padded) {
+    store->Keep(key, std::move(padded));
     return *Find(key);
 }
 
@@ -325,5 +359,7 @@ float Atlas::Growth(int source, float longestPixels) {
 }
 
 std::span<const Atlas::Wait> Atlas::Waits() { return store->waits; }
+
+int Atlas::PagesMadeFresh() { return store->pagesMadeFresh; }
 
 std::size_t Atlas::BytesKept() { return store->bytes + store->pages.size() * kPageSide * kPageSide * sizeof(Pixel); }

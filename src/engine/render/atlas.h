@@ -57,6 +57,11 @@ public:
     // first frame after it is done, within the budget; when `hold`, also while unseen, until as many Releases.
     static void Prepare(const AtlasKey& key, std::function<Bitmap()> rasterise, bool hold = false);
     static void Release(const AtlasKey& key);
+    // When `wanted` is not kept and `standIn`, another size of the same picture, is: has `wanted` rasterised on the
+    // workers, ahead of what is prepared, and gives the region of `standIn`. Null otherwise, and in a `still` frame,
+    // which waits for what it draws.
+    static const AtlasRegion* StandIn(const AtlasKey& wanted, const AtlasKey& standIn,
+                                      std::function<Bitmap()> rasterise);
     // How many frames in a row were drawn with every picture kept: a screen that has settled.
     static int SettledFrames();
 
@@ -70,6 +75,9 @@ public:
     static float Growth(int source, float longestPixels);
 
     static std::size_t BytesKept();
+    // Shared pages made of fresh memory on the game's thread, each some 4,000 pages faulted in by its frame. Once a
+    // page is half filled, a worker makes the memory of the next.
+    static int PagesMadeFresh();
 
     // A picture that the frame last built had to wait for, rasterised then or finished by a worker meanwhile.
     struct Wait {
@@ -82,5 +90,5 @@ private:
     static const AtlasRegion* Find(const AtlasKey& key);
     static const AtlasRegion& Missing(const AtlasKey& key, std::function<Bitmap()> rasterise);
     static void Queue(const AtlasKey& key, std::function<Bitmap()> rasterise, bool soon);
-    static const AtlasRegion& Add(const AtlasKey& key, const Bitmap& bitmap);
+    static const AtlasRegion& Add(const AtlasKey& key, Bitmap padded);
 };

@@ -187,8 +187,22 @@ private:
     const AtlasRegion& Rasterised(bool white) const {
         const AtlasKey key = KeyOf(white, RasterSize());
         if (picture.plainWhite && std::abs(key.variant) == kDissolveSteps) return Atlas::White();
-        if (!IsExact()) PrepareGrowth(key, Step());
+        if (!IsExact()) {
+            PrepareGrowth(key, Step());
+        } else if (const AtlasRegion* standIn = MovingStandIn(white, key)) {
+            return *standIn;
+        }
         return Atlas::Get(key, [picture = &picture, key] { return Rasterise(*picture, key); });
+    }
+
+    // A large picture that comes to rest after moving, as a panel at the end of its pop, is drawn at its size for
+    // motion while its exact size is rasterised on the workers, rather than waited for in the frame that it settles.
+    // Small ones are quick enough, and keep the workers free for what screens ask for ahead.
+    const AtlasRegion* MovingStandIn(bool white, const AtlasKey& exact) const {
+        if (Step() < kLargeStep) return nullptr;
+        const AtlasKey moving = KeyOf(white, StepSize(Step()));
+        if (moving == exact) return nullptr;
+        return Atlas::StandIn(exact, moving, [picture = &picture, exact] { return Rasterise(*picture, exact); });
     }
 
     void AddSlices() {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "engine/base/game_static.h"
 #include "engine/base/prefetch.h"
@@ -17,6 +19,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text.h"
 #include "engine/scene/find.h"
+#include "engine/scene/scene_stack.h"
 
 namespace {
 
@@ -55,6 +58,22 @@ GameStatic<DrawList> frame;
 GameStatic<std::vector<WorldItem>> items;  // these two kept for their capacity
 GameStatic<std::vector<SortKey>> keys;
 
+// Which scenes the pass being drawn holds: those shown, or those held back until their pictures are ready.
+enum class Pass { Shown, Held };
+// Of the clock, not of the game: a picture that changes every frame must not hold its scene back for long.
+constexpr auto kLongestHeld = std::chrono::milliseconds(500);
+struct Holding {
+    Pass pass = Pass::Shown;
+    bool anyHeld = false;  // in the frame being built
+    std::optional<std::chrono::steady_clock::time_point> heldSince;
+};
+GameStatic<Holding> holding;
+
+bool InPass(const Object* root) {
+    if (!holding->anyHeld) return true;
+    return SceneStack::IsHeld(root) == (holding->pass == Pass::Held);
+}
+
 std::multimap<int, void (*)(DrawList&)>& Overlays() {
     static std::multimap<int, void (*)(DrawList&)> overlays;
     return overlays;
@@ -67,6 +86,7 @@ struct Lineage {
     int frontRank = 0;
     std::uint64_t youngest = 0;
     int depth = 0;
+    const Object* root = nullptr;  // the hidden one of its scene
 };
 
 // Orders are small numbers: a rank in front lifts one above all of them.
@@ -87,6 +107,7 @@ Lineage LineageOf(const Object& object) {
         if (lineage.frontRank == 0) lineage.frontRank = InFront::OwnOf(*next);
         lineage.youngest = std::max(lineage.youngest, next->Serial());
         ++lineage.depth;
+        lineage.root = next->ParentAddress();
     }
     return lineage;
 }
@@ -132,6 +153,7 @@ void EnlistWorld(const Affine& view) {
         if (!renderer.IsEnabled() || !renderer.sprite) continue;
         const Object& object = *renderer.object;
         const Lineage lineage = LineageOf(object);
+        if (!InPass(lineage.root)) continue;
         const Affine toScreen = Moved(view, lineage.drawOffset) * object.LocalToWorld();
         const Rect bounds = renderer.LocalBounds();
         if (frame->CanShow(toScreen, bounds)) Enlist(renderer, lineage, toScreen, DrawPlacedSprite, bounds);
@@ -140,11 +162,13 @@ void EnlistWorld(const Affine& view) {
         const auto& text = static_cast<const WorldText&>(*component);
         if (!text.IsEnabled()) continue;
         const Lineage lineage = LineageOf(*text.object);
+        if (!InPass(lineage.root)) continue;
         Enlist(text, lineage, Moved(view, lineage.drawOffset), DrawInView<WorldText>);
     }
     for (const Ref<Particles>& particles : Particles::Playing()) {
-        if (particles && particles->Count() > 0 && !particles->IsInUi())
-            Enlist(*particles, LineageOf(*particles->object), view, DrawInView<Particles>);
+        if (!particles || particles->Count() == 0 || particles->IsInUi()) continue;
+        const Lineage lineage = LineageOf(*particles->object);
+        if (InPass(lineage.root)) Enlist(*particles, lineage, view, DrawInView<Particles>);
     }
 }
 
@@ -175,10 +199,39 @@ void Draw(bool listed) {
     for (const auto& [order, draw] : Overlays()) draw(*frame);
 }
 
+// A pass of their own asks for the pictures of the scenes held back, and shows them once it finds all of them kept, or
+// after half a second of the clock. A picture taken holds nothing back, and waits for all.
+void GatherHeld(bool still) {
+    holding->anyHeld = SceneStack::AnyHeld();
+    if (!holding->anyHeld) return;
+    bool missing = false;
+    if (!still) {
+        holding->pass = Pass::Held;
+        Atlas::BeginGathering();
+        try {
+            Draw(false);
+        } catch (...) {
+            holding->pass = Pass::Shown;
+            Atlas::EndGathering();
+            throw;
+        }
+        holding->pass = Pass::Shown;
+        missing = Atlas::EndGathering();
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (!holding->heldSince) holding->heldSince = now;
+    if (missing && now - *holding->heldSince < kLongestHeld) return;
+    SceneStack::ShowHeld();
+    holding->anyHeld = false;
+    holding->heldSince.reset();
+}
+
 // The pictures that the frame lacks are rasterised side by side, and the frame is then drawn with them. Nothing runs
 // between the two drawings, so the second keeps the first one's list of the world and its order.
 const DrawList& Build(bool still) {
     Atlas::BeginFrame(still);
+    if (!still) SceneStack::HoldNewScenes();
+    GatherHeld(still);
     Atlas::BeginGathering();
     try {
         Draw(false);
@@ -193,6 +246,10 @@ const DrawList& Build(bool still) {
 }  // namespace
 
 OverlayHook::OverlayHook(void (*draw)(DrawList&), int order) { Overlays().emplace(order, draw); }
+
+bool Renderer::Draws(const Object& top) {
+    return SceneStack::IsHeld(top.ParentAddress()) == (holding->pass == Pass::Held);
+}
 
 const DrawList& Renderer::BuildFrame() { return Build(false); }
 

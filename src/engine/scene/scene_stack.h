@@ -9,4 +9,12 @@ public:
     static Object& DefaultRoot();
     // Carries out the closes, and then the loads, that were asked for before this call.
     static void ApplyChanges();
+
+    // Once frames are drawn, a scene that opens is held back from them until the renderer shows it, when a frame
+    // finds every picture of it ready (see Scenes::IsShown). A scene of a text opens shown.
+    static void HoldNewScenes();
+    static bool AnyHeld();
+    // The hidden root of a scene that is held back.
+    static bool IsHeld(const Object* root);
+    static void ShowHeld();
 };

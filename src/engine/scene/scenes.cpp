@@ -17,15 +17,17 @@ struct Scene {
     Ref<Object> root;
     bool loaded = false;
     bool closing = false;
+    bool shown = true;
 };
 
 struct Stack {
     std::vector<Scene> scenes;
     std::vector<std::string> toLoad;
+    bool holding = false;
 };
 GameStatic<Stack> stack;
 
-void Open(const std::string& name, const Node& objects) {
+void Open(const std::string& name, const Node& objects, bool held) {
     Object& root = Lifecycle::NewRoot(name, true);
     try {
         ReadScene(objects, root);
@@ -33,7 +35,7 @@ void Open(const std::string& name, const Node& objects) {
         Lifecycle::Destroy(root);
         throw;
     }
-    stack->scenes.push_back({name, &root});
+    stack->scenes.push_back({.name = name, .root = &root, .shown = !held});
     Lifecycle::Refresh(root);
 }
 
@@ -74,6 +76,11 @@ bool Scenes::IsLoaded(std::string_view name) {
     return std::ranges::any_of(stack->scenes, [&](const Scene& scene) { return scene.name == name && scene.loaded; });
 }
 
+bool Scenes::IsShown(std::string_view name) {
+    return std::ranges::any_of(stack->scenes,
+                               [&](const Scene& scene) { return scene.name == name && scene.loaded && scene.shown; });
+}
+
 bool Scenes::IsLoading(std::string_view name) {
     return std::ranges::count(stack->toLoad, name) > 0 ||
            std::ranges::any_of(stack->scenes, [&](const Scene& scene) { return scene.name == name && !scene.loaded; });
@@ -100,7 +107,7 @@ std::vector<Ref<Object>> Scenes::TopObjects() {
 }
 
 void Scenes::LoadText(std::string_view name, std::string_view yaml) {
-    Open(std::string(name), Node::Parse(yaml, name));
+    Open(std::string(name), Node::Parse(yaml, name), false);
     StartOpenedScenes();
 }
 
@@ -116,11 +123,26 @@ void SceneStack::ApplyChanges() {
             if (!Scenes::Exists(name)) {
                 Log::Error("There is no scene named " + name);
             } else {
-                Open(name, AssetFiles::Scene(name));
+                Open(name, AssetFiles::Scene(name), stack->holding);
             }
         } catch (...) {
             Log::CaughtException("the scene " + name);
         }
     }
     StartOpenedScenes();
+}
+
+void SceneStack::HoldNewScenes() { stack->holding = true; }
+
+bool SceneStack::AnyHeld() {
+    return std::ranges::any_of(stack->scenes, [](const Scene& scene) { return !scene.shown; });
+}
+
+bool SceneStack::IsHeld(const Object* root) {
+    return std::ranges::any_of(stack->scenes,
+                               [root](const Scene& scene) { return !scene.shown && scene.root.Get() == root; });
+}
+
+void SceneStack::ShowHeld() {
+    for (Scene& scene : stack->scenes) scene.shown = true;
 }

@@ -17,6 +17,10 @@ public:
 
     // True once the scene's start steps have run, until it is closed.
     static bool IsLoaded(std::string_view name);
+    // Loaded, and drawn in the frames. While frames are drawn, one that opens is left out of them until the pictures
+    // that it shows are rasterised, on other threads, so that no frame waits for them: a screen shows a frame or a few
+    // later, whole. Without frames, as soon as it is loaded.
+    static bool IsShown(std::string_view name);
     // Asked for, and not yet loaded.
     static bool IsLoading(std::string_view name);
     static bool Exists(std::string_view name);
@@ -25,7 +29,7 @@ public:
     // The top objects of every scene, oldest scene first, and then those that outlive scenes.
     static std::vector<Ref<Object>> TopObjects();
 
-    // Loads a scene from a text at once, start steps included. For tests.
+    // Loads a scene from a text at once, start steps included, and shows it. For tests.
     static void LoadText(std::string_view name, std::string_view yaml);
 
     static inline Event<std::string> loaded, closed;

@@ -5,6 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_offset.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/find.h"
 #include "engine/ui/button.h"
@@ -59,7 +60,10 @@ public:
     std::vector<ShownObject> Run() {
         for (const Component* component : ComponentIndex::Of<Canvas>().All()) {
             const Ref<Object> parent = component->object->Parent();
-            if (!parent || !parent->GetInParents<Canvas>()) AddOutermost(static_cast<const Canvas&>(*component));
+            if (parent && parent->GetInParents<Canvas>()) continue;
+            const Object* top = component->object.Get();
+            while (top->ParentPointer()) top = top->ParentPointer();
+            if (Renderer::Draws(*top)) AddOutermost(static_cast<const Canvas&>(*component));
         }
         // Visiting a layer appends those that are nested in it.
         for (std::size_t i = 0; i < layers.size(); ++i)

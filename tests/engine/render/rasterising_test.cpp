@@ -13,7 +13,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text.h"
 #include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/pictures_ahead.h"
+#include "engine/ui/ui_probe.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -165,6 +167,31 @@ TEST_F(RasterisingTest, ALargePictureThatGrowsHasTheSizesItIsAboutToReachReady) 
     EXPECT_EQ(Atlas::BytesKept(), withNext);
 }
 
+// A panel that pops in and settles: the frame that it comes to rest in draws it at its size for motion and waits for
+// nothing, while the workers rasterise its exact size for the frames after. A picture taken waits for the exact size.
+TEST_F(RasterisingTest, APictureThatComesToRestIsNotWaitedForAtItsExactSize) {
+    const Sprite panel = Coloured(5);
+    const auto drawAt = [&](float side, bool still = false) {
+        Atlas::BeginFrame(still);
+        DrawList list;
+        list.Begin(Screen::Bounds(), {});
+        list.AddSprite(panel, {}, {{}, {side, side}}, {});
+    };
+    for (const float side : {100.f, 160.f, 200.f, 230.f}) drawAt(side);
+    const size_t moving = Atlas::BytesKept();
+    drawAt(230);
+    EXPECT_TRUE(Atlas::Waits().empty()) << "the frame that it settles in";
+    ASSERT_TRUE(KeptWithin(moving));
+    EXPECT_GE(Atlas::BytesKept() - moving, (230 + 2) * (230 + 2) * sizeof(Pixel)) << "its exact size, padded";
+    drawAt(230);
+    EXPECT_TRUE(Atlas::Waits().empty());
+
+    drawAt(300);
+    drawAt(300, true);
+    ASSERT_EQ(Atlas::Waits().size(), 1u);
+    EXPECT_EQ(Atlas::Waits()[0].key.width, 300);
+}
+
 TEST_F(RasterisingTest, APlainWhitePictureLooksTheSameWithoutBeingRasterised) {
     const std::string square = R"(<svg viewBox="0 0 16 16"><rect width="16" height="16" fill="#fff"/>{}</svg>)";
     const Sprite plain = Sprite::FromBytes(fmt::format(fmt::runtime(square), ""));
@@ -280,6 +307,59 @@ TEST_F(RasterisingTest, ASoftPictureKeptAheadAtRestIsTheOneItsScreenDraws) {
     if (HasFatalFailure()) return;
     EXPECT_TRUE(Atlas::Waits().empty()) << "the frame that shows it waits for nothing";
     EXPECT_EQ(Atlas::BytesKept(), kept);
+}
+
+// A screen that opens while frames are drawn is left out of them, and takes no tap, until its pictures are rasterised:
+// not one frame waits for its backdrop, as large as the screen. A picture taken meanwhile shows it.
+TEST_F(RasterisingTest, AScreenThatOpensIsDrawnOnlyOnceItsPicturesAreReady) {
+    Screen::Resize(540, 960);
+    Renderer::BuildFrame();
+    Scenes::Load("AdPlaceholder");
+    PlayFrames();
+    Renderer::BuildFrame();
+    ASSERT_TRUE(Scenes::IsLoaded("AdPlaceholder"));
+    EXPECT_FALSE(Scenes::IsShown("AdPlaceholder"));
+    EXPECT_FALSE(UiProbe::Find("CloseAd").IsReachable());
+    EXPECT_TRUE(Atlas::Waits().empty());
+    const std::size_t vertices = Renderer::BuildFrame().vertices.size();
+
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!Scenes::IsShown("AdPlaceholder") && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        PlayFrames();
+        const DrawList& frame = Renderer::BuildFrame();
+        ASSERT_TRUE(Atlas::Waits().empty());
+        if (Scenes::IsShown("AdPlaceholder")) EXPECT_GT(frame.vertices.size(), vertices);
+    }
+    EXPECT_TRUE(Scenes::IsShown("AdPlaceholder"));
+    EXPECT_TRUE(UiProbe::Find("CloseAd").IsReachable());
+
+    Scenes::Close("AdPlaceholder");
+    PlayFrames();
+    Screen::Resize(600, 800);  // for a backdrop of another size
+    Scenes::Load("AdPlaceholder");
+    PlayFrames();
+    ASSERT_FALSE(Scenes::IsShown("AdPlaceholder"));
+    const Bitmap picture = Renderer::TakePicture();
+    EXPECT_EQ(picture.At(2, 2).a, 255);
+    EXPECT_NE(picture.At(2, 2), (Pixel{0, 0, 0, 255})) << "the backdrop, over the camera's black";
+    EXPECT_TRUE(Scenes::IsShown("AdPlaceholder"));
+}
+
+// More pictures than a page holds, all in sight: the second page takes memory that a worker made while the first
+// filled, so that no frame faults in a fresh page's 16 MB but the first one's.
+TEST_F(RasterisingTest, TheNextPageIsMadeAheadOnAWorker) {
+    for (int i = 0; i < 60; ++i) {
+        const auto renderer = Object::Create("Square")->Add<SpriteRenderer>();
+        renderer->sprite = Sprite::FromBytes(
+            fmt::format(R"(<svg viewBox="0 0 64 64"><rect width="64" height="64" fill="#{:02x}{:02x}{:02x}"/></svg>)",
+                        i * 4, 255 - i * 4, i % 2 * 255));
+        renderer->size = {25.6f, 25.6f};  // 256 pixels
+        Renderer::BuildFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_GE(Atlas::BytesKept(), 60u * 256 * 256 * 4);
+    EXPECT_EQ(Atlas::PagesMadeFresh(), 1);
 }
 
 // What a frame waited for is told until the next, and a picture kept is not waited for again.
