@@ -15,8 +15,8 @@ using QuestPointer = PickableChestTracking::QuestPointer;
 
 namespace {
 
-constexpr float kMargin = 0.1f;    // of the screen
-constexpr Vec2 kCrossLift{0, 75};  // pixels
+constexpr float kMargin = 0.1f;     // of the screen
+constexpr Vec2 kCrossLift{0, 75};   // pixels
 constexpr float kArrowReach = 138;  // units from an arrow's middle, with a little room
 
 }  // namespace
