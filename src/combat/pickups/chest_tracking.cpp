@@ -15,8 +15,9 @@ using QuestPointer = PickableChestTracking::QuestPointer;
 
 namespace {
 
-constexpr float kMargin = 0.1f;    // of the screen
-constexpr Vec2 kCrossLift{0, 75};  // pixels
+constexpr float kMargin = 0.1f;     // of the screen
+constexpr Vec2 kCrossLift{0, 75};   // pixels
+constexpr float kArrowReach = 138;  // units from an arrow's middle, with a little room
 
 }  // namespace
 
@@ -65,7 +66,11 @@ void PickableChestTracking::DestroyPointer(Shared<QuestPointer> questPointer) {
 void PickableChestTracking::OnLateFrame() {
     if (!Camera::Main()) return;
     const Ref<Canvas> canvas = object->GetInParents<Canvas>();
-    const float ceiling = Screen::Size().y - clearOfDisplay * (canvas ? canvas->ScaleFactor() : 1);
+    const float scale = canvas ? canvas->ScaleFactor() : 1;
+    float ceiling = Screen::Size().y - clearOfDisplay * scale;
+    if (keepClearOf && keepClearOf->IsActive()) {
+        ceiling = std::min(ceiling, keepClearOf->WorldBounds().min.y - kArrowReach * scale);
+    }
     for (const Shared<QuestPointer>& pointer : questPointerList) {
         if (pointer->followed) pointer->NewPos(pointer->followed->Position());
         pointer->Update(ceiling);

@@ -37,6 +37,8 @@ public:
     Ref<PointerTemplate> pointerTemplate;
     // Units along the top of the screen, where the run's display lies over the world, that an arrow keeps out of.
     float clearOfDisplay = 0;
+    // While it shows, arrows keep below this too: a tutorial hint that lies over the display.
+    Ref<Object> keepClearOf;
     std::vector<Shared<QuestPointer>> questPointerList;
 
     Shared<QuestPointer> CreatePointer(Vec3 targetPosition);

@@ -201,4 +201,6 @@ private:
     Routine UnlockExtremeAnimation();
     Routine AfterFirstStageReveal();
     Routine LeaveGuidedRun();
+    void LightChestArrows(bool light);
+    Ref<Object> chestArrowsHome;
 };

@@ -1,4 +1,5 @@
 // The steps that take place in runs: the guided first run, and the first real stage with its villain.
+#include "combat/pickups/chest_tracking.h"
 #include "core/audio/audio_player.h"
 #include "core/debug_logger.h"
 #include "engine/scene/find.h"
@@ -125,10 +126,12 @@ void TutorialManager::TutorialChest2(int value) {
     if (onSkip && value < 5) return;
     switch (value) {
         case 0:
+            LightChestArrows(true);
             ShowPanel(kChestHint, true);
             ShowOverlay(true);
             break;
         case 1:
+            LightChestArrows(false);
             ShowPanel(kChestHint, false);
             ShowOverlay(false);
             ShowSkip(false);
@@ -155,6 +158,25 @@ void TutorialManager::TutorialChest2(int value) {
         default: break;
     }
     Sound();
+}
+
+// The chest falls about the middle of the beach, often out of sight of a hero who has walked: its hint lifts the
+// run's chest arrows above the overlay, so that the one it talks about shows where to walk, or hovers over the chest.
+// A skip puts them back with the rest of what the step lifted; the bubble they keep clear of hides then.
+void TutorialManager::LightChestArrows(bool light) {
+    const Ref<PickableChestTracking> arrows = Find<PickableChestTracking>();
+    if (!arrows) return;
+    if (light) {
+        chestArrowsHome = arrows->object->Parent();
+        MoveUnder(arrows->object, blackOverlay, chestArrowsHome);
+        // The hint stands at the top, and the arrows below it.
+        const Ref<Object> hint = Panel(kChestHint);
+        arrows->keepClearOf = hint ? hint->FindChild("Bubble") : Ref<Object>();
+    } else if (chestArrowsHome) {
+        PutBack(arrows->object, chestArrowsHome);
+        chestArrowsHome = {};
+        arrows->keepClearOf = {};
+    }
 }
 
 // ---- The first real stage
