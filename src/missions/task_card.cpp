@@ -37,8 +37,8 @@ void TaskCard::OpenShop() {
 }
 
 void TaskCard::OpenChallenge() {
-    Find<MainMenuManager>()->HideMainMenuUI();
-    Open(SceneName::_challengeMainMenu);
+    const Ref<MainMenuManager> menu = Find<MainMenuManager>();
+    SceneController::instance->LoadSceneOver(SceneName::_challengeMainMenu, menu->HidingMainMenuUI());
 }
 
 void TaskCard::StartRun() { Find<MainMenuManager>()->StartGame(); }

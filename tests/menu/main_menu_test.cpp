@@ -1,8 +1,13 @@
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "core/actions.h"
+#include "core/scene_names.h"
 #include "engine/net/network.h"
 #include "engine/platform/services.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/strings.h"
 #include "engine/ui/image.h"
 #include "menu/menu_test.h"
@@ -120,6 +125,29 @@ TEST_F(MenuTest, AChallengeRunIsFree) {
     EXPECT_EQ(Map().stageMode, StageMode::ChallengeMode);
     EXPECT_TRUE(GameManager::instance->isChallengeMode);
     EXPECT_EQ(Player().GetEnergy(), 100);
+}
+
+// The menu's buttons stay until the challenge screen, held back a few frames while its pictures are rasterised, shows
+// over the menu: no frame shows the bare backdrop.
+TEST_F(MenuTest, TheMenuHidesUnderTheChallengeScreenOnlyAsItShows) {
+    BootMenu(Account::Veteran);
+    Renderer::BuildFrame();
+    const Ref<Object> stageArea = FindObject("Stage Area");
+    Tap("Button - Challenge - Mm Tutor");
+    PlayFrames();
+    Renderer::BuildFrame();
+    ASSERT_TRUE(Scenes::IsLoaded(SceneName::_challengeMainMenu));
+    ASSERT_FALSE(Scenes::IsShown(SceneName::_challengeMainMenu));
+    EXPECT_TRUE(stageArea->IsActive());
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!Scenes::IsShown(SceneName::_challengeMainMenu) && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        PlayFrames();
+        Renderer::BuildFrame();
+        EXPECT_NE(stageArea->IsActive(), Scenes::IsShown(SceneName::_challengeMainMenu));
+    }
+    EXPECT_FALSE(stageArea->IsActive());
+    EXPECT_EQ(Menu().bgImage->sprite, Menu().bgSprite.at(1));
 }
 
 TEST_F(MenuTest, ATrialIsPlayedByTheFirstHeroWithTheLentWeapon) {

@@ -34,6 +34,10 @@ void SceneController::OnCreate() {
 
 void SceneController::LoadSceneAdditive(const std::string& sceneName) { Scenes::Load(sceneName); }
 
+void SceneController::LoadSceneOver(const std::string& sceneName, std::function<void()> hideBelow) {
+    Scenes::LoadOver(sceneName, std::move(hideBelow));
+}
+
 void SceneController::CloseScene(const std::string& sceneName) { Scenes::Close(sceneName); }
 
 void SceneController::SceneTransition(const std::string& closeScene, const std::string& newScene) {

@@ -1,6 +1,7 @@
 // Opens and closes scenes, and changes between the big ones behind the transition's mask.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/event.h"
@@ -17,6 +18,9 @@ public:
 
     // Both happen at the beginning of the next frame.
     void LoadSceneAdditive(const std::string& sceneName);
+    // For a screen that hides some of its own parts under the one it opens: `hideBelow` runs in the frame that first
+    // draws the new one (Scenes::LoadOver), which may be a few frames later while its pictures are rasterised.
+    void LoadSceneOver(const std::string& sceneName, std::function<void()> hideBelow);
     void CloseScene(const std::string& sceneName);
     // Takes about 1.5 s. The scene to close need not be loaded. If another transition is running, this one follows it.
     void SceneTransition(const std::string& closeScene, const std::string& newScene);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/data/assets.h"
 #include "engine/data/node_pack.h"
@@ -84,12 +85,29 @@ const Node& AssetFiles::Scene(std::string_view name) {
     return *scene;
 }
 
-const Node* AssetFiles::Find(std::string_view folder, std::string_view name) {
+namespace {
+
+const Node* FindParsed(std::string_view folder, std::string_view name) {
     if (const Node* file = Parsed(fmt::format("{}/{}.yaml", folder, name))) return file;
     const std::size_t slash = name.rfind('/');
     if (slash == std::string_view::npos) return nullptr;
     const Node* table = Parsed(fmt::format("{}/{}.yaml", folder, name.substr(0, slash)));
     return table ? table->Find(name.substr(slash + 1)) : nullptr;
+}
+
+}  // namespace
+
+// A scene looks its templates up a thousand times and more, most of them by a few names: each answer is kept, by the
+// assets' folder and the name, as the parsed files it points into are.
+const Node* AssetFiles::Find(std::string_view folder, std::string_view name) {
+    static std::unordered_map<std::string, const Node*> found;
+    std::string key = Engine::Options().assetFolder;
+    key.append(1, '\0').append(folder).append(1, '/').append(name);
+    const auto entry = found.find(key);
+    if (entry != found.end()) return entry->second;
+    const Node* node = FindParsed(folder, name);
+    found.emplace(std::move(key), node);
+    return node;
 }
 
 std::vector<std::string> AssetFiles::Names(std::string_view folder) {

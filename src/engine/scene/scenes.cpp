@@ -18,16 +18,26 @@ struct Scene {
     bool loaded = false;
     bool closing = false;
     bool shown = true;
+    std::function<void()> whenShown;  // run once, as the first frame that draws it is built
+};
+
+struct Pending {
+    std::string name;
+    std::function<void()> whenShown;
 };
 
 struct Stack {
     std::vector<Scene> scenes;
-    std::vector<std::string> toLoad;
+    std::vector<Pending> toLoad;
     bool holding = false;
 };
 GameStatic<Stack> stack;
 
-void Open(const std::string& name, const Node& objects, bool held) {
+void RunWhenShown(Scene& scene) {
+    if (std::function<void()> work = std::exchange(scene.whenShown, {})) RunGuarded(scene.root.Get(), work);
+}
+
+void Open(const std::string& name, const Node& objects, bool held, std::function<void()> whenShown = {}) {
     Object& root = Lifecycle::NewRoot(name, true);
     try {
         ReadScene(objects, root);
@@ -35,7 +45,7 @@ void Open(const std::string& name, const Node& objects, bool held) {
         Lifecycle::Destroy(root);
         throw;
     }
-    stack->scenes.push_back({.name = name, .root = &root, .shown = !held});
+    stack->scenes.push_back({.name = name, .root = &root, .shown = !held, .whenShown = std::move(whenShown)});
     Lifecycle::Refresh(root);
 }
 
@@ -44,6 +54,7 @@ void StartOpenedScenes() {
     for (std::size_t i = 0; i < stack->scenes.size(); ++i) {
         if (std::exchange(stack->scenes[i].loaded, true)) continue;
         RunGuarded(nullptr, [name = stack->scenes[i].name] { Scenes::loaded(name); });
+        if (stack->scenes[i].shown) RunWhenShown(stack->scenes[i]);
     }
 }
 
@@ -59,12 +70,16 @@ void CloseMarkedScenes() {
 
 }  // namespace
 
-void Scenes::Load(std::string_view name) { stack->toLoad.emplace_back(name); }
+void Scenes::Load(std::string_view name) { stack->toLoad.push_back({std::string(name), {}}); }
+
+void Scenes::LoadOver(std::string_view name, std::function<void()> whenShown) {
+    stack->toLoad.push_back({std::string(name), std::move(whenShown)});
+}
 
 void Scenes::Close(std::string_view name) {
     const auto open =
         std::ranges::find_if(stack->scenes, [&](const Scene& scene) { return scene.name == name && !scene.closing; });
-    const auto pending = std::ranges::find(stack->toLoad, name);
+    const auto pending = std::ranges::find(stack->toLoad, name, &Pending::name);
     if (pending != stack->toLoad.end()) {
         stack->toLoad.erase(pending);
     } else if (open != stack->scenes.end()) {
@@ -82,7 +97,7 @@ bool Scenes::IsShown(std::string_view name) {
 }
 
 bool Scenes::IsLoading(std::string_view name) {
-    return std::ranges::count(stack->toLoad, name) > 0 ||
+    return std::ranges::count(stack->toLoad, name, &Pending::name) > 0 ||
            std::ranges::any_of(stack->scenes, [&](const Scene& scene) { return scene.name == name && !scene.loaded; });
 }
 
@@ -116,14 +131,14 @@ Object& SceneStack::DefaultRoot() {
 }
 
 void SceneStack::ApplyChanges() {
-    const std::vector<std::string> toLoad = std::exchange(stack->toLoad, {});
+    std::vector<Pending> toLoad = std::exchange(stack->toLoad, {});
     CloseMarkedScenes();
-    for (const std::string& name : toLoad) {
+    for (auto& [name, whenShown] : toLoad) {
         try {
             if (!Scenes::Exists(name)) {
                 Log::Error("There is no scene named " + name);
             } else {
-                Open(name, AssetFiles::Scene(name), stack->holding);
+                Open(name, AssetFiles::Scene(name), stack->holding, std::move(whenShown));
             }
         } catch (...) {
             Log::CaughtException("the scene " + name);
@@ -144,5 +159,13 @@ bool SceneStack::IsHeld(const Object* root) {
 }
 
 void SceneStack::ShowHeld() {
-    for (Scene& scene : stack->scenes) scene.shown = true;
+    std::vector<Ref<Object>> shownNow;
+    for (Scene& scene : stack->scenes) {
+        if (!std::exchange(scene.shown, true)) shownNow.push_back(scene.root);
+    }
+    // What they run may open or close scenes.
+    for (const Ref<Object>& root : shownNow) {
+        const auto scene = std::ranges::find(stack->scenes, root, &Scene::root);
+        if (scene != stack->scenes.end() && !scene->closing) RunWhenShown(*scene);
+    }
 }

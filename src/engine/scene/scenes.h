@@ -1,6 +1,7 @@
 // The stack of loaded scenes. A scene is the file of its name anywhere below assets/scenes.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,11 @@ class Scenes {
 public:
     // Both happen at the beginning of the next frame, closes first. The same name may be loaded twice.
     static void Load(std::string_view name);
+    // The same, for a screen that opens over the one that asks for it: `whenShown` runs as the first frame that draws
+    // the new scene is built, before it is drawn (see IsShown), so that what the screen below hides under it goes in
+    // the same frame as that scene shows, and none in between shows the one without the other. Never when the scene is
+    // closed, or fails to load, before that.
+    static void LoadOver(std::string_view name, std::function<void()> whenShown);
     // Cancels a pending load of that name, or else closes the oldest such scene that is not already closing.
     static void Close(std::string_view name);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,8 @@ public:
     void OpenWebView(const std::string& name);
     // While the challenge screen stands in the menu's place.
     void HideMainMenuUI();
+    // The same, to run once the challenge screen opened over the menu shows (SceneController::LoadSceneOver).
+    std::function<void()> HidingMainMenuUI();
     void ShowMainMenuUI();
     void SlideEventMenu();
     void TapToCloseSlideEventMenu();

@@ -100,6 +100,12 @@ void MainMenuManager::HideMainMenuUI() {
     bgImage->sprite = bgSprite.at(kChallengeBackground);
 }
 
+std::function<void()> MainMenuManager::HidingMainMenuUI() {
+    return [menu = Ref<MainMenuManager>(this)] {
+        if (menu) menu->HideMainMenuUI();
+    };
+}
+
 void MainMenuManager::ShowMainMenuUI() {
     for (const Ref<Object>& part : hideObjectOnChallenge) part->SetActive(true);
     const bool normal = mapModeManager->stageMode == StageMode::NormalMode;

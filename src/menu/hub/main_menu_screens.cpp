@@ -82,8 +82,7 @@ void MainMenuManager::OpenMenuAdditive(const std::string& sceneName) {
     DebugLogger::Log("Try to open scene: " + sceneName);
     if (sceneName == SceneName::courageTest) return OpenCourageTest();
     if (sceneName == SceneName::_challengeMainMenu) {
-        SceneController::instance->LoadSceneAdditive(sceneName);
-        return HideMainMenuUI();
+        return SceneController::instance->LoadSceneOver(sceneName, HidingMainMenuUI());
     }
 
     int gate = -1;

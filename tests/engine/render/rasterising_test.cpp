@@ -346,6 +346,38 @@ TEST_F(RasterisingTest, AScreenThatOpensIsDrawnOnlyOnceItsPicturesAreReady) {
     EXPECT_TRUE(Scenes::IsShown("AdPlaceholder"));
 }
 
+// What a screen hides of its own under one that it opens over it goes in the frame that first draws the new one: not
+// while it is held back, nor when it closes before that. Without frames, as it loads.
+TEST_F(RasterisingTest, WhatAScreenHidesUnderTheOneItOpensGoesAsThatOneShows) {
+    int hid = 0;
+    const auto hide = [&hid] { ++hid; };
+    Scenes::LoadOver("AdPlaceholder", hide);
+    PlayFrames();
+    EXPECT_EQ(hid, 1);
+    Scenes::Close("AdPlaceholder");
+    PlayFrames();
+
+    Screen::Resize(540, 960);
+    Renderer::BuildFrame();
+    Scenes::LoadOver("AdPlaceholder", hide);
+    Scenes::Close("AdPlaceholder");
+    Scenes::LoadOver("AdPlaceholder", hide);
+    PlayFrames();
+    Renderer::BuildFrame();
+    ASSERT_FALSE(Scenes::IsShown("AdPlaceholder"));
+    EXPECT_EQ(hid, 1);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!Scenes::IsShown("AdPlaceholder") && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        PlayFrames();
+        Renderer::BuildFrame();
+        EXPECT_EQ(hid, Scenes::IsShown("AdPlaceholder") ? 2 : 1);
+    }
+    PlayFrames();
+    Renderer::BuildFrame();
+    EXPECT_EQ(hid, 2) << "once";
+}
+
 // More pictures than a page holds, all in sight: the second page takes memory that a worker made while the first
 // filled, so that no frame faults in a fresh page's 16 MB but the first one's.
 TEST_F(RasterisingTest, TheNextPageIsMadeAheadOnAWorker) {
