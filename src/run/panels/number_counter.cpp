@@ -20,7 +20,8 @@ void NumberCounter::StartToCount(int killOrCoin, float start, float end, float d
 Routine NumberCounter::Count(std::vector<Ref<Label>> labels, float start, float end, float duration) {
     for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
         PlayEffect("PickCoin");
-        for (const Ref<Label> label : labels) label->SetText(GroupWithSpaces(RoundToInt(Lerp(start, end, elapsed / duration))));
+        for (const Ref<Label> label : labels)
+            label->SetText(GroupWithSpaces(RoundToInt(Lerp(start, end, elapsed / duration))));
         co_await NextFrame();
     }
     for (const Ref<Label> label : labels) label->SetText(GroupWithSpaces(RoundToInt(end)));
