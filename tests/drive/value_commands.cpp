@@ -10,8 +10,6 @@
 #include "drive/target.h"
 #include "engine/text/strings.h"
 
-namespace {
-
 bool Holds(const std::string& actual, const std::string& relation, const std::string& expected) {
     double left = 0, right = 0;
     const bool areNumbers = ReadNumber(actual, left) && ReadNumber(expected, right);
@@ -24,6 +22,8 @@ bool Holds(const std::string& actual, const std::string& relation, const std::st
     if (relation == ">=") return areNumbers && left >= right;
     Driver::Fail("expected one of == != < > <= >=, not " + relation);
 }
+
+namespace {
 
 void Get(Driver&, const Line& line) { fmt::print("{} = {}\n", line.Word(0), ReadTarget(line.Word(0))); }
 

@@ -15,6 +15,7 @@
 #include "menu/tutorial/tutorial_steps.h"
 #include "missions/expedition/expedition_system.h"
 #include "run/game_manager.h"
+#include "shop/daily/daily_shop_manager.h"
 #include "shop/piggy_bank/piggy_bank_manager.h"
 #include "skills/offers/skill_level_up.h"
 #include "stages/courage/courage_test_manager.h"
@@ -97,8 +98,8 @@ TEST_F(TutorialTest, IndexSevenGoesOnToTheCourageTest) {
     EXPECT_TRUE(PanelShows(29));
 }
 
-// The Skip used to lie over the menu's Events button, whatever the step showed.
-TEST_F(TutorialTest, TheSkipSitsInTheHintsBubbleAndElseClearOfTheMenusButtons) {
+// The Skip used to lie over the menu's Events button, whatever the step showed, and to float alone with no hint.
+TEST_F(TutorialTest, TheSkipSitsInTheHintsBubbleAndGoesWithIt) {
     BootAt(TutorialStep::kChallenge);
     ASSERT_TRUE(PanelShows(29));  // a hint with no button of its own
     const Ref<Object> skip = Tutorial().skipBtn->object;
@@ -120,11 +121,14 @@ TEST_F(TutorialTest, TheSkipSitsInTheHintsBubbleAndElseClearOfTheMenusButtons) {
     PlayFrames(2);
     EXPECT_NE(skip->Parent(), bubble);
     EXPECT_LT(bubble->GetRect().size.y, grown);  // back to its own size
-    EXPECT_TRUE(clearOfTheMenu());
+    // Still the step's, out of sight with nothing to say what it skips.
+    EXPECT_TRUE(skip->IsActive());
+    EXPECT_FALSE(UiProbe::Check(skip).IsReachable());
 }
 
 // A talk takes the taps of the whole screen, so the tutorial's Skip under it could only be seen: the talk's own shows
-// alone, in its box and clear of the menu's buttons, and the tutorial's is back once the talk is done.
+// alone, in its box and clear of the menu's buttons. Once the talk is done only a hand shows the way, and the
+// tutorial's Skip, which used to float there alone, waits for a hint.
 TEST_F(TutorialTest, UnderATalkOnlyTheTalksSkipShows) {
     BootAt(TutorialStep::kExpedition);
     WaitFor([] { return UiProbe::Find("Button - Skip Dialog").IsReachable(); }, "the dialogue's skip");
@@ -137,44 +141,36 @@ TEST_F(TutorialTest, UnderATalkOnlyTheTalksSkipShows) {
 
     Find<SayBox>()->content->SetActive(false);
     PlayFrames(2);
-    EXPECT_TRUE(UiProbe::Check(tutorialSkip).IsReachable());
+    EXPECT_FALSE(UiProbe::Check(tutorialSkip).IsReachable());
 }
 
-TEST_F(TutorialTest, OfflineTheCourageStepWaitsWithItsSkipOffered) {
-    LaunchAt(TutorialStep::kCourage, NetworkFault::Down);
-    Play(1);
-    EXPECT_FALSE(IsLifted("Button - Courage - Mm Tutor"));
-    EXPECT_TRUE(Tutorial().skipBtn->object->IsActive());
-    Tap("Button - Skip Tutorial");
-    Play(2);
-    EXPECT_EQ(Player().tutorial, TutorialStep::kExpedition);
-}
-
-// Waiting on the menu with nothing lit, the Skip used to stay in front of every screen that the player opened.
-TEST_F(TutorialTest, ASkipWaitingWithNothingLitStaysBelowTheScreensAndPanelsOverIt) {
+// Offline the courage step waits with nothing lit. Its Skip used to float alone over the menu, the screens opened over
+// it and the run's display.
+TEST_F(TutorialTest, OfflineTheCourageStepWaitsWithNoLoneSkip) {
     LaunchAt(TutorialStep::kCourage, NetworkFault::Down);
     Menu().panelOffline->SetActive(false);
     Play(1);
+    EXPECT_FALSE(IsLifted("Button - Courage - Mm Tutor"));
+    EXPECT_FALSE(Tutorial().blackOverlay->IsActive());
     const Ref<Object> skip = Tutorial().skipBtn->object;
-    ASSERT_TRUE(UiProbe::Check(skip).IsReachable());
-
-    Tap("Button - Mission");
-    WaitForScene("Mission");
-    Play(1);
+    EXPECT_TRUE(skip->IsActive());  // the step has begun
     EXPECT_FALSE(UiProbe::Check(skip).IsReachable());
-    Tap("Missions/Back");
-    Play(1);
-    EXPECT_TRUE(UiProbe::Check(skip).IsReachable());
 
-    // And in a run, below its panels.
     Tap("Play - Button - Mm Tutor");
     WaitFor([] { return GameManager::instance && !GameManager::instance->onPause; }, "the run");
     Play(4);
-    ASSERT_TRUE(UiProbe::Check(skip).IsReachable());
-    Find<SkillLevelUp>()->SkillEnable();
-    WaitForScene("LevelUp");
-    Play(1);
     EXPECT_FALSE(UiProbe::Check(skip).IsReachable());
+    EXPECT_EQ(std::ranges::count(UiProbe::VisibleTexts(), std::string("Skip")), 0);
+}
+
+// The reveal shows after the first real stage whether it was won or lost; it used to say "Stage cleared!" either way.
+TEST_F(TutorialTest, TheRevealAfterTheFirstStageHoldsWonOrLost) {
+    BootAt(TutorialStep::kFirstStage);
+    WaitFor([] { return PanelShows(19); }, "the reveal");
+    for (const std::string& text : UiProbe::VisibleTexts()) {
+        EXPECT_EQ(text.find("cleared"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Vorgan"), std::string::npos) << text;
+    }
 }
 
 // The courage card shown in the hint is a copy of the screen's first card; its buttons used to reach no screen.
@@ -246,7 +242,7 @@ TEST_F(TutorialTest, AStepBegunRightAfterASkipHearsItsScreens) {
     BootAt(TutorialStep::kCharacter);
     Tap("Equip - Button - Mm Tutor");
     WaitFor([] { return IsLifted("Switch Character Button - ChUp"); }, "the pointer at the heroes");
-    Tap("Button - Skip Tutorial");
+    Tutorial().SkipTutorial();
     PlayFrames(3);
     EXPECT_EQ(Player().tutorial, TutorialStep::kGacha);
     Tap("Equipment/Back");
@@ -287,6 +283,18 @@ TEST_F(TutorialTest, OneSkipEndsTheGachaStepOnceTheListIsBack) {
     EXPECT_FALSE(PanelShows(13));
 }
 
+// The chest step opens the shop with its other sections hidden, which used to stop the daily section's load: it showed
+// its template's stars and "Next Reset in: 00m 00s" once the sections were back.
+TEST_F(TutorialTest, TheShopsDailySectionLoadsDuringTheChestStep) {
+    BootAt(TutorialStep::kGacha);
+    OpenAndReadOn("Shop - Button - Mm Tutor", 12, 13);
+    const Ref<DailyShopManager> daily = Find<DailyShopManager>();
+    WaitFor([&] { return !daily->dsProductList.empty(); }, "the daily shop");
+    Play(0.5f);
+    EXPECT_TRUE(daily->remainingResetTime->text.starts_with("Next Reset in: ")) << daily->remainingResetTime->text;
+    EXPECT_NE(daily->remainingResetTime->text, "Next Reset in: 00m 00s");
+}
+
 // Without the server's offers above the chests, the list used to slide the chest under the shop's header.
 class GachaStepTest : public TutorialTest, public testing::WithParamInterface<NetworkFault> {};
 
@@ -295,6 +303,9 @@ TEST_P(GachaStepTest, ShowsItsChestBelowTheHeaderWithOrWithoutTheServer) {
     Play(1);
     // As when the step began in a session that had reached the server once: the shop opens, with none of its offers.
     Menu().panelOffline->SetActive(false);
+    Player().onOffline = false;
+    Tutorial().CheckTutorialProgress();
+    Play(0.5f);
     Menu().btnShop->onOffline = false;
     OpenAndReadOn("Shop - Button - Mm Tutor", 12, 13);
     WaitFor([] { return static_cast<bool>(FindObject("Elite - Gc Tutor(Clone)")); }, "the chest in the hint");
@@ -387,22 +398,39 @@ TEST_F(TutorialTest, TheGrowthFundStepWaitsForTheOffersToLoadOrFail) {
     EXPECT_TRUE(Tutorial().onTutorial);
 }
 
-// Started again at any step, online or not, the player can always go on: at least by the skip, which saves the next.
+// Started again at any step, online or not, the player can always go on: by the Skip of a hint, which saves the next,
+// or else by what the hand points at, or by the talk's own Skip.
+// The expedition's step has talks and hands alone, and the journeys play it.
 class TutorialRestartTest : public TutorialTest, public testing::WithParamInterface<std::tuple<int, bool>> {};
 
-TEST_P(TutorialRestartTest, EveryStepOffersItsSkip) {
+TEST_P(TutorialRestartTest, EveryStepCanBeLeft) {
     const auto [step, offline] = GetParam();
     LaunchAt(step, offline ? NetworkFault::Down : NetworkFault::None);
     Play(1.5f);
-    // The dialogue of the expedition lies over the skip, and has its own.
-    if (step == TutorialStep::kExpedition) Tap("Button - Skip Dialog");
-    WaitFor([] { return Tutorial().skipBtn->object->IsActive(); }, "the skip");
-    Tap("Button - Skip Tutorial");
-    Play(2);
+    // Offline the shop's and the courage test's buttons stay shut: their steps wait, with the menu free.
+    if ((step == TutorialStep::kGacha || step == TutorialStep::kCourage) && offline) {
+        Menu().panelOffline->SetActive(false);
+        PlayFrames(2);
+        EXPECT_FALSE(Tutorial().blackOverlay->IsActive());
+        EXPECT_TRUE(UiProbe::Find("Play - Button - Mm Tutor").IsReachable());
+        return;
+    }
+    const auto goOn = [this] {
+        for (const char* name : {"Button - Skip Tutorial", "Button - Skip Dialog"}) {
+            if (UiProbe::Find(name).IsReachable()) return Tap(name);
+        }
+        for (Object* lifted : Tutorial().blackOverlay->ChildSpan()) {
+            if (UiProbe::Check(lifted).IsReachable()) return Tap("Black Overlay/" + lifted->Name());
+        }
+    };
+    for (int tries = 0; tries < 8 && Player().tutorial == step; ++tries) {
+        goOn();
+        Play(1.5f);
+    }
     EXPECT_EQ(Player().tutorial, step + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, TutorialRestartTest,
-                         testing::Combine(testing::Values(2, 3, 4, 5, 6, 8, 9), testing::Bool()));
+                         testing::Combine(testing::Values(2, 3, 4, 5, 6, 8), testing::Bool()));
 
 }  // namespace

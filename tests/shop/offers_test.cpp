@@ -183,6 +183,23 @@ TEST_F(ShopOffersTest, ADailyShopThatCannotBeShownIsAFailedLoad) {
     Network::SetResponder({});
 }
 
+// Before its load had answered, the reset used to read "00m 00s", and the refreshes the template's "(3/3)".
+TEST_F(ShopOffersTest, TheDailyResetShowsOnlyOnceTheServerHasToldIt) {
+    Boot(Account::Veteran);
+    Network::SetFault(NetworkFault::Down);
+    Open("Shop");
+    daily = Find<DailyShopManager>();
+    Play(1);
+    EXPECT_EQ(daily->remainingResetTime->text, "");
+    EXPECT_EQ(daily->refreshChanceText->text, "");
+
+    Network::SetFault(NetworkFault::None);
+    daily->StartLoadDailyShop();
+    WaitFor([this] { return !daily->remainingResetTime->text.empty(); }, "the reset time");
+    EXPECT_TRUE(daily->remainingResetTime->text.starts_with("Next Reset in: ")) << daily->remainingResetTime->text;
+    EXPECT_NE(daily->remainingResetTime->text, "Next Reset in: 00m 00s");
+}
+
 TEST_F(ShopOffersTest, AClaimedCountNeverFallsAndFailedLoadsTakeNoClaim) {
     BootWithFunds();
     const Ref<GrowthFundManager> funds = GrowthFundManager::instance;

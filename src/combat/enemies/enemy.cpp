@@ -26,7 +26,9 @@ constexpr int kWallLayer = 8, kFenceLayer = 23;
 constexpr float kCatchUpDistance = 7.5f, kCatchUpFactor = 3.5f;
 constexpr int kCrowd = 25;  // from this many on the field, only area kills burst
 constexpr float kPopInSeconds = 0.5f, kKnockBackSeconds = 0.5f, kSlowSeconds = 1, kDissolveSeconds = 2;
-constexpr Color kSlowTint{0, 0, 1, 1};
+// A pale ice blue: a slowed enemy is cooled, and still reads as its own drawing. Pure blue, which a multiplied tint
+// turns every light part into, left flat navy shapes with only their dark eyes and glasses showing.
+constexpr Color kSlowTint{0.62f, 0.8f, 1, 1};
 constexpr std::string_view kThiefObject = "basic_tadpole_thief(Clone)";
 
 }  // namespace

@@ -25,6 +25,7 @@ void DrawList::Begin(const Rect& screen, Color backgroundColor) {
     vertices.clear();
     indices.clear();
     batches.clear();
+    owners.clear();
     clips.assign(1, screen);
 }
 

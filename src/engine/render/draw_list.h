@@ -13,6 +13,8 @@
 #include "engine/render/atlas.h"
 #include "engine/render/sprite.h"
 
+class Object;
+
 // How a picture meets its box. Stretch keeps the borders of a nine-sliced picture; Fit and Cover keep its shape,
 // inside the box or cropped to it.
 ENUM(SpriteMode, Stretch, Fit, Cover, Tiled)
@@ -54,6 +56,18 @@ public:
     }
 
     int DrawCalls() const { return static_cast<int>(batches.size()); }
+
+    // Who drew what, while `tracksOwners`: the object of each drawing from the index where it begins, up to the next.
+    struct OwnerMark {
+        int firstIndex;
+        const Object* object;
+    };
+    bool tracksOwners = false;
+    std::vector<OwnerMark> owners;
+    void MarkOwner(const Object* object) {
+        if (!tracksOwners || (!owners.empty() && owners.back().object == object)) return;
+        owners.push_back({static_cast<int>(indices.size()), object});
+    }
 
     // ---- For the rest of engine/render.
 

@@ -10,6 +10,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_offset.h"
+#include "engine/render/in_front.h"
 #include "engine/render/particles.h"
 #include "engine/render/screen.h"
 #include "engine/render/software_painter.h"
@@ -59,12 +60,21 @@ std::multimap<int, void (*)(DrawList&)>& Overlays() {
     return overlays;
 }
 
-// What one walk up the family tells: the draw offset, and the rank of a child over its parents.
+// What one walk up the family tells: the draw offset, the rank of the nearest InFront, and the rank of a child over
+// its parents.
 struct Lineage {
     Vec2 drawOffset;
+    int frontRank = 0;
     std::uint64_t youngest = 0;
     int depth = 0;
 };
+
+// Orders are small numbers: a rank in front lifts one above all of them.
+constexpr int kOrderBand = 1 << 16;
+
+int RankedOrder(int order, int frontRank) {
+    return std::clamp(order, -kOrderBand / 2, kOrderBand / 2 - 1) + frontRank * kOrderBand;
+}
 
 Lineage LineageOf(const Object& object) {
     Lineage lineage;
@@ -74,6 +84,7 @@ Lineage LineageOf(const Object& object) {
             lineage.drawOffset = DrawOffset::OwnOf(*next);
             offsetFound = true;
         }
+        if (lineage.frontRank == 0) lineage.frontRank = InFront::OwnOf(*next);
         lineage.youngest = std::max(lineage.youngest, next->Serial());
         ++lineage.depth;
     }
@@ -91,8 +102,8 @@ void Enlist(const T& drawn, const Lineage& lineage, const Affine& toScreen, void
     const float nearness = -drawn.object->Position().z;
     // One that is not a number would break the sort.
     if (std::isnan(nearness)) return;
-    keys->push_back(SortKey::Of(drawn.order, nearness, lineage.youngest, lineage.depth, drawn.Serial(),
-                                static_cast<std::uint32_t>(items->size())));
+    keys->push_back(SortKey::Of(RankedOrder(drawn.order, lineage.frontRank), nearness, lineage.youngest, lineage.depth,
+                                drawn.Serial(), static_cast<std::uint32_t>(items->size())));
     items->push_back({&drawn, draw, toScreen, bounds});
 }
 
@@ -150,6 +161,7 @@ void DrawWorld() {
     for (std::size_t i = 0; i < keys->size(); ++i) {
         if (i + 4 < keys->size()) Prefetch((*items)[(*keys)[i + 4].item].component, kSpriteLines);
         const WorldItem& item = (*items)[(*keys)[i].item];
+        if (frame->tracksOwners) frame->MarkOwner(item.component->object.Get());
         item.draw(item, *frame);
     }
 }
@@ -185,3 +197,11 @@ OverlayHook::OverlayHook(void (*draw)(DrawList&), int order) { Overlays().emplac
 const DrawList& Renderer::BuildFrame() { return Build(false); }
 
 Bitmap Renderer::TakePicture() { return PaintInSoftware(Build(true), Screen::Width(), Screen::Height()); }
+
+std::optional<float> Renderer::ShareShown(const std::function<bool(const Object&)>& isOwn) {
+    frame->tracksOwners = true;
+    struct Untrack {
+        ~Untrack() { frame->tracksOwners = false; }
+    } untrack;
+    return ::ShareShown(Build(true), Screen::Width(), Screen::Height(), isOwn);
+}

@@ -59,7 +59,9 @@ Rect BoundsWithin(const Triangle& corners, const Rect& clip) {
             {std::clamp(right, clip.min.x, clip.max.x), std::clamp(top, clip.min.y, clip.max.y)}};
 }
 
-void PaintTriangle(Bitmap& canvas, Triangle corners, const DrawList::Batch& batch) {
+// Hands `blend` each pixel's colour, x from the left and y from the bottom.
+template <class Blend>
+void PaintTriangle(Triangle corners, const DrawList::Batch& batch, const Blend& blend) {
     if (DoubleArea(corners) < 0) std::swap(corners[1], corners[2]);
     const double area = DoubleArea(corners);
     if (!std::isnormal(area)) return;
@@ -77,21 +79,82 @@ void PaintTriangle(Bitmap& canvas, Triangle corners, const DrawList::Batch& batc
             const float towardsB = sideA + sideB > 0 ? sideB / (sideA + sideB) : 0, towardsC = sideC / area;
             const Color color = Sample(batch.page->bitmap, Mix(Mix(a.uv, b.uv, towardsB), c.uv, towardsC)) *
                                 Mix(Mix(colorA, colorB, towardsB), colorC, towardsC);
-            Pixel& pixel = canvas.At(x, canvas.height - 1 - y);
-            pixel = Opaque(Mix(ColorOf(pixel), color, color.a));
+            blend(x, y, color);
         }
     }
 }
+
+template <class Blend>
+void PaintTriangles(const DrawList& list, const Blend& blend) {
+    const auto corner = [&list](int index) { return list.vertices[list.indices[index]]; };
+    for (const DrawList::Batch& batch : list.batches) {
+        for (int first = batch.firstIndex; first < batch.firstIndex + batch.indexCount; first += 3) {
+            blend.Begin(first);
+            PaintTriangle({corner(first), corner(first + 1), corner(first + 2)}, batch, blend);
+        }
+    }
+}
+
+struct OntoCanvas {
+    Bitmap& canvas;
+
+    void Begin(int) const {}
+    void operator()(int x, int y, Color color) const {
+        Pixel& pixel = canvas.At(x, canvas.height - 1 - y);
+        pixel = Opaque(Mix(ColorOf(pixel), color, color.a));
+    }
+};
+
+// For each pixel, how much of its colour comes from the object's drawings, and how much would with nothing else drawn.
+class Shares {
+public:
+    Shares(const DrawList& list, int width, int height, const std::function<bool(const Object&)>& isOwn)
+        : list(list), width(width), shown(std::size_t(width) * height), alone(shown.size()) {
+        for (const DrawList::OwnerMark& mark : list.owners) own.push_back(mark.object && isOwn(*mark.object));
+    }
+
+    void Begin(int firstIndex) const {
+        while (next < list.owners.size() && list.owners[next].firstIndex <= firstIndex) ++next;
+        ownNow = next > 0 && own[next - 1];
+    }
+    void operator()(int x, int y, Color color) const {
+        const std::size_t at = std::size_t(y) * width + x;
+        shown[at] *= 1 - color.a;
+        if (!ownNow) return;
+        shown[at] += color.a;
+        alone[at] = alone[at] * (1 - color.a) + color.a;
+    }
+
+    std::optional<float> Share() const {
+        double shownSum = 0, aloneSum = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            shownSum += shown[i];
+            aloneSum += alone[i];
+        }
+        if (aloneSum <= 0) return std::nullopt;
+        return static_cast<float>(shownSum / aloneSum);
+    }
+
+private:
+    const DrawList& list;
+    int width;
+    std::vector<bool> own;  // of each mark
+    mutable std::vector<float> shown, alone;
+    mutable std::size_t next = 0;
+    mutable bool ownNow = false;
+};
 
 }  // namespace
 
 Bitmap PaintInSoftware(const DrawList& list, int width, int height) {
     Bitmap canvas(width, height, Opaque(list.background));
-    const auto corner = [&list](int index) { return list.vertices[list.indices[index]]; };
-    for (const DrawList::Batch& batch : list.batches) {
-        for (int first = batch.firstIndex; first < batch.firstIndex + batch.indexCount; first += 3) {
-            PaintTriangle(canvas, {corner(first), corner(first + 1), corner(first + 2)}, batch);
-        }
-    }
+    PaintTriangles(list, OntoCanvas{canvas});
     return canvas;
+}
+
+std::optional<float> ShareShown(const DrawList& list, int width, int height,
+                                const std::function<bool(const Object&)>& isOwn) {
+    const Shares shares(list, width, height, isOwn);
+    PaintTriangles(list, shares);
+    return shares.Share();
 }

@@ -181,6 +181,7 @@ public:
 private:
     friend class Lifecycle;
     friend class DrawOffset;
+    friend class InFront;
     Object() = default;
 
     template <class T>
@@ -228,7 +229,8 @@ private:
     bool childrenFollow = true;
     bool follows = false;  // its parent's children follow it so
     bool hasRect = false;
-    Object* parent = nullptr;  // the top objects of a scene hang from a hidden root
+    std::uint8_t frontRank = 0;  // of its InFront, for the draw list's walks; it fills what the flags leave free
+    Object* parent = nullptr;    // the top objects of a scene hang from a hidden root
     mutable unsigned placeVersion = 0;
     mutable unsigned parentVersion = 0;  // the parent's, when the world place was last worked out
     PlaceWatcher* firstWatcher = nullptr;

@@ -48,6 +48,7 @@ void DrawCanvases(DrawList& list) {
             list.PopClip();
             list.PushClip(clip);
         }
+        list.MarkOwner(shown.object);
         DrawObject(shown, list);
     }
     list.PopClip();

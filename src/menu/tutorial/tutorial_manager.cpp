@@ -34,6 +34,10 @@ namespace {
 
 constexpr float kNextStepDelay = 0.5f;  // seconds from a skip in the menus to the next step
 
+// The Skip's place in the lower left corner of a hint's bubble or a reveal's panel.
+constexpr UiRect kSkipInFrame{
+    .anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .position = {44, 38}, .size = {200, 96}};
+
 // The screens over which a skipped step leaves the next one to the dispatcher's next call.
 constexpr const char* kStepScreens[] = {
     SceneName::equipment,          SceneName::shop,        SceneName::_stageSelection,
@@ -115,23 +119,20 @@ void TutorialManager::OnLateFrame() {
 
 // The Skip button sits in the lower left corner of the hint's bubble or the reveal's panel on show, beside its Next or
 // Continue button, so that it covers nothing of the screen below and stays beside what the player reads. With neither,
-// it waits under the run's display, or on the menu's screens where they have nothing to tap; and, while nothing is lit
-// and the player may go on, below the screens opened over the menu and below the run's panels. While a talk takes the
-// taps of the whole screen it could not be tapped, and the talk shows a Skip of its own: it keeps out of sight.
+// while only a hand points the way or nothing is lit, it would float with nothing to say what it skips: it keeps out of
+// sight until the next hint. So it does under a talk, which takes the taps of the whole screen and shows a Skip of its
+// own.
 void TutorialManager::PlaceSkip() {
     const Ref<Object> button = skipBtn->object;
     if (!skipHome) {
         skipHome = button->Parent();
         skipHomeRect = button->GetRect();
     }
-    const bool underTalk = TalkOnShow();
-    if (const float scale = underTalk ? 0.f : 1.f; button->Scale().x != scale) button->SetScale(scale);
-    const Ref<Object> frame = button->IsActiveSelf() && !underTalk ? ShownFrame() : Ref<Object>();
+    const Ref<Object> frame = button->IsActiveSelf() && !TalkOnShow() ? ShownFrame() : Ref<Object>();
     if (grownBubble != frame) ShrinkBubble();
-    const Ref<Object> below = Menu() ? skipBelowScreens : skipBelowRunPanels;
-    const bool unlit = !frame && below && blackOverlay && !blackOverlay->IsActive();
-    const Ref<Object> home = frame ? frame : unlit ? below : skipHome;
-    const UiRect place = SkipSpot(bool(frame));
+    if (const float scale = frame ? 1.f : 0.f; button->Scale().x != scale) button->SetScale(scale);
+    const Ref<Object> home = frame ? frame : skipHome;
+    const UiRect place = frame ? kSkipInFrame : skipHomeRect;
     if (button->Parent() != home) button->SetParent(home, false);
     if (button->GetRect() != place) button->SetRect(place);
     if (frame && frame->Name() == "Bubble" && !frame->FindChild("Next")) GrowBubble(frame);
@@ -151,18 +152,6 @@ Ref<Object> TutorialManager::ShownFrame() const {
         }
     }
     return {};
-}
-
-UiRect TutorialManager::SkipSpot(bool inFrame) const {
-    const auto corner = [&](Vec2 anchor, Vec2 position) {
-        return UiRect{
-            .anchorMin = anchor, .anchorMax = anchor, .pivot = anchor, .position = position, .size = skipHomeRect.size};
-    };
-    if (inFrame)
-        return {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .position = {44, 38}, .size = {200, 96}};
-    if (!Menu()) return skipHomeRect;
-    // Over the bag, above the screen's buttons; or below the menu's right column, in the open sky.
-    return Scenes::IsLoaded(SceneName::equipment) ? corner({0, 0}, {28, 380}) : corner({1, 1}, {-24, -930});
 }
 
 // A bubble with no button of its own makes room below its text.

@@ -37,9 +37,6 @@ public:
     Ref<Label> textTemp;
     std::vector<std::string> tutorialSaveKeys;
     Ref<Object> blackOverlay;
-    // Hold the Skip while it waits with nothing lit, on the menu and in a run: the screens opened over the menu, and
-    // the run's panels, cover it.
-    Ref<Object> skipBelowScreens, skipBelowRunPanels;
     std::vector<Ref<Object>> panelLists;
     std::vector<Ref<Object>> rewardGameplayObj, rewardGameplayObj2;
     std::vector<Ref<Object>> fundObj;
@@ -133,8 +130,8 @@ public:
     void CloseExtremeTutorial();
 
     DESCRIBE(TutorialManager, Component,
-             FIELDS(audioPlayer, tutorialWorldStageData, skipBtn, textTemp, tutorialSaveKeys, blackOverlay,
-                    skipBelowScreens, skipBelowRunPanels, panelLists, rewardGameplayObj, rewardGameplayObj2, fundObj),
+             FIELDS(audioPlayer, tutorialWorldStageData, skipBtn, textTemp, tutorialSaveKeys, blackOverlay, panelLists,
+                    rewardGameplayObj, rewardGameplayObj2, fundObj),
              STATE(tutorialObjects, tutorialIndex, onTutorial, onGameplay, onSkip, onGacha, sceneDialog),
              ACTIONS(SkipTutorial, DeactiveOverlay, CheckTutorialProgress, AfterGameplayButton, TutorialChest2,
                      CloseAfterFirstStage, TutorialEquipment, TutorialCharacter, NextGachaTutorial, ChallengeTutorial,
@@ -154,7 +151,6 @@ private:
     void PlaceSkip();
     Ref<Object> ShownFrame() const;  // the bubble or the panel of the hint or reveal on show
     static bool TalkOnShow();        // a line of the dialogue scene is up
-    UiRect SkipSpot(bool inFrame) const;
     void GrowBubble(Ref<Object> bubble);
     void Sound(const std::string& name = "SFXButton");
     // Lifts an object out of its home and records it.
@@ -177,7 +173,7 @@ private:
     Routine AfterOffersAreKnown();
     RoutineHandle waitingForOffers;
 
-    // Where the Skip button waits in a run while no hint's bubble shows.
+    // Where the Skip button waits, out of sight, while no hint's bubble shows.
     Ref<Object> skipHome;
     UiRect skipHomeRect;
     // A bubble grown to hold the Skip button, with its own rectangle and its text's.

@@ -29,6 +29,9 @@ void AllowScrolling(const Ref<ShopManager>& shop, bool allow) {
 
 void TutorialManager::ToGacha(bool value) {
     if (tutorialIndex != TutorialStep::kGacha) return;
+    // Offline the shop's button stays shut, so the step waits, as the courage test's does, instead of dimming the menu
+    // round a button that cannot open.
+    if (value && PlayerInfo::instance->onOffline) return;
     Start(HighlightShop(value));
 }
 

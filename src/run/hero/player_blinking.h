@@ -1,4 +1,4 @@
-// Makes the hero blink after a hit or a revive. Enemies that touch it hold back meanwhile.
+// Makes the hero blink white after a hit or a revive. Enemies that touch it hold back meanwhile.
 #pragma once
 
 #include "engine/scene/object.h"

@@ -111,7 +111,8 @@ void DailyShopItemCard::SetBuyButton(bool interactable) { buyButton->interactabl
 
 void DailyShopManager::StartLoadDailyShop() {
     ConvertCurrentyFromPlayerInfo();
-    Start(LoadDailyShop());
+    // As a task, since the tutorial's chest step opens the shop with this section hidden for a while.
+    StartTask(LoadDailyShop());
     if (!shopManager) shopManager = Find<ShopManager>();
     const std::optional<DateTime> waitEnd = ReadDate(gem_ads_delay);
     // The wait is never longer than its own time: one that seems so was stored before the clock went back.
@@ -172,6 +173,7 @@ Routine DailyShopManager::LoadDailyShop() {
         co_return;
     }
     remainingTime = timeLeft;
+    resetTimeKnown = true;
     SettleSentClaim(claims, claimsBefore);
 }
 
@@ -485,7 +487,8 @@ void DailyShopManager::RefreshList() {
 
 void DailyShopManager::OnFrame() {
     remainingTime -= Time::Delta();
-    remainingResetTime->SetText("Next Reset in: " + ConvertRemainingTimeToString(remainingTime));
+    // Until the server has told the time left, there is nothing true to count down.
+    if (resetTimeKnown) remainingResetTime->SetText("Next Reset in: " + ConvertRemainingTimeToString(remainingTime));
     if (!isAdsDelay) return;
     if (gemAdsDelay < 0) {
         dailyShopCards.at(0)->SetBuyButton(true);

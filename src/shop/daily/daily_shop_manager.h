@@ -107,6 +107,7 @@ public:
 
 private:
     bool claimingDiamond = false;  // a gem claim waits for its answer
+    bool resetTimeKnown = false;   // a load has brought the time to the server's reset
 
     void OnFrame() override;
     void LoadBuyChance();

@@ -6,6 +6,7 @@
 #include "combat/pickups/pickable_chest.h"
 #include "combat/pickups/simple_pickups.h"
 #include "engine/physics/body.h"
+#include "engine/render/sprite_renderer.h"
 #include "run/stage/stage_time.h"
 #include "stages/challenge/challenge_mode_effect_data.h"
 
@@ -104,6 +105,10 @@ TEST_F(EnemyTest, HurriesFromAfarAndIsSlowedOnlyOnceAtATime) {
     Play(0.5f);
     enemy->TakeSlownes(30);
     enemy->TakeSlownes(30);
+    // Cooled, not painted over: the light parts of its drawing stay light.
+    const Color tint = enemy->sprite->color;
+    EXPECT_GT(tint.b, tint.r);
+    EXPECT_GE(std::min(tint.r, tint.g), 0.6f);
     Play(0.9f);
     EXPECT_NEAR(enemy->rgbd2d->velocity.Length(), 0.7f * speed, 0.01f);
     Play(0.2f);

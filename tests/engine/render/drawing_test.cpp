@@ -5,6 +5,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_offset.h"
+#include "engine/render/in_front.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -100,6 +101,58 @@ TEST_F(DrawingTest, OrderThenZDecideOnEitherSideOfZero) {
         EXPECT_EQ(Seen({}), test.seen) << test.redOrder << " " << test.redZ << " / " << test.greenOrder << " "
                                        << test.greenZ;
     }
+}
+
+// The red one, with its child, is kept in front of any order of the world; of two in front, the higher rank wins.
+TEST_F(DrawingTest, WhatIsInFrontLiesOverEveryOrderAndKeepsItsOwnOrderWithin) {
+    const auto red = AddSprite({1, 0, 0, 1});
+    const auto green = AddSprite({0, 1, 0, 1});
+    green->order = 1000;
+    green->object->SetPosition({0, 0, -5});
+    EXPECT_EQ(Seen({}), kGreen);
+    const auto front = red->object->Add<InFront>();
+    EXPECT_EQ(Seen({}), kRed);
+
+    const auto child = AddSprite({0, 0, 1, 1}, Square(), red->object);
+    child->size = {2, 2};
+    child->order = -50;
+    EXPECT_EQ(Seen({}), kRed) << "below its parent, as it was";
+    EXPECT_EQ(Seen({1.5f, 0}), kRed);
+    child->order = 1;
+    EXPECT_EQ(Seen({}), kBlue);
+
+    green->object->Add<InFront>()->rank = 2;
+    EXPECT_EQ(Seen({}), kGreen);
+    front->rank = 3;
+    front->SetEnabled(false);
+    front->SetEnabled(true);
+    EXPECT_EQ(Seen({}), kBlue);
+    front->SetEnabled(false);
+    EXPECT_EQ(Seen({}), kGreen);
+}
+
+// The share of what an object drew that shows: whole, half under an opaque one, part under a translucent one.
+TEST_F(DrawingTest, TellsTheShareOfAnObjectsPicturesThatShows) {
+    const auto under = AddSprite({1, 0, 0, 1});
+    const auto own = [&under](const Object& drawer) { return drawer.IsInside(*under->object); };
+    EXPECT_NEAR(Renderer::ShareShown(own).value(), 1, 0.001f);
+
+    const auto over = AddSprite({0, 1, 0, 1});
+    over->order = 1;
+    over->object->SetPosition({2, 0});
+    EXPECT_NEAR(Renderer::ShareShown(own).value(), 0.5f, 0.02f);
+    over->color.a = 0.5f;
+    EXPECT_NEAR(Renderer::ShareShown(own).value(), 0.75f, 0.02f);
+    over->object->SetPosition({});
+    over->color.a = 1;
+    EXPECT_NEAR(Renderer::ShareShown(own).value(), 0, 0.001f);
+
+    // Its child is its own, and a picture that draws nothing has no share.
+    AddSprite({0, 0, 1, 1}, Square(), under->object)->order = 2;
+    EXPECT_NEAR(Renderer::ShareShown(own).value(), 1, 0.001f);
+    under->object->SetActive(false);
+    EXPECT_FALSE(Renderer::ShareShown(own).has_value());
+    EXPECT_EQ(Seen({}), kGreen) << "the frame is drawn as before";
 }
 
 TEST_F(DrawingTest, FlipsAboutThePivotAndFlashesAndDissolves) {

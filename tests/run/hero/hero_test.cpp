@@ -118,12 +118,20 @@ TEST_F(HeroTest, AHitGivesImmunityABlinkAndAShake) {
     Play(0.2f);
     EXPECT_FALSE(HitLands());
     EXPECT_TRUE(Hero().blinking->isBlinking);
-    Play(0.15f);
+    // He blinks white, and never vanishes from the crowd that hits him.
+    bool flashed = false;
+    for (int frame = 0; frame < 9; ++frame) {
+        EXPECT_TRUE(Hero().blinking->renderer->IsEnabled());
+        flashed |= Hero().blinking->renderer->flash > 0;
+        Play(1.f / 60);
+    }
+    EXPECT_TRUE(flashed);
     EXPECT_TRUE(HitLands(true));
     Play(1.2f);
     EXPECT_FALSE(HitLands());
     EXPECT_FALSE(Hero().blinking->isBlinking);
     EXPECT_TRUE(Hero().blinking->renderer->IsEnabled());
+    EXPECT_EQ(Hero().blinking->renderer->flash, 0);
 
     Play(0.4f);
     Prefs::SetInt(PlayerVisualEffectManager::kNoShakePref, 1);
