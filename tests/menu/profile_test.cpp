@@ -1,3 +1,4 @@
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "menu/menu_test.h"
 #include "menu/profile/profile_manager.h"
@@ -47,6 +48,15 @@ TEST_F(ProfileTest, NicknamesAreSixToTwelveLettersOrDigitsAndPolite) {
     EXPECT_FALSE(profile.warningPopUp->IsActive());
     EXPECT_TRUE(profile.isCounting);
     EXPECT_NEAR(profile.nicknameDelayTime, 30 * 86'400.0, 1);
+}
+
+// The card's bar shows the same share of the level as the menu's banner.
+TEST_F(ProfileTest, TheCardsBarFillsWithTheAccountsExperience) {
+    BootMenu(Account::Free, [](AccountSetup& account) { account.record.acc_lvl = "1,51.2"; });
+    OpenProfile();
+    const Ref<Object> fill = FindObject("Card/Experience/Track/Fill");
+    EXPECT_NEAR(fill->Get<Image>()->fillAmount, 0.5f, 0.001f);
+    EXPECT_NEAR(fill->WorldBounds().Size().x, FindObject("Card/Experience/Track")->WorldBounds().Size().x, 0.5f);
 }
 
 TEST_F(ProfileTest, AClockSetBackAfterARenameWaitsNoLongerThanTheDelay) {

@@ -1,7 +1,10 @@
+#include <set>
+
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "missions/board/achievement_manager.h"
 #include "missions/board/mission_box_reward.h"
+#include "missions/board/mission_cards.h"
 #include "missions/board/mission_controller.h"
 #include "missions/missions_test.h"
 
@@ -57,6 +60,17 @@ TEST_F(MissionScreenTest, EightTensReachTheBoxAtEightyAndTheBoxesPayOnceTogether
     OpenScreen();
     Tap("Weekly");
     EXPECT_EQ(GlowingBoxes(), 0);
+}
+
+// The coins of an achievement's tile read as every other reward tile's do.
+TEST_F(MissionScreenTest, AnAchievementsRewardGroupsItsAmount) {
+    BootWith({});
+    OpenScreen();
+    Tap("Achievements");
+    std::set<std::string> amounts;
+    for (const auto& card : FindAll<AchievementCard>()) amounts.insert(card->achievementRewardCount->text);
+    EXPECT_TRUE(amounts.contains("1 000"));
+    EXPECT_FALSE(amounts.contains("1000"));
 }
 
 TEST_F(MissionScreenTest, AnAchievementPaysOneTierAPressAndStaysComplete) {

@@ -9,6 +9,7 @@
 #include "menu/tutorial/tutorial_manager.h"
 #include "menu/tutorial/tutorial_steps.h"
 #include "run/hero/player_currency.h"
+#include "run/panels/number_counter.h"
 #include "run/panels/panel_gameplay_result.h"
 #include "run/run_prefs.h"
 #include "run/stage/stage_outcome.h"
@@ -184,6 +185,25 @@ TEST_F(ResultTest, TheExperienceCardSaysItIsExperience) {
     cards[0]->DoubleReward();
     Play(3.5f);
     EXPECT_EQ(cards[0]->amountText->text, "2.6 XP");
+}
+
+// The counts and the coin card group their digits, as every other count of the game does, doubled or not.
+TEST_F(ResultTest, TheCountsGroupTheirDigits) {
+    Prefs::SetInt("remove_ads", 1);
+    StartQuietRun();
+    Game().playerCurrency->playerCoin = 1645;
+    Display().currCoin = 1645;
+    End(true, 3000, 1234);
+    WaitForText("Tap to continue");
+    const Ref<NumberCounter> counter = Find<PanelGameplayResult>()->numberCounter;
+    EXPECT_EQ(counter->coinCounterText->text, "1 645");
+    EXPECT_EQ(counter->killCounterText->text, "1 234");
+    const std::vector<Ref<RewardObject>> cards = CardsOf(RewardType::Coins);
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->amountText->text, "1 645");
+    cards[0]->DoubleReward();
+    Play(3.5f);
+    EXPECT_EQ(cards[0]->amountText->text, "3 290");
 }
 
 // The guided run gives the same bat three times, for the merge that follows: one card shows the three.

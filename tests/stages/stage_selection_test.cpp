@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/ui/slider.h"
 #include "menu/menu_test.h"
 #include "stages/selection/stage_reward.h"
@@ -65,6 +67,16 @@ TEST_F(StageSelectionTest, ABoxAlsoClaimsThoseBeforeItAndPaysOnce) {
     EXPECT_EQ(Map().stageStatus[0]->rewardCount, 2);
     EXPECT_EQ(Map().stageStatus[0]->exMode_RewardCount, 0);
     EXPECT_FALSE(Map().stage->rewardNotif->IsActive());
+}
+
+// As on every other reward tile of the game.
+TEST_F(StageSelectionTest, TheBoxesGroupTheirAmounts) {
+    BootMenu();
+    OpenCarousel();
+    std::set<std::string> amounts;
+    for (const Ref<StageRewardItem>& item : FindAll<StageRewardItem>()) amounts.insert(item->rewardQty->text);
+    EXPECT_TRUE(amounts.contains("1 000"));
+    EXPECT_FALSE(amounts.contains("1000"));
 }
 
 TEST_F(StageSelectionTest, ALockedStageGivesNoClaim) {

@@ -4,6 +4,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/record/player_info.h"
+#include "core/rewards/reward_box.h"
 #include "engine/base/clock.h"
 #include "engine/base/counts.h"
 #include "engine/text/numbers.h"
@@ -49,7 +50,7 @@ void RewardObject::SetupRewardData() {
 }
 
 void RewardObject::SetupRewardData2() {
-    ShowAmount(ToText(rewardAmount));
+    ShowAmount(rewardType == RewardType::Exp ? ToText(rewardAmount) : Counted(rewardAmount));
     rewardImage->sprite = rewardSprite.at(static_cast<int>(rewardType));
 }
 
@@ -93,5 +94,5 @@ void RewardObject::ShowAmount(const std::string& amount) {
 
 // Experience comes in tenths.
 std::string RewardObject::Counted(float amount) const {
-    return rewardType == RewardType::Exp ? FormatNumber(amount, "0.#") : ToText(Nearest(amount));
+    return rewardType == RewardType::Exp ? FormatNumber(amount, "0.#") : RewardAmountText(Nearest(amount));
 }

@@ -3,6 +3,7 @@
 #include "core/analytics_manager.h"
 #include "core/debug_logger.h"
 #include "core/rewards/currency_animator.h"
+#include "core/rewards/reward_box.h"
 #include "core/scene_names.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/text/numbers.h"
@@ -73,7 +74,7 @@ void AchievementCard::ButtonCheck() {
     const MissionRewardInfo& tier = quest->Tier();
     achievementIcon->SetSprite(tier.rewardSprite);
     achievementFrame->SetSprite(tier.frameSprite);
-    achievementRewardCount->SetText(tier.rewardValue);
+    achievementRewardCount->SetText(RewardAmountText(tier.rewardValue));
     achievementDescriptionText->SetText(
         ReplaceAll(quest->achievementInfo->achievementDesc, "$value", ToText(quest->targetvalue)));
     ShowProgress(quest->currentValue, quest->targetvalue, quest->isComplete);

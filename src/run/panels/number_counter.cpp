@@ -4,6 +4,7 @@
 #include "core/rewards/reward_object.h"
 #include "engine/base/clock.h"
 #include "engine/scene/find.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/label.h"
 
 REGISTER(NumberCounter)
@@ -19,8 +20,9 @@ void NumberCounter::StartToCount(int killOrCoin, float start, float end, float d
 Routine NumberCounter::Count(std::vector<Ref<Label>> labels, float start, float end, float duration) {
     for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
         PlayEffect("PickCoin");
-        for (const Ref<Label> label : labels) label->SetText(RoundToInt(Lerp(start, end, elapsed / duration)));
+        for (const Ref<Label> label : labels)
+            label->SetText(GroupWithSpaces(RoundToInt(Lerp(start, end, elapsed / duration))));
         co_await NextFrame();
     }
-    for (const Ref<Label> label : labels) label->SetText(RoundToInt(end));
+    for (const Ref<Label> label : labels) label->SetText(GroupWithSpaces(RoundToInt(end)));
 }

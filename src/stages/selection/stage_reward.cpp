@@ -5,6 +5,7 @@
 #include "core/common/utility_tools.h"
 #include "core/debug_logger.h"
 #include "core/rewards/pop_up_controller.h"
+#include "core/rewards/reward_box.h"
 #include "core/rewards/reward_manager.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
@@ -36,7 +37,7 @@ RewardTypes CreditedAs(RewardType type) {
 void StageRewardItem::OnEnable() {
     rewardImage->sprite = Line().Icon();
     rarityImage->sprite = raritySprite.at(static_cast<int>(rarityType));
-    rewardQty->SetText(qty);
+    rewardQty->SetText(RewardAmountText(qty));
 }
 
 RewardItems StageRewardItem::Line() const { return RewardItems::Of(CreditedAs(rewardType), qty); }
