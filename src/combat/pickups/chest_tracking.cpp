@@ -25,8 +25,8 @@ void QuestPointer::Update(float ceiling) {
     const Ref<Camera> camera = Camera::Main();
     const Vec2 point = camera->WorldToScreen(targetPosition);
     const Rect inner{Screen::Size() * kMargin, Screen::Size() * (1 - kMargin)};
-    // What lies under the display is out of sight too.
-    const bool inSight = inner.Contains(point) && point.y <= ceiling;
+    // What lies under the display is out of sight too, and so is a chest whose mark, hovering over it, would.
+    const bool inSight = inner.Contains(point) && point.y + kCrossLift.y <= ceiling;
 
     view->myIcon->sprite = inSight ? crossSprite : arrowSprite;
     view->myIcon->SetEnabled(static_cast<bool>(view->myIcon->sprite));
