@@ -11,15 +11,15 @@
 namespace server {
 class LocalServer;
 struct Options;
-}
+}  // namespace server
 
 class GameHost {
 public:
     static constexpr const char* kFirstScene = "_Loading";
 
     // Loads no scene. The embedded server calls its clock from threads of its own, and uses the system's when given
-    // none; one that cannot start is logged, and the game plays offline while it is tried again. Throws a std::exception with one line that is
-    // fit to show the player.
+    // none; one that cannot start is logged, and the game plays offline while it is tried again. Throws a
+    // std::exception with one line that is fit to show the player.
     explicit GameHost(LaunchOptions options, std::function<std::int64_t()> serverClock = {});
     ~GameHost();
 
