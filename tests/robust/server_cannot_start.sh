@@ -36,6 +36,7 @@ run --let offline=false
 # Mended while the game plays: the driver takes its lines one by one, and says when it is on the menu, offline.
 spoil_database
 mkfifo "$scratch/lines"
+trap '' PIPE  # a driver that stopped early is reported below, with what it printed
 "$drive" --seed 1 --data-dir "$scratch/game" < "$scratch/lines" > "$scratch/out" 2>&1 &
 player=$!
 exec 3> "$scratch/lines"
