@@ -39,8 +39,8 @@ const Route* FindRoute(Method method, std::string_view path) {
 
 Service::Service(Options options)
     : options(std::move(options)),
-      catalog(LoadCatalog(this->options.assetsDir / "server")),
-      store(this->options.dataDir) {}
+      store(this->options.dataDir),
+      catalog(LoadCatalog(this->options.assetsDir / "server")) {}
 
 Reply Service::Answer(Method method, const std::string& path, const std::string& form) {
     try {

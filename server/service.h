@@ -25,10 +25,11 @@ private:
     Reply Run(Method method, const std::string& path, const std::string& form);
 
     const Options options;
+    std::mutex mutex;  // guards the store
+    // Before the catalog, so that a database that cannot be opened fails the start at once: the game tries again.
+    Store store;
     const Catalog catalog;
     std::string baseUrl;
-    std::mutex mutex;  // guards the store
-    Store store;
 };
 
 }  // namespace server

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -34,28 +35,44 @@ GameHost::GameHost(LaunchOptions options, std::function<std::int64_t()> serverCl
     options.engine.builtFolder = ExecutableFolder().string();
 
     // A server that cannot start, as on a full disk, leaves the game to play on from the device's record, as it does
-    // while a server is down, rather than keep it from starting at all.
+    // while a server is down, rather than keep it from starting at all; it is tried again while the game plays.
+    std::optional<server::Options> standby;
     std::string serverFailure;
     if (!options.offline && options.serverUrl.empty()) {
-        try {
-            localServer = std::make_unique<server::LocalServer>(server::Options{.dataDir = options.engine.dataFolder,
-                                                                                .assetsDir = options.engine.assetFolder,
-                                                                                .clock = std::move(serverClock),
-                                                                                .version = options.serverVersion});
+        server::Options serverOptions{.dataDir = options.engine.dataFolder,
+                                      .assetsDir = options.engine.assetFolder,
+                                      .clock = std::move(serverClock),
+                                      .version = options.serverVersion};
+        serverFailure = StartServer(serverOptions);
+        if (localServer) {
             options.serverUrl = localServer->BaseUrl();
-        } catch (const std::exception& error) {
-            serverFailure = error.what();
-            options.offline = true;
+        } else {
+            standby = std::move(serverOptions);
         }
     }
 
     engine = std::make_unique<Engine>(options.engine);
-    if (!serverFailure.empty())
+    if (standby) {
         Log::Error("The game's server cannot start, so the game plays offline: " + serverFailure);
-    if (options.offline) {
+        // Until it starts, the addresses lead where nothing listens.
+        ServerAddresses::SetStandby([this, standby = std::move(*standby)]() -> std::optional<std::string> {
+            if (const std::string failure = StartServer(standby); !failure.empty()) return std::nullopt;
+            Log::Info("The game's server has started: the game can reach it again");
+            return localServer->BaseUrl();
+        });
+    } else if (options.offline) {
         Network::SetFault(NetworkFault::Down);
     } else {
         ServerAddresses::SetCurrent(ServerAddresses::Below(options.serverUrl));
+    }
+}
+
+std::string GameHost::StartServer(const server::Options& options) {
+    try {
+        localServer = std::make_unique<server::LocalServer>(options);
+        return {};
+    } catch (const std::exception& error) {
+        return error.what();
     }
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr char kWelcome[] = "WELCOME TO THE MARCH";  // 2000 coins, 100 gems, 2 silver keys and flip-flops
 constexpr char kGift[] = "VERSION 1.0.0 GIFT";       // 50 gems and 15 energy
+constexpr char kUnreachable[] = "The mailbox cannot be reached. Try again later.";
 
 class MailboxTest : public GameTest {
 protected:
@@ -83,6 +84,19 @@ TEST_F(MailboxTest, AFailedClaimPaysNothingAndMayBeTriedAgain) {
     Play(1);
     EXPECT_EQ(Held(), before);
     EXPECT_TRUE(ClaimButton().interactable);
+    // The player is told, rather than left to wonder at a tap that did nothing; claim all too.
+    EXPECT_TRUE(Shows(kUnreachable));
+    Tap("OK");
+    Tap("Message/Panel/Close");
+    Play(0.6f);
+    Network::SetFault(NetworkFault::Down);
+    Tap("Claim All");
+    Play(1);
+    EXPECT_EQ(Held(), before);
+    EXPECT_TRUE(Shows(kUnreachable));
+    Tap("OK");
+    Tap(kGift);
+    Play(0.6f);
 
     Network::SetFault(NetworkFault::None);
     Tap("Message/Panel/Claim");

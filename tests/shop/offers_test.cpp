@@ -220,10 +220,14 @@ TEST_F(ShopOffersTest, AClaimedCountNeverFallsAndFailedLoadsTakeNoClaim) {
     EXPECT_FALSE(GrowthFundManager::instance->serverLoaded);
     Open("GrowthFund");
     const int coins = Player().playerCoins;
-    Find<GrowthFundController>()->CheckClaimReward(0, 2);
+    const Ref<GrowthFundController> screen = Find<GrowthFundController>();
+    // The cell that says it can be claimed answers its tap: with why not.
+    ASSERT_TRUE(screen->rewardBlocksList.at(2)->GetFundItemBox().at(0)->buttonClaim->interactable);
+    screen->CheckClaimReward(0, 2);
     Play(0.5f);
     EXPECT_EQ(Player().playerCoins, coins);
     EXPECT_EQ(GrowthFundManager::instance->EntryOf(0).claimCount, 0);
+    EXPECT_TRUE(Shows("The growth fund cannot be reached."));
 }
 
 TEST_F(ShopOffersTest, TheFundsCellsGroupTheirAmountsAsTheRestOfTheGameDoes) {

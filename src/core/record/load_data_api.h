@@ -15,6 +15,8 @@ public:
 
     // Starts the login, which ends with a record applied, unless a newer version is out.
     void ConvertJson();
+    // The last login succeeded, so that the server has been told of the record played.
+    bool LoggedIn() const { return !login.player_id.empty(); }
     void StartCheckConflict();
     // Takes the server's record.
     void ConvertToPlayerData();

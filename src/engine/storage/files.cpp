@@ -289,10 +289,11 @@ bool Files::HasDataFolder() { return !Engine::Options().dataFolder.empty(); }
 
 bool Files::IsPlainName(std::string_view name) {
     const auto plain = [](char letter) {
-        return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-' || letter == '_' || letter == '.';
+        return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-' || letter == '_' || letter == '.' ||
+               letter == ' ';
     };
-    return !name.empty() && name.size() <= kMostPlainNameBytes && !name.starts_with('.') &&
-           std::ranges::all_of(name, plain);
+    return !name.empty() && name.size() <= kMostPlainNameBytes && !name.starts_with('.') && !name.starts_with(' ') &&
+           !name.ends_with(' ') && std::ranges::all_of(name, plain);
 }
 
 bool Files::Exists(const std::string& path) {

@@ -27,7 +27,7 @@ public:
     static bool HasDataFolder();
     // A name that the game may keep for a file of the data folder, as in a preference: it leads nowhere else, and
     // every file system takes it with the endings that the game and this class add. That is 1 to kMostPlainNameBytes
-    // letters, digits, "-", "_" and ".", not starting with ".".
+    // letters, digits, "-", "_", "." and blanks, neither starting with "." nor starting or ending with a blank.
     static constexpr std::size_t kMostPlainNameBytes = 100;
     static bool IsPlainName(std::string_view name);
 

@@ -251,6 +251,8 @@ private:
 
     // main_menu_server.cpp
     Routine CheckAPIStatus();
+    // Back online after an offline start: sends the server the record played meanwhile.
+    void CatchUpWithServer();
     void CheckOnlineStatus();
     Routine CheckMailbox();
     Routine CheckDailyReward();

@@ -1,6 +1,7 @@
 // What the menu asks the server, and how it looks without one.
 #include "core/debug_logger.h"
 #include "core/net/config.h"
+#include "core/record/load_data_api.h"
 #include "core/record/player_info.h"
 #include "core/record/record_prefs.h"
 #include "core/scene_names.h"
@@ -52,6 +53,16 @@ void MainMenuManager::OfflineCheck() {
     }
     onReconnect = false;
     if (const Ref<EventNotifChecker> dots = Find<EventNotifChecker>()) dots->CheckLaunchMission();
+    CatchUpWithServer();
+}
+
+void MainMenuManager::CatchUpWithServer() {
+    // Loaded offline, the record has changes that the server has never seen, and perhaps no account there yet: the
+    // reconnect logs in and posts it. One under way has cleared isLoaded.
+    const Ref<PlayerInfo> player = PlayerInfo::instance;
+    if (LoadDataAPI::instance->LoggedIn() || !player->isLoaded) return;
+    DebugLogger::Log("Reconnect");
+    Start(player->LoadData());
 }
 
 void MainMenuManager::ReConnect() {

@@ -21,6 +21,7 @@
 #include "engine/storage/json.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/dates.h"
+#include "engine/text/localization.h"
 #include "engine/text/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -465,7 +466,10 @@ void MailboxManager::AfterClaim(int mail_id, bool took, bool answered) {
         }
     }
     // A claim of unknown fate is settled by the list.
-    if (answered) StartLoad();
+    if (answered) return StartLoad();
+    // Else the tap would pass unanswered.
+    PopUpController::Instance()->ShowNotification(
+        Localization::Text("Mailbox"), Localization::Text("The mailbox cannot be reached. Try again later."));
 }
 
 void MailboxManager::SettleClaims(const Json& inbox) {

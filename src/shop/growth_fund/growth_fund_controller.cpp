@@ -12,6 +12,7 @@
 #include "engine/platform/store.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
 #include "engine/text/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -219,9 +220,6 @@ void GrowthFundController::SpawnReward() {
         } else if (n + 1 == highest) {
             row->FillTopBar(false);
         }
-        if (!CanAct()) {
-            for (const Ref<FundItemBox>& cell : row->GetFundItemBox()) cell->buttonClaim->interactable = false;
-        }
         if (tutorial && n < kTutorialRows) objTemp.push_back(row);
     }
 }
@@ -245,7 +243,12 @@ void GrowthFundController::SetSpawnData(Ref<FundItemRewards> row, int level, int
 }
 
 void GrowthFundController::CheckClaimReward(int parentIndex, int claimIndex) {
-    if (!CanAct()) return;
+    // The cell still says it can be claimed: a tap that did nothing would leave the player wondering why.
+    if (!CanAct()) {
+        return PopUpController::Instance()->ShowNotification(
+            Localization::Text("Growth Fund"),
+            Localization::Text("The growth fund cannot be reached. Try again later."));
+    }
     const FundSaveData entry = fundManager->EntryOf(parentIndex);
     if (entry.buy != 1 || claimIndex + 1 > currentLevel) return;
     std::vector<RewardItems> lines;

@@ -496,6 +496,22 @@ TEST_F(StartUp, ASaveNameThatIsNoPlainNameGivesWayToANewOne) {
     EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / "escape.save"));
 }
 
+// A blank inside the name leads nowhere else: the record kept under it is the one played, offline too.
+TEST_F(StartUp, ASaveNameWithABlankInsideIsKept) {
+    Prepare(Account::Free);
+    LoadRecord();
+    Restart();
+    const std::string before = SavePath();
+    Prefs::SetString(RecordPrefs::kSaveDataPath, "my save");
+    std::filesystem::rename(before, SavePath());
+    Prefs::Save();
+    Network::SetFault(NetworkFault::Down);
+    LoadRecord();
+    EXPECT_EQ(Prefs::GetString(RecordPrefs::kSaveDataPath), "my save");
+    EXPECT_EQ(Player().playerCoins, 9000);
+    EXPECT_EQ(Player().Tutorial(), 10);
+}
+
 TEST_F(StartUp, AVersionWithALetterIsNewerAndStopsTheStart) {
     StartServer("1.0.0b");
     Launch();
