@@ -43,7 +43,8 @@ TEST_F(EnergyTest, TheMenuCatchesUpWithTheTimeAway) {
 
 TEST_F(EnergyTest, ACountAboveFullIsShortenedAsTheCoinsAndGemsAre) {
     BootMenu();
-    for (const auto& [energy, text] : {std::pair{130, "130/100"}, {12'345, "12 345/100"}, {2'147'483'647, "2147.48M/100"}}) {
+    for (const auto& [energy, text] :
+         {std::pair{130, "130/100"}, {12'345, "12 345/100"}, {2'147'483'647, "2147.48M/100"}}) {
         ReopenMenu(energy, In(-60));
         EXPECT_EQ(Menu().energyText->text, text);
     }

@@ -99,7 +99,8 @@ TEST_F(LaunchMissionsTest, ABoxsBalloonLeavesTheEventsTimerAndTheDayTabsInSight)
         Play(0.5f);
         const Ref<Object> balloon = Find<DLEventProgressRewardInfo>()->object;
         for (const Ref<Object>& other : inSight) {
-            EXPECT_FALSE(balloon->WorldBounds().Overlaps(other->WorldBounds())) << "box " << box << ", " << other->Name();
+            EXPECT_FALSE(balloon->WorldBounds().Overlaps(other->WorldBounds()))
+                << "box " << box << ", " << other->Name();
         }
         Tap("Reward Info");
         Play(0.5f);

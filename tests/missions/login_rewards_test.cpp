@@ -245,7 +245,8 @@ TEST_F(LoginEventTest, AStreakBoxsBalloonLeavesTheCardsAndTabsInSight) {
         const Ref<Object> balloon = Find<DLEventProgressRewardInfo>()->object;
         ASSERT_GT(balloon->WorldBounds().Size().y, 0);
         for (const Ref<Object>& other : inSight) {
-            EXPECT_FALSE(balloon->WorldBounds().Overlaps(other->WorldBounds())) << "box " << box << ", " << other->Name();
+            EXPECT_FALSE(balloon->WorldBounds().Overlaps(other->WorldBounds()))
+                << "box " << box << ", " << other->Name();
         }
         Tap("Reward Info");
         Play(0.6f);
