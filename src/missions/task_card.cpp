@@ -7,6 +7,7 @@
 #include "core/analytics_manager.h"
 #include "core/scene_names.h"
 #include "core/scenes/scene_controller.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "menu/hub/main_menu_manager.h"
@@ -14,7 +15,7 @@
 REGISTER(TaskCard)
 
 void TaskCard::ShowProgress(int progress, int target, bool claimed) {
-    textProgress->SetText(fmt::format("{}/{}", progress, target));
+    textProgress->SetText(fmt::format("{}/{}", GroupWithSpaces(progress), GroupWithSpaces(target)));
     fillerProgress->SetValue(static_cast<float>(progress) / static_cast<float>(std::max(target, 1)));
 
     const bool reached = progress >= target;

@@ -41,6 +41,15 @@ TEST_F(EnergyTest, TheMenuCatchesUpWithTheTimeAway) {
     EXPECT_EQ(Menu().energyMaxText->text, "04:59");
 }
 
+TEST_F(EnergyTest, ACountAboveFullIsShortenedAsTheCoinsAndGemsAre) {
+    BootMenu();
+    for (const auto& [energy, text] :
+         {std::pair{130, "130/100"}, {12'345, "12 345/100"}, {2'147'483'647, "2147.48M/100"}}) {
+        ReopenMenu(energy, In(-60));
+        EXPECT_EQ(Menu().energyText->text, text);
+    }
+}
+
 TEST_F(EnergyTest, APointAddsToWhatOtherScreensGaveAndStopsAtFull) {
     BootMenu();
     ReopenMenu(60, In(3));

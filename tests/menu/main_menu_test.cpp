@@ -4,12 +4,14 @@
 
 #include "core/actions.h"
 #include "core/scene_names.h"
+#include "core/scenes/scene_controller.h"
 #include "engine/net/network.h"
 #include "engine/platform/services.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/strings.h"
 #include "engine/ui/image.h"
+#include "menu/hub/network_button_checker.h"
 #include "menu/menu_test.h"
 #include "menu/profile/profile_banner.h"
 #include "menu/tutorial/tutorial_manager.h"
@@ -68,6 +70,34 @@ TEST_F(MenuTest, WithoutTheServerOneCheckRunsEveryThirtySecondsUntilItAnswers) {
     EXPECT_EQ(checks(), 5);
     EXPECT_FALSE(Menu().panelOffline->IsActive());
     EXPECT_FALSE(Player().onOffline);
+}
+
+// Each return to the menu checks the server again for the shop's button. A tap before the answer is not offline.
+TEST_F(MenuTest, AShopTapWhileItsButtonIsCheckedWaitsForTheAnswer) {
+    BootMenu();
+    const auto tapWhileChecking = [this] {
+        Find<NetworkButtonChecker>()->ShopChecking();
+        PlayFrames(2);
+        Tap("Shop - Button - Mm Tutor");
+        PlayFrames(2);
+    };
+    Network::SetLatency(2);
+    tapWhileChecking();
+    EXPECT_FALSE(Menu().panelOffline->IsActive());
+    EXPECT_FALSE(Menu().btnShop->offlineLook && Menu().btnShop->offlineLook->IsActive());
+    EXPECT_TRUE(PlayUntil([] { return Scenes::IsLoaded("Shop"); }, 4));
+    EXPECT_FALSE(Menu().panelOffline->IsActive());
+    SceneController::instance->CloseScene("Shop");
+    Play(2);
+
+    // Without an answer the tap is told so once the check gives up.
+    Network::SetFault(NetworkFault::Hang);
+    tapWhileChecking();
+    Play(12);
+    EXPECT_TRUE(Menu().panelOffline->IsActive());
+    EXPECT_FALSE(Scenes::IsLoaded("Shop"));
+    Network::SetFault(NetworkFault::None);
+    Network::SetLatency(Network::kWindowlessLatency);
 }
 
 TEST_F(MenuTest, TheMailDotFollowsTheReplyAndIgnoresABadRequest) {

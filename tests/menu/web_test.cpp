@@ -23,6 +23,17 @@ TEST_F(WebTest, APageIsFoundByItsNameInAnyCaseAndTheFirstRowWins) {
     EXPECT_TRUE(std::ranges::any_of(log, [](auto& line) { return line.find("Input url is empty") != line.npos; }));
 }
 
+// The screen's header names the page, and the page does not say it again under it.
+TEST_F(WebTest, AGuideOpenedFromTheMenuIsHeadedOnlyByTheScreen) {
+    BootMenu();
+    Open("Webview");
+    Webview& screen = *Find<Webview>();
+    screen.SetWebViewURL("guide", SceneController::instance);
+    WaitFor([&] { return Shows("Keep moving"); }, "the guide");
+    EXPECT_EQ(screen.titleText->text, "FIELD GUIDE");
+    EXPECT_FALSE(Shows("Field Guide"));
+}
+
 TEST_F(WebTest, ABrowserOutsideFullScreenIsPlacedByItsSideOfTheScreen) {
     BootMenu();
     Open("Webview");

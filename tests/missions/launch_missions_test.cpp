@@ -1,6 +1,7 @@
 #include "engine/scene/find.h"
 #include "missions/launch/event_notif_checker.h"
 #include "missions/launch/launch_mission_controller.h"
+#include "missions/launch/launch_widgets.h"
 #include "missions/login/dl_event_progress_reward_info.h"
 #include "missions/missions_test.h"
 
@@ -86,17 +87,21 @@ TEST_F(LaunchMissionsTest, ClosingTheScreenBeforeTheLoadKeepsTheFile) {
     EXPECT_EQ(Launches().GetMissionProgress(Tasks::Login), 3);
 }
 
-TEST_F(LaunchMissionsTest, ABoxsBalloonLeavesTheEventsTimerInSight) {
+TEST_F(LaunchMissionsTest, ABoxsBalloonLeavesTheEventsTimerAndTheDayTabsInSight) {
     BootWith({});
     OpenScreen();
-    const Ref<Object> timer = FindObject("End Time");
+    std::vector<Ref<Object>> inSight = {FindObject("End Time")};
+    for (const Ref<TabMenuPanel>& tab : Find<LaunchMissionController>()->menuPanels) inSight.push_back(tab->object);
     const auto boxes = std::ssize(Find<LaunchMissionController>()->rewardBoxes);
     ASSERT_GT(boxes, 0);
     for (int box = 1; box <= boxes; ++box) {
         Tap("Box " + ToText(box) + "/Chest");
         Play(0.5f);
         const Ref<Object> balloon = Find<DLEventProgressRewardInfo>()->object;
-        EXPECT_FALSE(balloon->WorldBounds().Overlaps(timer->WorldBounds())) << "box " << box;
+        for (const Ref<Object>& other : inSight) {
+            EXPECT_FALSE(balloon->WorldBounds().Overlaps(other->WorldBounds()))
+                << "box " << box << ", " << other->Name();
+        }
         Tap("Reward Info");
         Play(0.5f);
     }

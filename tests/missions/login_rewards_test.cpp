@@ -234,6 +234,25 @@ TEST_F(LoginEventTest, ThePageAndTabOfTheDay) {
     EXPECT_EQ(Screen().nextRewardText->text, "-");
 }
 
+TEST_F(LoginEventTest, AStreakBoxsBalloonLeavesTheCardsAndTabsInSight) {
+    OpenWith(1, "N", "0,0,0,0,0,0");
+    std::vector<Ref<Object>> inSight;
+    for (const auto& card : Screen().rewardBoxes) inSight.push_back(card->object);
+    for (const auto& tab : Screen().tabGroupButtons) inSight.push_back(tab->object);
+    for (int box = 1; box <= std::ssize(Screen().progressRewardBoxes); ++box) {
+        Tap("Box " + ToText(box) + "/Chest");
+        Play(0.6f);
+        const Ref<Object> balloon = Find<DLEventProgressRewardInfo>()->object;
+        ASSERT_GT(balloon->WorldBounds().Size().y, 0);
+        for (const Ref<Object>& other : inSight) {
+            EXPECT_FALSE(balloon->WorldBounds().Overlaps(other->WorldBounds()))
+                << "box " << box << ", " << other->Name();
+        }
+        Tap("Reward Info");
+        Play(0.6f);
+    }
+}
+
 TEST_F(LoginEventTest, TheLastDayShowsTheLastPageAllClaimed) {
     OpenWith(30, "N", "1,1,1,1,1,1");
     EXPECT_EQ(Screen().rewardBoxes[0]->dayCountText->text, "DAY 21");

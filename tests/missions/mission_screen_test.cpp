@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "engine/ui/button.h"
@@ -71,6 +73,35 @@ TEST_F(MissionScreenTest, AnAchievementsRewardGroupsItsAmount) {
     for (const auto& card : FindAll<AchievementCard>()) amounts.insert(card->achievementRewardCount->text);
     EXPECT_TRUE(amounts.contains("1 000"));
     EXPECT_FALSE(amounts.contains("1000"));
+}
+
+// So does a number in a mission's title, an achievement's description or their progress.
+TEST_F(MissionScreenTest, TheNumbersOfTitlesGroupTheirThousands) {
+    BootWith({._achieveProgress = "0,600", ._achieveClaimed = "0,1"});
+    OpenScreen();
+    std::vector<std::string> texts;
+    for (const char* tab : {"Daily", "Weekly"}) {
+        Tap(tab);
+        for (const auto& card : FindAll<MissionCard>()) {
+            texts.push_back(card->missionDescriptionText->text);
+            texts.push_back(card->textProgress->text);
+        }
+    }
+    Tap("Achievements");
+    for (const auto& card : FindAll<AchievementCard>()) {
+        texts.push_back(card->achievementDescriptionText->text);
+        texts.push_back(card->textProgress->text);
+    }
+    const auto shows = [&](const std::string& text) { return std::ranges::find(texts, text) != texts.end(); };
+    EXPECT_TRUE(shows("Spend 30 000 coins"));
+    EXPECT_TRUE(shows("Defeat 5 000 enemies"));
+    EXPECT_TRUE(shows("600/5 000"));
+    for (const std::string& text : texts) {
+        int run = 0, longest = 0;
+        for (const char c : text)
+            longest = std::max(longest, run = std::isdigit(static_cast<unsigned char>(c)) ? run + 1 : 0);
+        EXPECT_LT(longest, 4) << text;
+    }
 }
 
 TEST_F(MissionScreenTest, AnAchievementPaysOneTierAPressAndStaysComplete) {

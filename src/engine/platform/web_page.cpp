@@ -15,6 +15,8 @@ namespace {
 constexpr std::size_t kNotFound = std::string_view::npos;
 constexpr std::size_t kLongestText = 20000;  // bytes; one label holds the whole page
 constexpr std::string_view kWhiteSpace = " \t\r\n";
+// How a top heading (h1) is written into the label's rich text.
+constexpr std::string_view kHeadingStyle = "<size=160%><color=#ffc53d>", kHeadingEnd = "</color></size>";
 
 bool IsAnyOf(std::string_view name, std::initializer_list<std::string_view> names) {
     return std::ranges::find(names, name) != names.end();
@@ -136,7 +138,7 @@ private:
             if (inSection && tables == 0 && picture.empty()) picture = AttributeOf(tag, "src");
         } else if (name == "h1") {
             Separate("\n\n");
-            Style(closes, "<size=160%><color=#ffc53d>", "</color></size>");
+            Style(closes, kHeadingStyle, kHeadingEnd);
         } else if (IsAnyOf(name, {"h2", "h3", "h4"})) {
             if (!closes && tables == 0) StartSection();
             Separate(closes ? "\n" : "\n\n");
@@ -240,3 +242,22 @@ std::string ResolveAddress(std::string_view base, std::string_view link) {
 }
 
 WebPage WebPage::FromHtml(std::string_view html) { return HtmlReader(html).Read(); }
+
+void WebPage::LeaveOutHeading(std::string_view name) {
+    const std::string wanted = ToLower(Trim(name));
+    // Takes the first top heading out of a text, when it says the wanted name.
+    const auto takeOut = [&](std::string& from) {
+        const std::size_t start = from.find(kHeadingStyle);
+        const std::size_t end = start == kNotFound ? kNotFound : from.find(kHeadingEnd, start);
+        if (end == kNotFound) return false;
+        const std::string_view heading = std::string_view(from).substr(start, end - start);
+        if (wanted.empty() || ToLower(Trim(TextLayout::WithoutTags(heading))) != wanted) return false;
+        from = Trim(from.substr(0, start) + from.substr(end + kHeadingEnd.size()));
+        return true;
+    };
+    if (!takeOut(text)) return;
+    const auto holder = std::ranges::find_if(blocks, [&](WebBlock& block) { return takeOut(block.text); });
+    if (holder != blocks.end() && !holder->IsTable() && Trim(TextLayout::WithoutTags(holder->text)).empty()) {
+        blocks.erase(holder);
+    }
+}

@@ -37,4 +37,8 @@ struct WebPage {
 
     // Takes any bytes. Scripts and styles are left out, and pictures but for the first of each section.
     static WebPage FromHtml(std::string_view html);
+
+    // Leaves out the page's first top heading (h1) where it says just `name`, in any case: for a screen whose own
+    // header already names the page.
+    void LeaveOutHeading(std::string_view name);
 };

@@ -113,8 +113,10 @@ Routine WebView::Fetch(std::string address) {
         co_await NextFrame();
         reply = ReadLocalPage(address);
     }
-    Show(WebPage::FromHtml(reply.Ok() ? reply.text
-                                      : "<h2>This page could not be loaded</h2><p>Please try again later.</p>"));
+    WebPage shown = WebPage::FromHtml(
+        reply.Ok() ? reply.text : "<h2>This page could not be loaded</h2><p>Please try again later.</p>");
+    shown.LeaveOutHeading(pageName);
+    Show(std::move(shown));
     happened(WebViewEvent::PageLoad, address, reply.error);
 }
 

@@ -22,6 +22,9 @@ public:
     Ref<Object> frame;  // all that is seen; inactive while the view is hidden
     // A tapped link that begins with one of these is reported as Scheme and not followed.
     std::vector<std::string> customSchemes;
+    // What the screen around the view calls the page it opened, if anything: a page headed just so is shown without
+    // that heading, which would say it twice.
+    std::string pageName;
     // A page that fails to load is a PageLoad with an error, and the view then says so.
     Event<WebViewEvent, std::string /*data*/, std::string /*error*/> happened;
 
@@ -47,7 +50,7 @@ public:
     std::string Address() const { return history.empty() ? "" : history.back(); }
     const WebPage& Page() const { return page; }
 
-    DESCRIBE(WebView, Component, FIELDS(label, scroll, frame, customSchemes),
+    DESCRIBE(WebView, Component, FIELDS(label, scroll, frame, customSchemes, pageName),
              ACTIONS(Open, Close, GoBack, FollowLinkAt))
 
 private:

@@ -12,7 +12,7 @@ constexpr float kOfflineLookDelay = 1;  // seconds
 }  // namespace
 
 void ButtonChecking::OnLateFrame() {
-    offlineTime = onOffline ? offlineTime + Time::Delta() : 0;
+    offlineTime = onOffline && !awaitingCheck ? offlineTime + Time::Delta() : 0;
     if (lockedLook) lockedLook->SetActive(onRequire);
     if (offlineLook) offlineLook->SetActive(offlineTime > kOfflineLookDelay && !onRequire);
 }

@@ -79,7 +79,8 @@ void MainMenuManager::StopCounting() {
 void MainMenuManager::StoreEnergy(int energy) {
     currentEnergy = energy;
     PlayerInfo::instance->SetEnergy(energy);
-    energyText->SetText(fmt::format("{}/{}", energy, kFullEnergy));
+    // A count far above full, as a gift can leave it, is shortened as the coins and gems beside it are.
+    energyText->SetText(fmt::format("{}/{}", SetNumber(energy), kFullEnergy));
 }
 
 std::string MainMenuManager::TimerFormat() const {

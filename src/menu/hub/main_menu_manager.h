@@ -220,6 +220,7 @@ private:
     // main_menu_screens.cpp
     void OpenCourageTest();
     void SceneListCheck(const std::string& sceneName, int index);
+    Routine CheckWhenAnswered(std::string sceneName, int index, Ref<ButtonChecking> gate);
     Routine CoverShopLoading();
     void UnlockIntroducedButtons(int tutorialIndex);
     void UnlockOffers(int tutorialIndex);

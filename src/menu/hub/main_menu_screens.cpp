@@ -111,6 +111,10 @@ void MainMenuManager::SceneListCheck(const std::string& sceneName, int index) {
     const std::vector gates{buttonAPI.at(0), buttonAPI.at(1), btnMSub,      btnFund,    btnPiggy,     btnShop,
                             btnChallenge,    btnCourage,      btnEquipment, btnMission, btnExpedition};
     const Ref<ButtonChecking> gate = gates.at(index);
+    if (gate->onOffline && gate->awaitingCheck) {
+        Start(CheckWhenAnswered(sceneName, index, gate));
+        return;
+    }
     if (gate->onOffline) return panelOffline->SetActive(true);
     if (gate->onRequire) return panelRequire->SetActive(true);
     GotoScene(sceneName);
@@ -121,6 +125,14 @@ void MainMenuManager::GotoScene(const std::string& sceneName) {
     TellTutorialOfScreen(sceneName);
     SceneController::instance->LoadSceneAdditive(sceneName);
     if (sceneName == SceneName::shop) Start(CoverShopLoading());
+}
+
+// The loading cover keeps further taps off until the check has answered, which its time-out bounds.
+Routine MainMenuManager::CheckWhenAnswered(std::string sceneName, int index, Ref<ButtonChecking> gate) {
+    panelLoading->SetActive(true);
+    co_await Until([gate] { return !gate || !gate->awaitingCheck; });
+    panelLoading->SetActive(false);
+    if (gate) SceneListCheck(sceneName, index);
 }
 
 Routine MainMenuManager::CoverShopLoading() {

@@ -23,6 +23,7 @@ void NetworkButtonChecker::ShopChecking() {
     if (!menuManager) menuManager = Find<MainMenuManager>();
     enabledButon->onOffline = true;
     enabledButon->onRequire = false;
+    enabledButon->awaitingCheck = true;
     // As a task it goes on while the challenge screen hides the menu's buttons.
     StartTask(CheckUntilOnline());
 }
@@ -42,6 +43,7 @@ Routine NetworkButtonChecker::CheckUntilOnline() {
 }
 
 void NetworkButtonChecker::Apply(bool online) {
+    enabledButon->awaitingCheck = false;
     // During the gacha step the tutorial opens the button itself.
     if (!online || TutorialManager::Instance()->tutorialIndex > TutorialStep::kGacha) enabledButon->onOffline = !online;
     PlayerInfo::instance->onOffline = !online;

@@ -85,6 +85,7 @@ void Webview::OpenWebView() {
         const Vec2 size =
             place.hasSize ? Vec2(place.width, place.height) : Screen::Size() - Vec2(place.x, place.y + place.marginTop);
         browser->SetPlace(corner, size);
+        browser->pageName = titleText ? titleText->text : "";
         browser->Open(url);
     }
     Application::LockToPortrait();

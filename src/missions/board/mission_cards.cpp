@@ -76,7 +76,7 @@ void AchievementCard::ButtonCheck() {
     achievementFrame->SetSprite(tier.frameSprite);
     achievementRewardCount->SetText(RewardAmountText(tier.rewardValue));
     achievementDescriptionText->SetText(
-        ReplaceAll(quest->achievementInfo->achievementDesc, "$value", ToText(quest->targetvalue)));
+        ReplaceAll(quest->achievementInfo->achievementDesc, "$value", GroupWithSpaces(quest->targetvalue)));
     ShowProgress(quest->currentValue, quest->targetvalue, quest->isComplete);
 }
 

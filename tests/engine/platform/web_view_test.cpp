@@ -63,6 +63,23 @@ TEST(WebPageTest, CutsThePageAtItsHeadingsIntoSections) {
               "Guide\n\nRead on.\n\nMove\nSteer.\n\nEat\nLevel up.\n\nrow\n\nAfter");
 }
 
+TEST(WebPageTest, LeavesOutATopHeadingThatOnlySaysWhatTheScreenCallsThePage) {
+    struct Case {
+        std::string_view html, name, text;
+        std::size_t blocks;
+    };
+    for (const Case& c : {Case{"<h1>Field Guide</h1><h2>Move</h2><p>Steer.</p>", "FIELD GUIDE", "Move\nSteer.", 1},
+                          {"<h1>Guide</h1><p>Read on.</p><h2>Move</h2>", " guide ", "Read on.\n\nMove", 2},
+                          {"<h1>Terms of Service</h1><p>Play.</p>", "TERMS", "Terms of Service\n\nPlay.", 1},
+                          {"<h1>Guide</h1><p>Read on.</p>", "", "Guide\n\nRead on.", 1},
+                          {"<h2>Guide</h2><p>Read on.</p>", "Guide", "Guide\nRead on.", 1}}) {
+        WebPage page = WebPage::FromHtml(c.html);
+        page.LeaveOutHeading(c.name);
+        EXPECT_EQ(TextLayout::WithoutTags(page.text), c.text) << c.html;
+        EXPECT_EQ(page.blocks.size(), c.blocks) << c.html;
+    }
+}
+
 TEST(WebPageTest, ResolvesLinks) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"b.html", "https://h/www/b.html"},   {"/b", "https://h/b"},        {"//other/b", "https://other/b"},
