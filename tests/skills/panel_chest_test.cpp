@@ -57,6 +57,18 @@ TEST_F(ChestPanelTest, EachCardSeesWhatTheLastOneGranted) {
     Collect();
 }
 
+TEST_F(ChestPanelTest, AChestOfPickupsAloneDoesNotSayItGaveASkill) {
+    const auto weapon = Offers().playerWeapon;
+    Give(weapon, 4);
+    Evolve(weapon);
+    Offers().skillLists.clear();
+    const int ranks = TotalRanks();
+    DropChest(3);
+    WaitForText("you got rewards");
+    EXPECT_EQ(TotalRanks(), ranks);
+    Collect();
+}
+
 TEST_F(ChestPanelTest, AnEarlySkipWaitsForTheDealAndShowsTheCards) {
     DropChest(3);
     Play(0.1f);

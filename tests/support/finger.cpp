@@ -14,6 +14,7 @@ namespace {
 constexpr int kPressFrames = 2;
 constexpr int kFramesAfterRelease = 2;  // one for the tap's own calls, one for a scene that they load
 constexpr int kDragFrames = 12;
+constexpr int kMostFramesToArrive = 120;
 
 // Both as shares of the screen's width.
 constexpr float kStickHeight = 0.4f, kStickReach = 0.25f;
@@ -23,7 +24,12 @@ Vec2 StickCenter() { return Vec2(0.5f, kStickHeight) * Screen::Size().x; }
 }  // namespace
 
 void Finger::Tap(std::string_view nameOrLabel) {
-    const TapTarget target = UiProbe::Find(nameOrLabel);
+    TapTarget target = UiProbe::Find(nameOrLabel);
+    // As a player would, it waits for a button that is growing in to show.
+    for (int frame = 0; frame < kMostFramesToArrive && target.IsArriving(); ++frame) {
+        playFrames(1);
+        target = UiProbe::Find(nameOrLabel);
+    }
     if (!target.IsReachable()) {
         throw std::runtime_error(fmt::format("cannot tap \"{}\": {}", nameOrLabel, target.problem));
     }

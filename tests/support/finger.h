@@ -10,7 +10,8 @@ class Finger {
 public:
     explicit Finger(std::function<void(int)> playFrames) : playFrames(std::move(playFrames)) {}
 
-    // By an object's name, the end of its path or a whole label. Throws when it is hidden, off the screen or covered.
+    // By an object's name, the end of its path or a whole label. Throws when it is hidden, off the screen or covered;
+    // one that is still growing in is given up to two seconds to show, since until then it takes no taps.
     void Tap(std::string_view nameOrLabel);
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to);

@@ -50,7 +50,7 @@ void RewardObject::SetupRewardData() {
 }
 
 void RewardObject::SetupRewardData2() {
-    ShowAmount(rewardType == RewardType::Exp ? ToText(rewardAmount) : Counted(rewardAmount));
+    ShowAmount(Counted(rewardAmount));
     rewardImage->sprite = rewardSprite.at(static_cast<int>(rewardType));
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -104,6 +105,18 @@ void Playback::Advance(float seconds) {
     if (finished && !chosenAnew && !state->next.empty()) Choose(state->next);
 }
 
+bool Playback::IsBringingIn() const {
+    // A state chosen this frame begins only when the animators next advance.
+    const AnimationState* playing = chosenAnew ? (current ? &current->second : nullptr) : state;
+    if (!playing || playing->loop || (finished && !chosenAnew)) return false;
+    return std::ranges::any_of(playing->tracks, [](const auto& track) {
+        using enum TrackTarget::Property;
+        const TrackTarget& target = track.first;
+        return target.path.empty() &&
+               (target.property == Stretch || target.property == Scale || target.property == Alpha);
+    });
+}
+
 void Playback::PassEnd() {
     if (!state->loop || length <= 0) {
         time = length;
@@ -185,6 +198,11 @@ std::string_view Animator::CurrentState() const {
 bool Animator::IsFinished() const {
     playback.FollowSet();
     return playback.IsFinished();
+}
+
+bool Animator::IsBringingIn() const {
+    playback.FollowSet();
+    return playback.IsBringingIn();
 }
 
 void Animator::OnDisable() {

@@ -33,6 +33,8 @@ public:
     std::string_view CurrentState() const;
     // The current state holds its last pose.
     bool IsFinished() const;
+    // A state that plays once is growing, shrinking or fading its own object, and has not reached its end.
+    bool IsBringingIn() const override;
 
     DESCRIBE(Animator, Component, FIELDS(animations, speed), ACTIONS(Play, Restart, SetTrigger))
 

@@ -73,6 +73,7 @@ public:
 
     std::string_view StateName() const { return current ? std::string_view(current->first) : ""; }
     bool IsFinished() const { return finished && !chosenAnew; }
+    bool IsBringingIn() const;
 
 private:
     void Begin();

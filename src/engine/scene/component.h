@@ -94,6 +94,8 @@ public:
     virtual void Describe(Description& description);
     // After a described field was written past its setter, as an animation does.
     virtual void OnFieldWritten() {}
+    // While it grows or fades its object into sight, the controls there take no taps: a player taps what he has seen.
+    virtual bool IsBringingIn() const { return false; }
 
 protected:
     // Once, when the object is first active.

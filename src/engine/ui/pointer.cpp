@@ -93,8 +93,10 @@ void StopListsUnder(Ref<Object> hit) {
 
 void Press(Vec2 position) {
     if (touch->held) EndTouch(false);  // the release was lost, outside the window perhaps
-    const Ref<Object> hit = Pointer::HitAt(position);
-    touch = Touch{.held = true, .event = {position, position, {}}, .hit = hit, .pressed = PressReceiverOf(hit)};
+    const std::vector<ShownObject> shown = ShownObjects();
+    const Ref<Object> hit = HitAmong(shown, position);
+    touch =
+        Touch{.held = true, .event = {position, position, {}}, .hit = hit, .pressed = ArrivedReceiverOf(shown, hit)};
     const Ref<InputField> field = InputField::Focused();
     if (field && field->object != touch->pressed) RunGuarded(field.Get(), [&] { field->Unfocus(); });
     StopListsUnder(hit);
@@ -134,7 +136,10 @@ void CallAt(const Calls& calls, const PointerEvent& event) { calls(ValueToText(T
 }  // namespace
 
 Ref<Object> Pointer::HitAt(Vec2 position) { return HitAmong(ShownObjects(), position); }
-Ref<Object> Pointer::ReceiverAt(Vec2 position) { return PressReceiverOf(HitAt(position)); }
+Ref<Object> Pointer::ReceiverAt(Vec2 position) {
+    const std::vector<ShownObject> shown = ShownObjects();
+    return ArrivedReceiverOf(shown, HitAmong(shown, position));
+}
 
 void PointerEvents::OnPointerDown(const PointerEvent& event) { CallAt(onDown, event); }
 void PointerEvents::OnPointerUp(const PointerEvent& event) { CallAt(onUp, event); }

@@ -104,6 +104,7 @@ private:
                 return AddLayer(static_cast<Canvas&>(*component), inherited, layer.depth);
             }
             if (!component->IsRunning()) continue;
+            shown.arriving |= component->IsBringingIn();
             if (&type == &Clip::StaticType()) {
                 clip = static_cast<Clip*>(component.get());
             } else if (&type == &Group::StaticType()) {
@@ -154,4 +155,11 @@ Ref<Object> HitAmong(const std::vector<ShownObject>& shown, Vec2 position) {
 Ref<Object> PressReceiverOf(Ref<Object> hit) {
     while (hit && !RunningOn<PressHandler>(*hit)) hit = hit->Parent();
     return hit;
+}
+
+Ref<Object> ArrivedReceiverOf(const std::vector<ShownObject>& shown, Ref<Object> hit) {
+    const Ref<Object> receiver = PressReceiverOf(hit);
+    if (!receiver) return {};
+    const auto entry = std::ranges::find(shown, receiver.Get(), &ShownObject::object);
+    return entry != shown.end() && entry->arriving ? Ref<Object>() : receiver;
 }

@@ -14,6 +14,7 @@ struct ShownObject {
     Color tint;
     Sprite replacement;  // for its Image, while it is a disabled control
     bool takesTaps = true;
+    bool arriving = false;  // it or an object above it is still growing or fading in
 
     Affine ToScreen() const { return view * object->LocalToWorld(); }
     Rect ScreenBounds(Vec2 inset = {}) const;
@@ -27,6 +28,8 @@ std::vector<ShownObject> ShownObjects();
 Ref<Object> HitAmong(const std::vector<ShownObject>& shown, Vec2 position);
 // The nearest object from this one upwards that has a running PressHandler.
 Ref<Object> PressReceiverOf(Ref<Object> hit);
+// The same, unless that one is still arriving: the press then goes nowhere, rather than to what lies behind.
+Ref<Object> ArrivedReceiverOf(const std::vector<ShownObject>& shown, Ref<Object> hit);
 
 // An object's first running component of a class or interface.
 template <class T>

@@ -46,6 +46,7 @@ private:
         const Ref<Object> receiver = PressReceiverOf(hit);
         const Ref<Object> own = PressReceiverOf(&object);
         if (receiver && (receiver == own || receiver->IsInside(object))) {
+            if (!ArrivedReceiverOf(shown, hit)) return std::string(TapTarget::kArriving);
             const Control* control = RunningOn<Control>(*receiver);
             return control && !control->IsInteractable() ? "not interactable" : "";
         }

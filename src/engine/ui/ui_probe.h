@@ -17,6 +17,9 @@ struct TapTarget {
     std::string problem;  // why a tap there would not reach it, such as "covered by Shop/Dim"; empty when it would
 
     bool IsReachable() const { return problem.empty(); }
+    // It will be reachable once it has grown or faded in.
+    bool IsArriving() const { return problem == kArriving; }
+    static constexpr std::string_view kArriving = "still coming in";
 };
 
 class UiProbe {

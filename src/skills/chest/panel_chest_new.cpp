@@ -251,6 +251,7 @@ void PanelChestNew::ShowTitle(const std::string& title) {
 
 std::string PanelChestNew::WinningsTitle() const {
     const auto skills = std::ranges::count_if(skillFromDrop, [](const auto& card) { return card->IsSkill(); });
-    const std::string winnings = skills < 2 ? "skill" : fmt::format("{} skills", skills);
+    // A chest dealt after every skill is full holds only pickups, and must not promise a skill.
+    const std::string winnings = skills == 0 ? "rewards" : skills < 2 ? "skill" : fmt::format("{} skills", skills);
     return ReplaceAll(tempTextTitle, "{$}", "<color=#D486FF>" + winnings + "</color>");
 }

@@ -153,4 +153,17 @@ TEST_F(Rewards, ADoubledCardCreditsItselfAgainAndCountsUp) {
     EXPECT_EQ(card->amountText->text, "200");
 }
 
+// The account's experience of a run is summed in floats, whose last digits a player must never read.
+TEST_F(Rewards, ACardOfExperienceShowsItInTenths) {
+    const auto card =
+        Instantiate(Assets::Template("core/rewards/reward_object"), FindObject("Menu"))->Get<RewardObject>();
+    card->rewardType = RewardType::Exp;
+    const std::pair<float, std::string> cases[] = {{83.700005f, "83.7 XP"}, {1.3f, "1.3 XP"}, {12, "12 XP"}};
+    for (const auto& [amount, shown] : cases) {
+        card->rewardAmount = amount;
+        card->SetupRewardData();
+        EXPECT_EQ(card->amountText->text, shown) << amount;
+    }
+}
+
 }  // namespace

@@ -1,3 +1,6 @@
+#include "engine/data/assets.h"
+#include "engine/motion/animation.h"
+#include "engine/motion/animator.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
@@ -58,6 +61,39 @@ TEST_F(UiPointer, AButtonNeedsThePressAndTheReleaseAndRunsAuthoredCallsFirst) {
     TapAt(kMiddle);
     EXPECT_EQ(taps->text, "ab");
     EXPECT_EQ(UiProbe::Find("Under").problem, "not interactable");
+}
+
+// A tap meant for what lay there before must not take a button that is only beginning to show.
+TEST_F(UiPointer, AButtonTakesTapsOnlyOnceItHasGrownIn) {
+    Show(kButton +
+         ", {name: Late, active: false, rect: {size: 300}, Image: {}, TapLog: {}, Button: {onClick: [TapLog.Note b]},"
+         "   Animator: {animations: animations/pop_in}}");
+    const Ref<Object> late = FindObject("Canvas")->FindChild("Late");
+    late->SetActive(true);
+    PlayFrames();
+    EXPECT_EQ(UiProbe::Find("Late").problem, "still coming in");
+    TapAt(kMiddle);
+    EXPECT_EQ(On<TapLog>("Late")->text, "");
+    EXPECT_EQ(On<TapLog>("Under")->text, "");  // nor does it fall through to what the button covers
+
+    // Pressed while it grows in, let go once it shows: still no tap.
+    late->SetActive(false);
+    late->SetActive(true);
+    PlayFrames();
+    Input::FeedPointerDown(kMiddle);
+    PlayFrames(30);
+    Input::FeedPointerUp(kMiddle);
+    PlayFrames();
+    EXPECT_EQ(On<TapLog>("Late")->text, "");
+
+    Tap("Late");
+    EXPECT_EQ(On<TapLog>("Late")->text, "b");
+
+    // A pulse that goes on for ever does not keep it from taps.
+    On<Animator>("Late")->animations = Assets::Load<AnimationSet>("animations/pulse");
+    PlayFrames();
+    Tap("Late");
+    EXPECT_EQ(On<TapLog>("Late")->text, "bb");
 }
 
 TEST_F(UiPointer, ANestedCanvasIsLiftedButNeverSinksBehindItsParent) {
