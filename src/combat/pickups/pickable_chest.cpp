@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "combat/contact_names.h"
 #include "combat/depth.h"
 #include "combat/pickups/chest_tracking.h"
 #include "combat/pickups/threshold_draw.h"
@@ -82,7 +83,13 @@ void PickableChest::DrawTier() {
 }
 
 void PickableChest::OnTriggerStay(Collider& other) {
-    if (respwanTrack || onPick || GameManager::IsPaused()) return;
+    if (onPick || GameManager::IsPaused()) return;
+    // A hero who was choosing a skill as he reached it, and still stands on it, opens it now.
+    if (other.object->Tag() == ContactName::kPlayerTag) {
+        OnHeroTouch();
+        return;
+    }
+    if (respwanTrack) return;
     if (other.object->Get<PickableChest>()) Start(MoveApart());
 }
 

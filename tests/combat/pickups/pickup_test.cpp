@@ -59,6 +59,21 @@ TEST_F(PickupTest, AGemTouchedDuringALevelUpIsTakenWhenItIsOver) {
     EXPECT_EQ(Hero().GetPlayerEXP(), 2);
 }
 
+// A chest that falls at the feet of a hero who is choosing a skill opens once the choice is made, though he never steps
+// off it and on again.
+TEST_F(PickupTest, AChestTouchedDuringALevelUpOpensWhenItIsOver) {
+    StartField();
+    Scenes::LoadText(SceneName::levelUp, "[]");
+    PlayFrames();
+    const Ref<Object> chest = Drop("chest", {0.3f, 0});
+    Play(1);
+    EXPECT_FALSE(Scenes::IsLoaded(SceneName::openChest));
+
+    Scenes::Close(SceneName::levelUp);
+    WaitForScene(SceneName::openChest);
+    EXPECT_TRUE(chest->IsActive());
+}
+
 TEST_F(PickupTest, ACoinsOwnValueLastsForOneUse) {
     StartField();
     Drop("coin", {1.2f, 0})->Get<PickableCoin>()->SetCurrencyValue(7);
