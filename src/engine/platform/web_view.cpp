@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/data/assets.h"
 #include "engine/base/clock.h"
+#include "engine/data/assets.h"
 #include "engine/net/http.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"

@@ -200,11 +200,13 @@ TEST_F(WebViewTest, ShowsWhatStandsUnderEachHeadingOnACardWithItsLinks) {
 TEST_F(WebViewTest, APageShowsOnlyOnceItsPicturesHaveCome) {
     Network::SetResponder([](const WebRequest& request) {
         if (request.url.ends_with(".svg")) {
-            return WebReply::WithStatus(200, "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 8'><rect "
-                                             "width='8' height='8' fill='#ffc53d'/></svg>");
+            return WebReply::WithStatus(200,
+                                        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 8'><rect "
+                                        "width='8' height='8' fill='#ffc53d'/></svg>");
         }
-        return WebReply::WithStatus(200, "<h2>Move</h2><img src='move.svg'><p>Steer</p><h2>Eat</h2><img "
-                                         "src='eat.svg'><p>Well</p>");
+        return WebReply::WithStatus(200,
+                                    "<h2>Move</h2><img src='move.svg'><p>Steer</p><h2>Eat</h2><img "
+                                    "src='eat.svg'><p>Well</p>");
     });
     view->SetMargins(0, 0, 0, 0);
     view->Open("https://h/a.html");
