@@ -230,7 +230,8 @@ TEST_F(ShopOffersTest, AClaimedCountNeverFallsAndFailedLoadsTakeNoClaim) {
     EXPECT_TRUE(Shows("The growth fund cannot be reached."));
 }
 
-TEST_F(ShopOffersTest, TheFundsCellsGroupTheirAmountsAsTheRestOfTheGameDoes) {
+// A cell shows its whole amount, grouped, so that no column mixes "30 000" with "100.00K".
+TEST_F(ShopOffersTest, TheFundsCellsGroupTheirWholeAmountsAsTheRestOfTheGameDoes) {
     BootWithFunds();
     Open("GrowthFund");
     Play(0.5f);
@@ -238,8 +239,8 @@ TEST_F(ShopOffersTest, TheFundsCellsGroupTheirAmountsAsTheRestOfTheGameDoes) {
     for (const auto& row : Find<GrowthFundController>()->rewardBlocksList) {
         for (const auto& cell : row->GetFundItemBox()) amounts.insert(cell->value->text);
     }
-    EXPECT_TRUE(amounts.contains("8 000") && amounts.contains("30 000") && amounts.contains("100.00K"));
-    EXPECT_FALSE(amounts.contains("30000") || amounts.contains("100000"));
+    EXPECT_TRUE(amounts.contains("8 000") && amounts.contains("30 000") && amounts.contains("100 000"));
+    EXPECT_FALSE(amounts.contains("30000") || amounts.contains("100000") || amounts.contains("100.00K"));
 }
 
 // The screen is built again only once the server has taken the claim: until then the rows paid must not look payable.

@@ -1,6 +1,9 @@
+#include <fmt/core.h>
+
 #include "combat/pickups/pickable_chest.h"
 #include "combat/pickups/pickable_info.h"
 #include "core/scene_names.h"
+#include "engine/render/screen.h"
 #include "engine/ui/ui_probe.h"
 #include "menu/tutorial/tutorial_manager.h"
 #include "skills/chest/panel_chest_new.h"
@@ -78,6 +81,22 @@ TEST_F(ChestPanelTest, AnEarlySkipWaitsForTheDealAndShowsTheCards) {
     EXPECT_EQ(std::ranges::count(UiProbe::VisibleTexts(), Offers().playerWeapon->skillName), 3);
     EXPECT_EQ(TotalRanks(), 4);
     Collect();
+}
+
+// Open and Skip are one pair, centred under the chest, with room to spare at either edge on every screen.
+TEST_F(ChestPanelTest, OpenAndSkipStandAsACentredPair) {
+    DropChest(3);
+    WaitFor([] { return UiProbe::Find("Open").IsReachable(); }, "the open button");
+    for (const auto& [width, height] : {std::pair(540, 960), {600, 800}, {432, 1008}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        Screen::Resize(width, height);
+        PlayFrames(2);
+        const Rect open = panel->btnOpen->WorldBounds(), skip = panel->btnSkip->WorldBounds();
+        const float left = open.min.x, right = Screen::Size().x - skip.max.x;
+        EXPECT_LT(open.max.x, skip.min.x);
+        EXPECT_NEAR(left, right, 2);
+        EXPECT_GT(right, 0.05f * Screen::Size().x);
+    }
 }
 
 TEST_F(ChestPanelTest, TheTutorialsChestGrantsItsSkillEvolvedOnce) {

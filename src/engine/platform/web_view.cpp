@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/base/clock.h"
 #include "engine/data/assets.h"
 #include "engine/net/http.h"
 #include "engine/render/screen.h"
@@ -22,6 +23,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kFileScheme = "file://";
 constexpr float kTimeout = 10;  // seconds
+// How long a page that came waits for its pictures, all of them together, before it shows without the rest.
+constexpr double kPictureWait = 3;  // seconds
 
 // A page's links are outside input, so they reach only pages, and only in the data folder.
 WebReply ReadLocalPage(std::string_view address) {
@@ -100,7 +103,7 @@ void WebView::FollowLinkAt(Vec2 screenPosition) {
 
 void WebView::LoadNewest() {
     loading.Stop();
-    Show({.text = "Loading..."});
+    Show({.text = "Loading..."}, {});
     loading = StartTask(Fetch(Address()));
 }
 
@@ -116,13 +119,26 @@ Routine WebView::Fetch(std::string address) {
     WebPage shown = WebPage::FromHtml(
         reply.Ok() ? reply.text : "<h2>This page could not be loaded</h2><p>Please try again later.</p>");
     shown.LeaveOutHeading(pageName);
-    Show(std::move(shown));
+    // The sections' pictures come before the page shows, so that no card's text moves aside when its picture lands.
+    std::vector<Sprite> pictures;
+    const double giveUp = Time::PreciseNow() + kPictureWait;
+    for (const WebBlock& block : shown.blocks) {
+        if (!block.section) continue;
+        const std::string picture = ResolveAddress(address, block.picture);
+        const double left = giveUp - Time::PreciseNow();
+        WebReply got;
+        if (!block.picture.empty() && IsWebAddress(picture) && left > 0) {
+            got = co_await Http::Get({.url = picture, .timeout = static_cast<float>(left)});
+        }
+        pictures.push_back(got.Ok() ? Sprite::FromBytes(got.text) : Sprite());
+    }
+    Show(std::move(shown), pictures);
     happened(WebViewEvent::PageLoad, address, reply.error);
 }
 
 // A page with tables or headings is shown a stretch at a time: its tables' rows on plates, and what stands under each
 // heading on a card, between its other texts.
-void WebView::Show(WebPage shown) {
+void WebView::Show(WebPage shown, const std::vector<Sprite>& pictures) {
     page = std::move(shown);
     for (const Ref<Object>& each : made) {
         if (each) each->Destroy();
@@ -133,6 +149,7 @@ void WebView::Show(WebPage shown) {
         label->SetText(page.text);
     } else {
         label->SetText("");
+        std::size_t section = 0;
         for (const WebBlock& block : page.blocks) {
             if (block.IsTable()) {
                 ShowTable(block.rows);
@@ -141,8 +158,13 @@ void WebView::Show(WebPage shown) {
                     Instantiate(Assets::Template("platform/web_view_section"), label->object->Parent());
                 card->FindChild("Text")->Get<Label>()->SetText(block.text);
                 made.push_back(card);
-                const std::string picture = ResolveAddress(Address(), block.picture);
-                if (!block.picture.empty() && IsWebAddress(picture)) StartTask(ShowPicture(card, picture));
+                const Sprite picture = section < pictures.size() ? pictures[section] : Sprite();
+                ++section;
+                if (picture) {
+                    const Ref<Object> frame = card->FindChild("Picture");
+                    frame->Get<Image>()->SetSprite(picture);
+                    frame->SetActive(true);
+                }
             } else if (made.empty() && label->text.empty()) {
                 label->SetText(block.text);
             } else {
@@ -154,16 +176,6 @@ void WebView::Show(WebPage shown) {
         label->object->SetActive(!label->text.empty());
     }
     scroll->SetVerticalPosition(1);
-}
-
-// A picture that cannot be had leaves its card as it is.
-Routine WebView::ShowPicture(Ref<Object> card, std::string address) {
-    const WebReply reply = co_await Http::Get({.url = address, .timeout = kTimeout});
-    const Sprite picture = reply.Ok() ? Sprite::FromBytes(reply.text) : Sprite();
-    if (!card || !picture) co_return;  // another page is shown by now, or these are no picture
-    const Ref<Object> frame = card->FindChild("Picture");
-    frame->Get<Image>()->SetSprite(picture);
-    frame->SetActive(true);
 }
 
 void WebView::ShowTable(const std::vector<WebTableRow>& rows) {

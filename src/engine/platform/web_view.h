@@ -11,6 +11,7 @@
 
 class Label;
 class ScrollView;
+class Sprite;
 
 // The data is the address, where there is one.
 ENUM(WebViewEvent, Open, Close, PageStarted, PageLoad, Scheme, GoBack)
@@ -56,9 +57,9 @@ public:
 private:
     void LoadNewest();
     Routine Fetch(std::string address);
-    void Show(WebPage shown);
+    // `pictures` holds one for each section, in order; an empty one leaves its card without.
+    void Show(WebPage shown, const std::vector<Sprite>& pictures);
     void ShowTable(const std::vector<WebTableRow>& rows);
-    Routine ShowPicture(Ref<Object> card, std::string address);
 
     std::vector<std::string> history;
     WebPage page;

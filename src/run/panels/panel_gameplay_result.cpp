@@ -138,6 +138,8 @@ Routine PanelGameplayResult::ShowRewards() {
 }
 
 void PanelGameplayResult::FoldRewards() {
+    // The coins picked up are counted all the same, so the total must not read as a payout.
+    coinsCaption->SetText(coinsNotKeptText);
     rewardsTitle->SetActive(false);
     rewardsWell->SetActive(false);
     // Down to the two totals, which hang from the panel's top.

@@ -21,6 +21,8 @@ public:
     Ref<Object> winDressing, loseDressing;  // around the hero and behind the title
     Ref<Label> defeatTimeText, defeatKillText;
     Ref<Object> rewardsTitle, rewardsWell;  // folded away after a run that gives no cards
+    Ref<Label> coinsCaption;
+    std::string coinsNotKeptText;  // the caption after a run whose coins are not the player's to keep
 
     void BacktoMainMenu();
     void GetDoubleCoin();
@@ -29,7 +31,7 @@ public:
     DESCRIBE(PanelGameplayResult, Component,
              FIELDS(numberCounter, titleText, doubleCoinAdsButton, buttonTapToContinue, bgPanel, stageResultPanel,
                     stageResultWinPanel, stageResultDefeatPanel, spriteRendererAnimator, winDressing, loseDressing,
-                    defeatTimeText, defeatKillText, rewardsTitle, rewardsWell),
+                    defeatTimeText, defeatKillText, rewardsTitle, rewardsWell, coinsCaption, coinsNotKeptText),
              ACTIONS(BacktoMainMenu, GetDoubleCoin))
 
 private:

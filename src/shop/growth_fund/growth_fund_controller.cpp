@@ -2,7 +2,6 @@
 
 #include "core/record/player_info.h"
 #include "core/rewards/pop_up_controller.h"
-#include "core/rewards/reward_box.h"
 #include "core/rewards/reward_items.h"
 #include "core/rewards/reward_manager.h"
 #include "core/scene_names.h"
@@ -233,7 +232,8 @@ void GrowthFundController::SetSpawnData(Ref<FundItemRewards> row, int level, int
         const FundSaveData entry = fundManager->EntryOf(j);
         cell->mainId = fund.fundId;
         cell->icon->SetSprite(reward.icon);
-        cell->value->SetText(RewardAmountText(reward.value));
+        // Whole and grouped in every cell, so that a column never mixes "30 000" with "100.00K".
+        cell->value->SetText(GroupWithSpaces(reward.value));
         cell->index = level - 1;
         cell->parentNum = j;
         if (currentLevel >= level) cell->SetLock(entry.buy, this, j);

@@ -213,6 +213,34 @@ TEST_F(WebViewTest, ShowsWhatStandsUnderEachHeadingOnACardWithItsLinks) {
     EXPECT_EQ(view->Address(), "https://h/b.html");
 }
 
+// A page comes whole: its cards never show first without their pictures, which would then push their text aside.
+TEST_F(WebViewTest, APageShowsOnlyOnceItsPicturesHaveCome) {
+    Network::SetResponder([](const WebRequest& request) {
+        if (request.url.ends_with(".svg")) {
+            return WebReply::WithStatus(200,
+                                        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 8'><rect "
+                                        "width='8' height='8' fill='#ffc53d'/></svg>");
+        }
+        return WebReply::WithStatus(200,
+                                    "<h2>Move</h2><img src='move.svg'><p>Steer</p><h2>Eat</h2><img "
+                                    "src='eat.svg'><p>Well</p>");
+    });
+    view->SetMargins(0, 0, 0, 0);
+    view->Open("https://h/a.html");
+    for (int frame = 0; frame < 120; ++frame) {
+        PlayFrames(1);
+        std::vector<Ref<Object>> cards;
+        for (const Ref<Object>& child : view->label->object->Parent()->Children()) {
+            if (child->FindChild("Picture")) cards.push_back(child);
+        }
+        if (cards.empty()) continue;
+        ASSERT_EQ(cards.size(), 2u);
+        for (const Ref<Object>& card : cards) EXPECT_TRUE(card->FindChild("Picture")->IsActive());
+        return;
+    }
+    FAIL() << "the page never showed";
+}
+
 TEST_F(WebViewTest, ReadsOnlyPagesAndOnlyInTheDataFolder) {
     Files::Write(Files::DataPath("my board.html"), "<p>Top ten</p>");
     Files::Write(Files::DataPath("secret"), "hidden");
