@@ -142,7 +142,9 @@ Reply Trials(const Call& call) {
 
 Json OwnedPacks(const Call& call, const Player& player) { return call.store.Load(player, packDocument, Json::array()); }
 
-Reply LoadPacks(const Call& call) { return JsonReply({{"saveDatas", OwnedPacks(call, call.SignedPlayer({}, loadSender))}}); }
+Reply LoadPacks(const Call& call) {
+    return JsonReply({{"saveDatas", OwnedPacks(call, call.SignedPlayer({}, loadSender))}});
+}
 
 Reply SavePacks(const Call& call) {
     const Player player = call.SignedPlayer({}, longNames);

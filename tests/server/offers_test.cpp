@@ -241,7 +241,8 @@ TEST_F(OffersTest, PacksAndFundsAreNeverLost) {
     EXPECT_EQ(SaveList(packs, "chptpck", R"([{"packId":"cp1","purchaseTime":6}])").size(), 2);
 
     const std::string funds = "/api/purchase/growthfund/";
-    EXPECT_EQ(Get(funds + "?pid=" + pid + Sender()).text, R"({"saveDatas":[{"buy":1,"claimCount":0,"fundId":"fund_basic"}]})");
+    EXPECT_EQ(Get(funds + "?pid=" + pid + Sender()).text,
+              R"({"saveDatas":[{"buy":1,"claimCount":0,"fundId":"fund_basic"}]})");
     SaveList(funds, "grwthfnd",
              R"([{"fundId":"fund_basic","buy":1,"claimCount":4},{"fundId":"b","buy":1,"claimCount":0}])");
     EXPECT_EQ(SaveList(funds, "grwthfnd",

@@ -119,9 +119,8 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
 std::optional<std::string> Prefs::GetFileName(std::string_view key, std::initializer_list<std::string_view> taken) {
     if (!HasKey(key)) return std::nullopt;
     std::string name = GetString(key);
-    const auto holder = std::ranges::find_if(taken, [&name](std::string_view other) {
-        return HasKey(other) && GetString(other) == name;
-    });
+    const auto holder = std::ranges::find_if(
+        taken, [&name](std::string_view other) { return HasKey(other) && GetString(other) == name; });
     if (holder != taken.end()) {
         Log::Error(fmt::format("The preference {} holds \"{}\", the file of {}: a new one takes its place", key,
                                name.substr(0, Files::kMostPlainNameBytes), *holder));
