@@ -34,7 +34,7 @@ struct Call {
     void RequireGame(const char* field = "gid") const;
     // The sender, who must have signed the given fields, the game id, the player id and that player's own device id.
     Player SignedPlayer(std::initializer_list<const char*> signedFields = {}, SenderFields names = {}) const;
-    // For the requests that the game sends unsigned: the player need only exist.
+    // The player of that id, who need only exist: what a signed request names, before its signature is checked.
     Player NamedPlayer(const char* field = "pid") const;
 };
 

@@ -1,5 +1,9 @@
 #include "server/mailbox.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace server {
 namespace {
 
@@ -32,9 +36,13 @@ bool FitsInto(const Mail& total, const Json& mail) {
     return (total.costume.empty() || mail.at("cst") == none) && (total.subscription.empty() || mail.at("sub") == none);
 }
 
+// Mails add up as the game's counts do: past the largest int the sum stops there, where the game would keep it, and
+// never wraps to an amount that the game cannot take.
 void AddTo(Mail& total, const Json& mail) {
     for (const Currency& currency : currencies) {
-        total.amounts[currency.key] += ParseInt(mail.at(currency.key).get<std::string>()).value_or(0);
+        const std::int64_t amount = ParseInt(mail.at(currency.key).get<std::string>()).value_or(0);
+        int& sum = total.amounts[currency.key];
+        sum = static_cast<int>(std::clamp<std::int64_t>(sum + std::max<std::int64_t>(amount, 0), 0, INT_MAX));
     }
     if (mail.at("eqp") != none) total.equipment.push_back(mail.at("eqp"));
     if (mail.at("cst") != none) total.costume = mail.at("cst");

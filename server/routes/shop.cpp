@@ -60,8 +60,12 @@ int GemClaimsToday(const Call& call, const Player& player) {
     return claims.at("day") >= call.Today() ? claims.at("count").get<int>() : 0;
 }
 
+// The loads name the player as the saves do, and are signed so too, with no game id: the day's gem claims, packs and
+// funds are one player's own.
+constexpr SenderFields loadSender = {.game = nullptr};
+
 Reply LoadDailyShop(const Call& call) {
-    const Player player = call.NamedPlayer();
+    const Player player = call.SignedPlayer({}, loadSender);
     const Assortment first = Deal(call, player, refreshesPerDay);
     const Assortment refreshed = Deal(call, player, call.form.Int("rch", 0, refreshesPerDay));
     return JsonReply({{"product", Join(first.products)},
@@ -138,7 +142,9 @@ Reply Trials(const Call& call) {
 
 Json OwnedPacks(const Call& call, const Player& player) { return call.store.Load(player, packDocument, Json::array()); }
 
-Reply LoadPacks(const Call& call) { return JsonReply({{"saveDatas", OwnedPacks(call, call.NamedPlayer())}}); }
+Reply LoadPacks(const Call& call) {
+    return JsonReply({{"saveDatas", OwnedPacks(call, call.SignedPlayer({}, loadSender))}});
+}
 
 Reply SavePacks(const Call& call) {
     const Player player = call.SignedPlayer({}, longNames);
@@ -152,7 +158,7 @@ Json Funds(const Call& call, const Player& player) {
     return call.store.Load(player, fundDocument, Json::array({basic}));
 }
 
-Reply LoadFunds(const Call& call) { return JsonReply({{"saveDatas", Funds(call, call.NamedPlayer())}}); }
+Reply LoadFunds(const Call& call) { return JsonReply({{"saveDatas", Funds(call, call.SignedPlayer({}, loadSender))}}); }
 
 Reply SaveFunds(const Call& call) {
     const Player player = call.SignedPlayer({}, longNames);

@@ -1,6 +1,9 @@
+#include "core/record/player_data.h"
+#include "core/record/record_prefs.h"
 #include "engine/net/network.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
+#include "engine/storage/records.h"
 #include "menu/menu_test.h"
 #include "menu/survey/demography_manager.h"
 #include "menu/survey/local_data.h"
@@ -48,14 +51,17 @@ TEST_F(SurveyTest, ConfirmingStoresTheAnswersUnsentUnderARandomName) {
     EXPECT_FALSE(LocalDataDemography::DemographyStatusAPI());
 }
 
-TEST_F(SurveyTest, ANameThatIsNoPlainNameGivesWayToANewOne) {
+TEST_F(SurveyTest, ANameThatIsNoPlainNameOrTheRecordsGivesWayToANewOne) {
     BootMenu();
-    for (const std::string& name : {std::string("../escape"), std::string(300, 'a')}) {
+    const std::string record = Prefs::GetString(RecordPrefs::kSaveDataPath);
+    for (const std::string& name : {std::string("../escape"), std::string(300, 'a'), record}) {
         Prefs::SetString(LocalDataDemography::kSaveKey, name);
         LocalData::SaveDataToLocal(LocalDataDemography::kSaveKey, DemographyData{.submited = true});
         EXPECT_EQ(Prefs::GetString(LocalDataDemography::kSaveKey).size(), 10u);
         EXPECT_TRUE(LocalDataDemography::DemographyStatus()) << name;
+        EXPECT_NE(Prefs::GetString(LocalDataDemography::kSaveKey), record);
     }
+    EXPECT_TRUE(Records::Load<PlayerData>(Files::DataPath(record + ".save")));
 }
 
 TEST_F(SurveyTest, AnyReplyCountsAsSentAndTheAnswersAreRenumbered) {

@@ -1,3 +1,5 @@
+#include "core/record/player_data.h"
+#include "core/record/record_prefs.h"
 #include "core/scene_names.h"
 #include "engine/data/assets.h"
 #include "engine/storage/prefs.h"
@@ -40,12 +42,21 @@ TEST_F(ResumeTest, ACheckpointWritesTheRunWithItsSkills) {
     EXPECT_EQ(std::ranges::count(saved.skills, ','), 12);
 }
 
-TEST_F(ResumeTest, ACheckpointNameThatIsNoPlainNameGivesWayToANewOne) {
-    StartRun(kOpenStage, {"00:00 remove", "00:08 checkpoint", "09:00 win"});
-    Prefs::SetString(RunPrefs::kSaveContinuePath, "../run");
-    Play(8);
-    EXPECT_EQ(Prefs::GetString(RunPrefs::kSaveContinuePath).size(), 10u);
-    EXPECT_TRUE(Records::Load<ContinusGameplayData>(SnapshotPath()));
+// An edited name that is no plain name, or that is the record's: the checkpoint takes a new one, and the record's
+// file stays the record, also once the checkpoint is deleted.
+TEST_F(ResumeTest, ACheckpointNameThatIsNoPlainNameOrTheRecordsGivesWayToANewOne) {
+    StartRun(kOpenStage, {"00:00 remove", "00:08 checkpoint", "00:16 checkpoint", "09:00 win"});
+    const std::string record = Prefs::GetString(RecordPrefs::kSaveDataPath);
+    for (const std::string& name : {std::string("../run"), record}) {
+        Prefs::SetString(RunPrefs::kSaveContinuePath, name);
+        Play(8);
+        EXPECT_EQ(Prefs::GetString(RunPrefs::kSaveContinuePath).size(), 10u);
+        EXPECT_NE(Prefs::GetString(RunPrefs::kSaveContinuePath), record);
+        EXPECT_TRUE(Records::Load<ContinusGameplayData>(SnapshotPath())) << name;
+    }
+    Prefs::SetString(RunPrefs::kSaveContinuePath, record);
+    Find<ContinusGameplay>()->DeleteContinueData();
+    EXPECT_TRUE(Records::Load<PlayerData>(Files::DataPath(record + ".save")));
 }
 
 TEST_F(ResumeTest, AChallengeWritesNothing) {

@@ -1,3 +1,4 @@
+#include "server/store.h"
 #include "server_test.h"
 
 namespace {
@@ -54,6 +55,22 @@ TEST_F(MailTest, ClaimAllAddsUpTheAttachments) {
         "cin":"7000", "gem":"400", "svk":"2", "gdk":"1", "peg":"30", "esn":"0", "wps":"10", "ams":"0", "acs":"0",
         "eqp":"eq_armor_beach_shirt,eq_boots_flip_flops", "sub":"sub_basic", "cst":"-"})"));
     EXPECT_EQ(Signed("/api//redeem/inbox_claim_all").status, 409);
+}
+
+// A mailbox whose gifts add up past the largest int gives that much, which the game takes, rather than a negative sum,
+// which it would refuse as no answer of the server's while the server has marked the mails claimed.
+TEST_F(MailTest, ClaimAllStopsAtTheLargestCount) {
+    ASSERT_EQ(Redeem("WILDMARCH"), 200);
+    server.reset();
+    {
+        server::Store store(dataDir);
+        const server::Player player = store.FindPlayer(pid).value();
+        Json mailbox = store.Load(player, "mailbox", Json::object());
+        for (Json& mail : mailbox.at("mails")) mail["gem"] = "2000000000";
+        store.Save(player, "mailbox", mailbox);
+    }
+    Start();
+    EXPECT_EQ(Signed("/api//redeem/inbox_claim_all").Body()["gem"], "2147483647");
 }
 
 TEST_F(MailTest, MailsExpireAndWeeklyOnesReturn) {

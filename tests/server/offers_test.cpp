@@ -7,8 +7,11 @@ namespace {
 
 class OffersTest : public ServerTest {
 protected:
+    // The device and signature that the game puts at the end of a load's query.
+    std::string Sender() const { return "&uid=" + uid + "&sig=" + Sign()["sig"]; }
+
     Json DailyShop(int refreshes) {
-        return Get("/api/purchase/dailyshop?pid=" + pid + "&rch=" + std::to_string(refreshes)).Body();
+        return Get("/api/purchase/dailyshop?pid=" + pid + "&rch=" + std::to_string(refreshes) + Sender()).Body();
     }
 
     Json ClaimGems(int number) {
@@ -44,7 +47,7 @@ protected:
                                {"signature", Sign()["sig"]},
                                {field, R"({"saveDatas":)" + entries + "}"}};
         EXPECT_EQ(Post(path, fields).status, 200);
-        return Get(path + "?pid=" + pid).Body()["saveDatas"];
+        return Get(path + "?pid=" + pid + Sender()).Body()["saveDatas"];
     }
 };
 
@@ -148,6 +151,12 @@ TEST_F(OffersTest, OnlyThePlayersOwnDeviceReadsOrChangesTheirState) {
             post("/admin/demographic/answer_save", {{"gid", "4"}, {"pid", victim}, {"lan", "ind"}, {"asw", answers}}),
             status);
         EXPECT_EQ(post("/admin/vote/save", {{"gid", "4"}, {"pid", victim}, {"jsn", votes}}), status);
+        // The loads of the day's gem claims, packs and funds read as much.
+        std::string query;
+        for (const auto& [name, value] : sender) query += "&" + name + "=" + value;
+        for (const std::string load : {"dailyshop?rch=3&pid=", "chapterpack/?pid=", "growthfund/?pid="}) {
+            EXPECT_EQ(Get("/api/purchase/" + load + victim + query).status, status) << load;
+        }
     }
 
     Login(victimDevice);
@@ -232,7 +241,8 @@ TEST_F(OffersTest, PacksAndFundsAreNeverLost) {
     EXPECT_EQ(SaveList(packs, "chptpck", R"([{"packId":"cp1","purchaseTime":6}])").size(), 2);
 
     const std::string funds = "/api/purchase/growthfund/";
-    EXPECT_EQ(Get(funds + "?pid=" + pid).text, R"({"saveDatas":[{"buy":1,"claimCount":0,"fundId":"fund_basic"}]})");
+    EXPECT_EQ(Get(funds + "?pid=" + pid + Sender()).text,
+              R"({"saveDatas":[{"buy":1,"claimCount":0,"fundId":"fund_basic"}]})");
     SaveList(funds, "grwthfnd",
              R"([{"fundId":"fund_basic","buy":1,"claimCount":4},{"fundId":"b","buy":1,"claimCount":0}])");
     EXPECT_EQ(SaveList(funds, "grwthfnd",

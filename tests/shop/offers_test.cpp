@@ -537,8 +537,8 @@ TEST_F(ShopOffersTest, TheDailyShopKnowsEveryProductThatTheServerDeals) {
     std::set<std::string> dealt;
     for (int day = 0; day < 30; ++day, AdvanceCalendar(kDay)) {
         for (int refreshesLeft = 0; refreshesLeft <= 3; ++refreshesLeft) {
-            const std::string url =
-                Config::URL() + "purchase/dailyshop?pid=" + Player().GetPlayerID() + "&rch=" + ToText(refreshesLeft);
+            const std::string url = Config::URL() + "purchase/dailyshop?pid=" + Player().GetPlayerID() +
+                                    "&rch=" + ToText(refreshesLeft) + Player().SenderQuery();
             const PendingReply pending = Http::Get({.url = url});
             WaitFor([&pending] { return pending.IsDone(); }, "the daily shop");
             const Json shop = Json::Parse(pending.Reply().text);

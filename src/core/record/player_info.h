@@ -213,6 +213,9 @@ public:
     void WriteAtFrameEnd();
     // The usual "sig" of a request: the hash of its signed values, the game id, the player id and the device id.
     std::string Signature(std::string_view signedValues = "") const;
+    // "&uid=...&sig=...": the device and the usual signature, for the end of a load's query, which reads only this
+    // player's own state.
+    std::string SenderQuery() const;
     static std::string CreateRandomString(int stringLength);
 
     // ---- Start-up, and the menu's reconnect

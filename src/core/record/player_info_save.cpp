@@ -13,6 +13,7 @@
 #include "core/record/record_wire.h"
 #include "engine/base/counts.h"
 #include "engine/net/http.h"
+#include "engine/net/web_request.h"
 #include "engine/storage/device_id.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/records.h"
@@ -64,6 +65,8 @@ std::string PlayerInfo::GetMd5Hash(std::string_view input) { return GeneratorVal
 std::string PlayerInfo::Signature(std::string_view signedValues) const {
     return RecordWire::Signature(*this, signedValues);
 }
+
+std::string PlayerInfo::SenderQuery() const { return "&uid=" + EscapeUrl(uid) + "&sig=" + Signature(); }
 
 std::string PlayerInfo::CreateRandomString(int stringLength) { return GeneratorValue::RandomString(stringLength); }
 

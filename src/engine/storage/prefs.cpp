@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <variant>
 
@@ -115,12 +116,20 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
     return Get(key, std::string(fallback));
 }
 
-std::optional<std::string> Prefs::GetFileName(std::string_view key) {
+std::optional<std::string> Prefs::GetFileName(std::string_view key, std::initializer_list<std::string_view> taken) {
     if (!HasKey(key)) return std::nullopt;
     std::string name = GetString(key);
-    if (Files::IsPlainName(name)) return name;
-    Log::Error(fmt::format("The preference {} holds \"{}\", which is no plain file name: a new one takes its place",
-                           key, name.substr(0, Files::kMostPlainNameBytes)));
+    const auto holder = std::ranges::find_if(
+        taken, [&name](std::string_view other) { return HasKey(other) && GetString(other) == name; });
+    if (holder != taken.end()) {
+        Log::Error(fmt::format("The preference {} holds \"{}\", the file of {}: a new one takes its place", key,
+                               name.substr(0, Files::kMostPlainNameBytes), *holder));
+    } else if (Files::IsPlainName(name)) {
+        return name;
+    } else {
+        Log::Error(fmt::format("The preference {} holds \"{}\", which is no plain file name: a new one takes its place",
+                               key, name.substr(0, Files::kMostPlainNameBytes)));
+    }
     DeleteKey(key);
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,10 @@ public:
 
     // The name of a file of the data folder kept here. Nothing when the key is missing; a text that is no plain name
     // (Files::IsPlainName) is logged and its key deleted, so that the caller makes a new name as for a missing key.
-    static std::optional<std::string> GetFileName(std::string_view key);
+    // So is the name that one of the keys `taken` holds, which is that key's file: files whose names are kept apart
+    // name those that go before them, so that an edited name cannot have one written over or deleted with another.
+    static std::optional<std::string> GetFileName(std::string_view key,
+                                                  std::initializer_list<std::string_view> taken = {});
 
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);

@@ -5,6 +5,7 @@
 #include "core/net/common_web_request.h"
 #include "core/net/config.h"
 #include "core/record/player_info.h"
+#include "core/record/record_prefs.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "menu/survey/demography_data.h"
@@ -20,6 +21,11 @@ constexpr int kNameLength = 10;
 
 std::string PathOf(const std::string& name) { return Files::DataPath("/" + name + ".save"); }
 
+// The record's file goes before this one: the two are named alike, and kept apart.
+std::optional<std::string> FileName(const std::string& keySaveData) {
+    return Prefs::GetFileName(keySaveData, {RecordPrefs::kSaveDataPath});
+}
+
 std::optional<::DemographyData> Stored() {
     return LocalData::LoadDataToLocal<::DemographyData>(LocalDataDemography::kSaveKey);
 }
@@ -29,7 +35,7 @@ std::optional<::DemographyData> Stored() {
 // ---- The generic store
 
 bool LocalData::CheckLocalDataExist(const std::string& keySaveData) {
-    const std::optional<std::string> name = Prefs::GetFileName(keySaveData);
+    const std::optional<std::string> name = FileName(keySaveData);
     if (!name) return false;
     try {
         return Files::Exists(PathOf(*name));
@@ -39,7 +45,7 @@ bool LocalData::CheckLocalDataExist(const std::string& keySaveData) {
 }
 
 std::optional<std::string> LocalData::ReadText(const std::string& keySaveData) {
-    const std::optional<std::string> name = Prefs::GetFileName(keySaveData);
+    const std::optional<std::string> name = FileName(keySaveData);
     if (!name) {
         DebugLogger::Warning("No data found for key: " + keySaveData);
         return std::nullopt;
@@ -60,7 +66,7 @@ void LocalData::LogNoRecord() { DebugLogger::Error("Deserialized data is null.")
 
 void LocalData::WriteText(const std::string& keySaveData, const std::string& text) {
     try {
-        std::optional<std::string> name = Prefs::GetFileName(keySaveData);
+        std::optional<std::string> name = FileName(keySaveData);
         if (!name) {
             name = GeneratorValue::RandomString(kNameLength);
             Prefs::SetString(keySaveData, *name);

@@ -4,6 +4,7 @@
 
 #include "core/common/generators.h"
 #include "core/debug_logger.h"
+#include "core/record/record_prefs.h"
 #include "engine/scene/find.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/records.h"
@@ -11,6 +12,7 @@
 #include "engine/text/strings.h"
 #include "engine/ui/slider.h"
 #include "menu/hub/main_menu_manager.h"
+#include "menu/survey/local_data_demography.h"
 #include "run/display/gameplay_ui_manager.h"
 #include "run/display/health_bar.h"
 #include "run/game_manager.h"
@@ -27,6 +29,13 @@ constexpr float kRewind = 5;  // seconds
 constexpr int kFileNameLength = 10;
 
 std::string PathOf(const std::string& name) { return Files::DataPath(name + ".save"); }
+
+// The record's and the survey's files go before the checkpoint's, which is named alike: an edited name that is
+// theirs must not have a run written over them, nor deleted with its checkpoint.
+std::optional<std::string> FileName() {
+    return Prefs::GetFileName(RunPrefs::kSaveContinuePath,
+                              {RecordPrefs::kSaveDataPath, Wildmarch::Common::LocalDataDemography::kSaveKey});
+}
 
 std::string SkillEntries(const SkillSlots& slots) {
     std::string entries;
@@ -86,7 +95,7 @@ void ContinusGameplay::SaveData(int index) {
 }
 
 void ContinusGameplay::SavePlayerData() {
-    std::optional<std::string> name = Prefs::GetFileName(RunPrefs::kSaveContinuePath);
+    std::optional<std::string> name = FileName();
     if (!name) {
         name = Wildmarch::Common::GeneratorValue::RandomString(kFileNameLength);
         Prefs::SetString(RunPrefs::kSaveContinuePath, *name);
@@ -96,7 +105,7 @@ void ContinusGameplay::SavePlayerData() {
 }
 
 bool ContinusGameplay::LoadPlayerData() {
-    const std::optional<std::string> name = Prefs::GetFileName(RunPrefs::kSaveContinuePath);
+    const std::optional<std::string> name = FileName();
     if (!name) return false;
     const auto loaded = Records::Load<ContinusGameplayData>(PathOf(*name));
     if (loaded) continusGameplayData = *loaded;
@@ -128,7 +137,7 @@ void ContinusGameplay::LoadSkill() {
 }
 
 void ContinusGameplay::DeleteContinueData() {
-    const std::optional<std::string> name = Prefs::GetFileName(RunPrefs::kSaveContinuePath);
+    const std::optional<std::string> name = FileName();
     if (!name) return;
     Prefs::DeleteKey(RunPrefs::kSaveContinuePath);
     try {

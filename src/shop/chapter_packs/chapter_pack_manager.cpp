@@ -114,7 +114,8 @@ void ChapterPackManager::StartLoadChapterPack() {
 Routine ChapterPackManager::LoadChapterPackData() {
     const std::string id = PlayerInfo::instance->GetPlayerID();
     Log::Info(std::string("URL load chapter pack: ") + url_load + id);
-    const WebReply reply = co_await Http::Get({.url = Config::URL() + url_load + id});
+    const WebReply reply =
+        co_await Http::Get({.url = Config::URL() + url_load + id + PlayerInfo::instance->SenderQuery()});
     if (!reply.Ok()) {
         Log::Info("Error loading chapter pack data, unload: " + reply.error);
         if (Contains(reply.error, "404")) {

@@ -151,7 +151,7 @@ void DailyShopManager::SaveNewDateAndBuyChance() {
 Routine DailyShopManager::LoadDailyShop() {
     LoadBuyChance();
     const std::string url = Config::URL() + daily_shop_load + "?pid=" + PlayerInfo::instance->GetPlayerID() +
-                            "&rch=" + ToText(refresh_chance);
+                            "&rch=" + ToText(refresh_chance) + PlayerInfo::instance->SenderQuery();
     const WebReply reply = co_await Http::Get({.url = url});
     if (!reply.Ok()) {
         Log::Info("Load daily shop error");

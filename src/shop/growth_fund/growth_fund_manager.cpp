@@ -40,7 +40,8 @@ void GrowthFundManager::LoadFundData() { Start(LoadFundAPI()); }
 
 Routine GrowthFundManager::LoadFundAPI() {
     onLoaded = false;
-    const std::string url = Config::URL() + url_load + PlayerInfo::instance->GetPlayerID();
+    const PlayerInfo& player = *PlayerInfo::instance;
+    const std::string url = Config::URL() + url_load + player.GetPlayerID() + player.SenderQuery();
     const WebReply reply = co_await Http::Get({.url = url, .timeout = kLoadTimeout});
     const std::optional<FundSaveDataList> loaded =
         reply.Ok() ? Records::FromJson<FundSaveDataList>(reply.text) : std::nullopt;

@@ -116,6 +116,12 @@ TEST_F(Storage, OnlyAPlainNameIsKeptForAFile) {
     Prefs::SetString("file", "qwertyuiop");
     EXPECT_EQ(Prefs::GetFileName("file"), "qwertyuiop");
     EXPECT_EQ(Prefs::GetFileName("missing"), std::nullopt);
+
+    // A name that an earlier key holds is that key's file.
+    Prefs::SetString("first", "qwertyuiop");
+    EXPECT_EQ(Prefs::GetFileName("file", {"missing", "first"}), std::nullopt);
+    EXPECT_FALSE(Prefs::HasKey("file"));
+    EXPECT_EQ(Prefs::GetFileName("first", {"file"}), "qwertyuiop");
 }
 
 TEST_F(Storage, AFailedWriteThrowsAndLeavesTheOldFile) {
