@@ -73,17 +73,18 @@ void Open(std::string name, Object& root, std::function<void()> whenShown, bool 
     Lifecycle::Refresh(root);
 }
 
-// The oldest scene's first, each brought to life in the frame that finishes reading it if that frame has time left, and
-// else in the next. A scene whose reading fails is left out.
+// The oldest scene's first. A scene read within the frame's first few objects comes to life at once, as do any small
+// ones after it; one whose reading took longer comes to life at the start of the next frame, which reads nothing more,
+// so that no frame both reads for its time and brings a large scene to life. A scene whose reading fails is left out.
 void ReadOpenings(bool spread) {
     const auto end = std::chrono::steady_clock::now() + kReadingTime;
-    const auto timeLeft = [&] { return !spread || std::chrono::steady_clock::now() < end; };
     int work = spread ? kReadAtOnce : std::numeric_limits<int>::max();
     while (!stack->opening.empty()) {
         Opening& opening = stack->opening.front();
+        const bool readBefore = opening.read;
         try {
             while (!opening.read && !(opening.read = opening.reader.Advance(work))) {
-                if (!timeLeft()) return;
+                if (std::chrono::steady_clock::now() >= end) return;
                 work = 1;
             }
         } catch (...) {
@@ -92,10 +93,11 @@ void ReadOpenings(bool spread) {
             stack->opening.erase(stack->opening.begin());
             continue;
         }
-        if (!timeLeft()) return;
+        if (spread && !readBefore && work <= 0) return;
         Opening done = std::move(opening);
         stack->opening.erase(stack->opening.begin());
         Open(std::move(done.name), *done.root, std::move(done.whenShown), stack->holding);
+        if (spread && readBefore) return;
     }
 }
 
