@@ -108,7 +108,11 @@ Routine PickableChest::MoveApart() {
 
 void PickableChest::OnHeroTouch() {
     if (ChestManager::instance->onOpenChest) return;
-    if (Scenes::IsLoaded(SceneName::gameplayResult) || Scenes::IsLoaded(SceneName::levelUp)) return;
+    // A level-up panel may take a few frames to read: one on its way counts as up.
+    if (Scenes::IsLoaded(SceneName::gameplayResult) || Scenes::IsLoaded(SceneName::levelUp) ||
+        Scenes::IsLoading(SceneName::levelUp)) {
+        return;
+    }
     Start(Open());
 }
 

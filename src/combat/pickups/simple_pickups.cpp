@@ -49,7 +49,7 @@ void PickableExp::OnTriggerStay(Collider& other) {
 }
 
 void PickableExp::OnHeroTouch() {
-    if (Scenes::IsLoaded(SceneName::levelUp)) return;
+    if (Scenes::IsLoaded(SceneName::levelUp) || Scenes::IsLoading(SceneName::levelUp)) return;
     Hero()->UpdatePlayerStatus(GetItemName(), GetItemType(), pickableInfo->pickableRate);
     Collected("SFXButton");
 }

@@ -1,6 +1,7 @@
 #include "engine/data/object_reader.h"
 
 #include <cctype>
+#include <limits>
 
 #include "engine/base/game_static.h"
 #include "engine/data/rect_reader.h"
@@ -14,10 +15,51 @@ namespace {
 // By a template's name, or by the contents of an object that is written in place.
 GameStatic<std::map<std::string, Ref<Object>>> dormantObjects;
 
-// Makes the whole tree first and sets the fields afterwards, so that a reference may point forwards.
-class TreeBuilder {
+}  // namespace
+
+// Makes the whole tree first and sets the fields afterwards, so that a reference may point forwards. Objects are made
+// depth first, each before its children, as a recursive reading would make them.
+class SceneReader::Tree {
 public:
-    Object& Add(Node written, Object& parent) {
+    explicit Tree(Object& top) : top(&top) {}
+
+    void Push(Node written, Object& parent) { toBuild.push_back({std::move(written), &parent}); }
+
+    void PushAll(Node list, Object& parent) {
+        std::vector<Node> objects = ExpandRepeats(std::move(list));
+        for (auto object = objects.rbegin(); object != objects.rend(); ++object) Push(std::move(*object), parent);
+    }
+
+    // Each takes one from `work`, and stops when it is spent; true when nothing is left to do.
+    bool BuildObjects(int& work) {
+        for (; !toBuild.empty() && work > 0; --work) {
+            Written written = std::move(toBuild.back());
+            toBuild.pop_back();
+            Object& object = Build(std::move(written.object), *written.parent);
+            if (!firstBuilt) firstBuilt = &object;
+        }
+        return toBuild.empty();
+    }
+
+    bool SetFields(int& work) {
+        for (; fieldsSet < components.size() && work > 0; ++fieldsSet, --work) {
+            const auto& [component, fields] = components[fieldsSet];
+            ReadFields(DescribeEntity(*component), component->GetType().name, fields,
+                       {component->object.Get(), top.Get()});
+        }
+        return fieldsSet == components.size();
+    }
+
+    Ref<Object> FirstBuilt() const { return firstBuilt; }
+    void SetTop(Object& object) { top = &object; }
+
+private:
+    struct Written {
+        Node object;
+        Ref<Object> parent;
+    };
+
+    Object& Build(Node written, Object& parent) {
         Node node = ExpandObject(std::move(written));
         Object& object = Lifecycle::NewObject(node.Take("name").AsText(), parent);
         Node children = node.Take("children");
@@ -28,21 +70,10 @@ public:
                 SetProperty(item, object);
             }
         }
-        AddAll(std::move(children), object);
+        PushAll(std::move(children), object);
         return object;
     }
 
-    void AddAll(Node list, Object& parent) {
-        for (Node& object : ExpandRepeats(std::move(list))) Add(std::move(object), parent);
-    }
-
-    void SetFields(Object& top) {
-        for (const auto& [component, fields] : components) {
-            ReadFields(DescribeEntity(*component), component->GetType().name, fields, {component->object.Get(), &top});
-        }
-    }
-
-private:
     void AddComponent(Node fields, Object& object) {
         if (fields.text == "remove") return;
         const ComponentType* type = ComponentType::Find(fields.key.substr(0, fields.key.find(' ')));
@@ -68,8 +99,14 @@ private:
         object.SetLayer(ReadAs<LayerId>(item).number);
     }
 
-    std::vector<std::pair<Component*, Node>> components;
+    Ref<Object> top;
+    std::vector<Written> toBuild;  // the next one last
+    Ref<Object> firstBuilt;
+    std::vector<std::pair<Ref<Component>, Node>> components;
+    std::size_t fieldsSet = 0;
 };
+
+namespace {
 
 std::string Contents(const Node& node) {
     std::string text = node.key + ":" + node.text + "(";
@@ -81,11 +118,16 @@ std::string Contents(const Node& node) {
 Object& BuildOnce(const std::string& key, const Node& written) {
     Ref<Object>& built = (*dormantObjects)[key];
     if (built.IsAlive()) return *built;
-    TreeBuilder builder;
-    Object& object = builder.Add(written, Lifecycle::DormantRoot());
+    SceneReader::Tree tree(Lifecycle::DormantRoot());
+    tree.Push(written, Lifecycle::DormantRoot());
+    int work = std::numeric_limits<int>::max();
+    tree.BuildObjects(work);
+    Object& object = *tree.FirstBuilt();
     built = &object;
+    tree.SetTop(object);
     try {
-        builder.SetFields(object);
+        work = std::numeric_limits<int>::max();
+        tree.SetFields(work);
     } catch (...) {
         object.Destroy();
         throw;
@@ -96,10 +138,19 @@ Object& BuildOnce(const std::string& key, const Node& written) {
 }  // namespace
 
 void ReadScene(const Node& objects, Object& root) {
-    TreeBuilder builder;
-    builder.AddAll(objects, root);
-    builder.SetFields(root);
+    int work = std::numeric_limits<int>::max();
+    SceneReader(objects, root).Advance(work);
 }
+
+SceneReader::SceneReader(const Node& objects, Object& root) : tree(std::make_unique<Tree>(root)) {
+    tree->PushAll(objects, root);
+}
+
+SceneReader::SceneReader(SceneReader&&) noexcept = default;
+SceneReader& SceneReader::operator=(SceneReader&&) noexcept = default;
+SceneReader::~SceneReader() = default;
+
+bool SceneReader::Advance(int& work) { return tree->BuildObjects(work) && tree->SetFields(work); }
 
 Object& ReadTemplate(std::string_view name, const Node& asker) {
     Node object;

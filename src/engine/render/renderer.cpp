@@ -71,7 +71,7 @@ GameStatic<Holding> holding;
 
 bool InPass(const Object* root) {
     if (!holding->anyHeld) return true;
-    return SceneStack::IsHeld(root) == (holding->pass == Pass::Held);
+    return holding->pass == Pass::Held ? SceneStack::IsGathered(root) : !SceneStack::IsHeld(root);
 }
 
 std::multimap<int, void (*)(DrawList&)>& Overlays() {
@@ -204,6 +204,7 @@ void Draw(bool listed) {
 void GatherHeld(bool still) {
     holding->anyHeld = SceneStack::AnyHeld();
     if (!holding->anyHeld) return;
+    if (!still && !SceneStack::AnyGathered()) return;
     bool missing = false;
     if (!still) {
         holding->pass = Pass::Held;
@@ -221,8 +222,8 @@ void GatherHeld(bool still) {
     const auto now = std::chrono::steady_clock::now();
     if (!holding->heldSince) holding->heldSince = now;
     if (missing && now - *holding->heldSince < kLongestHeld) return;
-    SceneStack::ShowHeld();
-    holding->anyHeld = false;
+    SceneStack::ShowHeld(still);
+    holding->anyHeld = SceneStack::AnyHeld();
     holding->heldSince.reset();
 }
 
@@ -248,7 +249,8 @@ const DrawList& Build(bool still) {
 OverlayHook::OverlayHook(void (*draw)(DrawList&), int order) { Overlays().emplace(order, draw); }
 
 bool Renderer::Draws(const Object& top) {
-    return SceneStack::IsHeld(top.ParentAddress()) == (holding->pass == Pass::Held);
+    const Object* root = top.ParentAddress();
+    return holding->pass == Pass::Held ? SceneStack::IsGathered(root) : !SceneStack::IsHeld(root);
 }
 
 const DrawList& Renderer::BuildFrame() { return Build(false); }

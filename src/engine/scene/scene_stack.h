@@ -16,5 +16,10 @@ public:
     static bool AnyHeld();
     // The hidden root of a scene that is held back.
     static bool IsHeld(const Object* root);
-    static void ShowHeld();
+    // Held back, and read before this frame: the pictures of such a scene are asked for, from the frame after the one
+    // that finished reading it, so that its first layout of texts does not land in that frame too.
+    static bool IsGathered(const Object* root);
+    static bool AnyGathered();
+    // Those gathered, or with `all` every scene held back (for a picture taken).
+    static void ShowHeld(bool all);
 };

@@ -1,6 +1,8 @@
 #include "engine/scene/scenes.h"
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
 
 #include "engine/base/game_static.h"
 #include "engine/base/log.h"
@@ -12,12 +14,20 @@
 
 namespace {
 
+// While frames are drawn, a large scene is read over a few frames, which it would spend held back from them anyway
+// (see SceneStack::HoldNewScenes), rather than in one long one. Each frame reads some objects and components at once,
+// so that a small scene still opens in the frame after it is asked for, and then more of them one by one while its time
+// for reading lasts.
+constexpr int kReadAtOnce = 40;
+constexpr auto kReadingTime = std::chrono::microseconds(4000);
+
 struct Scene {
     std::string name;
     Ref<Object> root;
     bool loaded = false;
     bool closing = false;
     bool shown = true;
+    bool fresh = false;               // held, and read in this frame: its pictures are asked for from the next
     std::function<void()> whenShown;  // run once, as the first frame that draws it is built
 };
 
@@ -26,9 +36,19 @@ struct Pending {
     std::function<void()> whenShown;
 };
 
+// A scene whose file is being read into objects, which no step or search reaches yet.
+struct Opening {
+    std::string name;
+    Ref<Object> root;
+    SceneReader reader;
+    std::function<void()> whenShown;
+    bool read = false;
+};
+
 struct Stack {
     std::vector<Scene> scenes;
     std::vector<Pending> toLoad;
+    std::vector<Opening> opening;  // the oldest first, and read in that order
     bool holding = false;
 };
 GameStatic<Stack> stack;
@@ -37,16 +57,48 @@ void RunWhenShown(Scene& scene) {
     if (std::function<void()> work = std::exchange(scene.whenShown, {})) RunGuarded(scene.root.Get(), work);
 }
 
-void Open(const std::string& name, const Node& objects, bool held, std::function<void()> whenShown = {}) {
+void BeginOpening(const std::string& name, const Node& objects, std::function<void()> whenShown) {
     Object& root = Lifecycle::NewRoot(name, true);
     try {
-        ReadScene(objects, root);
+        stack->opening.push_back({name, &root, SceneReader(objects, root), std::move(whenShown)});
     } catch (...) {
         Lifecycle::Destroy(root);
         throw;
     }
-    stack->scenes.push_back({.name = name, .root = &root, .shown = !held, .whenShown = std::move(whenShown)});
+}
+
+void Open(std::string name, Object& root, std::function<void()> whenShown, bool held) {
+    stack->scenes.push_back(
+        {.name = std::move(name), .root = &root, .shown = !held, .fresh = held, .whenShown = std::move(whenShown)});
     Lifecycle::Refresh(root);
+}
+
+// The oldest scene's first. A scene read within the frame's first few objects comes to life at once, as do any small
+// ones after it; one whose reading took longer comes to life at the start of the next frame, which reads nothing more,
+// so that no frame both reads for its time and brings a large scene to life. A scene whose reading fails is left out.
+void ReadOpenings(bool spread) {
+    const auto end = std::chrono::steady_clock::now() + kReadingTime;
+    int work = spread ? kReadAtOnce : std::numeric_limits<int>::max();
+    while (!stack->opening.empty()) {
+        Opening& opening = stack->opening.front();
+        const bool readBefore = opening.read;
+        try {
+            while (!opening.read && !(opening.read = opening.reader.Advance(work))) {
+                if (std::chrono::steady_clock::now() >= end) return;
+                work = 1;
+            }
+        } catch (...) {
+            Log::CaughtException("the scene " + opening.name);
+            Lifecycle::Destroy(*opening.root);
+            stack->opening.erase(stack->opening.begin());
+            continue;
+        }
+        if (spread && !readBefore && work <= 0) return;
+        Opening done = std::move(opening);
+        stack->opening.erase(stack->opening.begin());
+        Open(std::move(done.name), *done.root, std::move(done.whenShown), stack->holding);
+        if (spread && readBefore) return;
+    }
 }
 
 void StartOpenedScenes() {
@@ -77,6 +129,12 @@ void Scenes::LoadOver(std::string_view name, std::function<void()> whenShown) {
 }
 
 void Scenes::Close(std::string_view name) {
+    const auto opening = std::ranges::find(stack->opening, name, &Opening::name);
+    if (opening != stack->opening.end()) {
+        Lifecycle::Destroy(*opening->root);
+        stack->opening.erase(opening);
+        return;
+    }
     const auto open =
         std::ranges::find_if(stack->scenes, [&](const Scene& scene) { return scene.name == name && !scene.closing; });
     const auto pending = std::ranges::find(stack->toLoad, name, &Pending::name);
@@ -98,6 +156,7 @@ bool Scenes::IsShown(std::string_view name) {
 
 bool Scenes::IsLoading(std::string_view name) {
     return std::ranges::count(stack->toLoad, name, &Pending::name) > 0 ||
+           std::ranges::count(stack->opening, name, &Opening::name) > 0 ||
            std::ranges::any_of(stack->scenes, [&](const Scene& scene) { return scene.name == name && !scene.loaded; });
 }
 
@@ -122,7 +181,14 @@ std::vector<Ref<Object>> Scenes::TopObjects() {
 }
 
 void Scenes::LoadText(std::string_view name, std::string_view yaml) {
-    Open(std::string(name), Node::Parse(yaml, name), false);
+    Object& root = Lifecycle::NewRoot(std::string(name), true);
+    try {
+        ReadScene(Node::Parse(yaml, name), root);
+    } catch (...) {
+        Lifecycle::Destroy(root);
+        throw;
+    }
+    Open(std::string(name), root, {}, false);
     StartOpenedScenes();
 }
 
@@ -131,6 +197,7 @@ Object& SceneStack::DefaultRoot() {
 }
 
 void SceneStack::ApplyChanges() {
+    for (Scene& scene : stack->scenes) scene.fresh = false;
     std::vector<Pending> toLoad = std::exchange(stack->toLoad, {});
     CloseMarkedScenes();
     for (auto& [name, whenShown] : toLoad) {
@@ -138,12 +205,13 @@ void SceneStack::ApplyChanges() {
             if (!Scenes::Exists(name)) {
                 Log::Error("There is no scene named " + name);
             } else {
-                Open(name, AssetFiles::Scene(name), stack->holding, std::move(whenShown));
+                BeginOpening(name, AssetFiles::Scene(name), std::move(whenShown));
             }
         } catch (...) {
             Log::CaughtException("the scene " + name);
         }
     }
+    ReadOpenings(stack->holding);
     StartOpenedScenes();
 }
 
@@ -153,15 +221,26 @@ bool SceneStack::AnyHeld() {
     return std::ranges::any_of(stack->scenes, [](const Scene& scene) { return !scene.shown; });
 }
 
+bool SceneStack::AnyGathered() {
+    return std::ranges::any_of(stack->scenes, [](const Scene& scene) { return !scene.shown && !scene.fresh; });
+}
+
 bool SceneStack::IsHeld(const Object* root) {
     return std::ranges::any_of(stack->scenes,
                                [root](const Scene& scene) { return !scene.shown && scene.root.Get() == root; });
 }
 
-void SceneStack::ShowHeld() {
+bool SceneStack::IsGathered(const Object* root) {
+    return std::ranges::any_of(
+        stack->scenes, [root](const Scene& scene) { return !scene.shown && !scene.fresh && scene.root.Get() == root; });
+}
+
+void SceneStack::ShowHeld(bool all) {
     std::vector<Ref<Object>> shownNow;
     for (Scene& scene : stack->scenes) {
-        if (!std::exchange(scene.shown, true)) shownNow.push_back(scene.root);
+        if (scene.shown || (scene.fresh && !all)) continue;
+        scene.shown = true;
+        shownNow.push_back(scene.root);
     }
     // What they run may open or close scenes.
     for (const Ref<Object>& root : shownNow) {

@@ -11,14 +11,17 @@
 
 class Scenes {
 public:
-    // Both happen at the beginning of the next frame, closes first. The same name may be loaded twice.
+    // Both happen at the beginning of the next frame, closes first. The same name may be loaded twice. While frames are
+    // drawn, a large scene is read over a few frames, and is loading until all of it is read: nothing of it runs or is
+    // found before that.
     static void Load(std::string_view name);
     // The same, for a screen that opens over the one that asks for it: `whenShown` runs as the first frame that draws
     // the new scene is built, before it is drawn (see IsShown), so that what the screen below hides under it goes in
     // the same frame as that scene shows, and none in between shows the one without the other. Never when the scene is
     // closed, or fails to load, before that.
     static void LoadOver(std::string_view name, std::function<void()> whenShown);
-    // Cancels a pending load of that name, or else closes the oldest such scene that is not already closing.
+    // Cancels a pending load of that name, the one being read first, or else closes the oldest such scene that is not
+    // already closing.
     static void Close(std::string_view name);
 
     // True once the scene's start steps have run, until it is closed.

@@ -12,6 +12,7 @@
 #include "core/scene_names.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
@@ -72,6 +73,22 @@ TEST_F(PickupTest, AChestTouchedDuringALevelUpOpensWhenItIsOver) {
     Scenes::Close(SceneName::levelUp);
     WaitForScene(SceneName::openChest);
     EXPECT_TRUE(chest->IsActive());
+}
+
+// While frames are drawn, the level-up panel is read over a frame or more before it comes to life: a gem or a chest
+// that the hero touches meanwhile waits for the panel, as it does while the panel shows.
+TEST_F(PickupTest, AGemOrAChestTouchedWhileTheLevelUpPanelIsReadWaitsForIt) {
+    StartField();
+    Renderer::BuildFrame();
+    const Ref<Object> gem = Drop("exp_point1", {0.3f, 0}), chest = Drop("chest", {-0.3f, 0});
+    Scenes::Load(SceneName::levelUp);
+    PlayFrames();
+    Renderer::BuildFrame();
+    ASSERT_TRUE(Scenes::IsLoading(SceneName::levelUp));
+    EXPECT_TRUE(gem->IsActive());
+    EXPECT_EQ(Hero().GetPlayerEXP(), 0);
+    EXPECT_TRUE(chest->IsActive());
+    EXPECT_FALSE(ChestManager::instance->onOpenChest);
 }
 
 TEST_F(PickupTest, ACoinsOwnValueLastsForOneUse) {
