@@ -83,19 +83,28 @@ TEST_F(ChestPanelTest, AnEarlySkipWaitsForTheDealAndShowsTheCards) {
     Collect();
 }
 
-// Open and Skip are one pair, centred under the chest, with room to spare at either edge on every screen.
+// Whatever buttons show stand centred under the chest: Open and Skip as one pair, or Open alone for the run's first
+// chest, which deals no cards; with room to spare at either edge on every screen.
 TEST_F(ChestPanelTest, OpenAndSkipStandAsACentredPair) {
-    DropChest(3);
-    WaitFor([] { return UiProbe::Find("Open").IsReachable(); }, "the open button");
-    for (const auto& [width, height] : {std::pair(540, 960), {600, 800}, {432, 1008}}) {
-        SCOPED_TRACE(fmt::format("{} x {}", width, height));
-        Screen::Resize(width, height);
-        PlayFrames(2);
-        const Rect open = panel->btnOpen->WorldBounds(), skip = panel->btnSkip->WorldBounds();
-        const float left = open.min.x, right = Screen::Size().x - skip.max.x;
-        EXPECT_LT(open.max.x, skip.min.x);
-        EXPECT_NEAR(left, right, 2);
-        EXPECT_GT(right, 0.05f * Screen::Size().x);
+    for (const bool withSkip : {true, false}) {
+        SCOPED_TRACE(withSkip ? "with Skip" : "without Skip");
+        DropChest(3, withSkip ? 2 : 1);
+        WaitFor([] { return UiProbe::Find("Open").IsReachable(); }, "the open button");
+        EXPECT_EQ(Shows("Skip"), withSkip);
+        for (const auto& [width, height] : {std::pair(540, 960), {600, 800}, {432, 1008}}) {
+            SCOPED_TRACE(fmt::format("{} x {}", width, height));
+            Screen::Resize(width, height);
+            PlayFrames(2);
+            const Rect open = panel->btnOpen->WorldBounds(), skip = panel->btnSkip->WorldBounds();
+            const float left = open.min.x, right = Screen::Size().x - (withSkip ? skip.max.x : open.max.x);
+            if (withSkip) EXPECT_LT(open.max.x, skip.min.x);
+            EXPECT_NEAR(left, right, 2);
+            EXPECT_GT(right, 0.05f * Screen::Size().x);
+        }
+        if (withSkip) {
+            Tap("Open");
+            Collect();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "engine/base/clock.h"
 #include "engine/data/assets.h"
@@ -23,8 +24,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kFileScheme = "file://";
 constexpr float kTimeout = 10;  // seconds
-// How long a page that came waits for its pictures, all of them together, before it shows without the rest.
-constexpr double kPictureWait = 3;  // seconds
+// How long a page that came waits for its pictures, all of them together, before it shows with room kept for the rest.
+constexpr double kPictureWait = 1;  // seconds
 
 // A page's links are outside input, so they reach only pages, and only in the data folder.
 WebReply ReadLocalPage(std::string_view address) {
@@ -103,7 +104,7 @@ void WebView::FollowLinkAt(Vec2 screenPosition) {
 
 void WebView::LoadNewest() {
     loading.Stop();
-    Show({.text = "Loading..."}, {});
+    Show({.text = "Loading..."});
     loading = StartTask(Fetch(Address()));
 }
 
@@ -119,37 +120,62 @@ Routine WebView::Fetch(std::string address) {
     WebPage shown = WebPage::FromHtml(
         reply.Ok() ? reply.text : "<h2>This page could not be loaded</h2><p>Please try again later.</p>");
     shown.LeaveOutHeading(pageName);
-    // The sections' pictures come before the page shows, so that no card's text moves aside when its picture lands.
-    std::vector<Sprite> pictures;
-    const double giveUp = Time::PreciseNow() + kPictureWait;
+    // All the sections' pictures are asked for at once, and the page waits a moment for them, so that on a good
+    // connection its cards come whole. One that comes later lands in the room its card keeps for it.
+    std::vector<std::optional<PendingReply>> pictures;
     for (const WebBlock& block : shown.blocks) {
         if (!block.section) continue;
         const std::string picture = ResolveAddress(address, block.picture);
-        const double left = giveUp - Time::PreciseNow();
-        WebReply got;
-        if (!block.picture.empty() && IsWebAddress(picture) && left > 0) {
-            got = co_await Http::Get({.url = picture, .timeout = static_cast<float>(left)});
-        }
-        pictures.push_back(got.Ok() ? Sprite::FromBytes(got.text) : Sprite());
+        pictures.push_back(!block.picture.empty() && IsWebAddress(picture)
+                               ? std::optional(Http::Get({.url = picture, .timeout = kTimeout}))
+                               : std::nullopt);
     }
-    Show(std::move(shown), pictures);
+    const auto allCome = [&pictures] {
+        return std::ranges::all_of(pictures, [](const auto& picture) { return !picture || picture->IsDone(); });
+    };
+    const double giveUp = Time::PreciseNow() + kPictureWait;
+    if (!allCome()) co_await Until([&] { return allCome() || Time::PreciseNow() >= giveUp; });
+    Show(std::move(shown));
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (!pictures[i]) continue;
+        ShowPicture(sections.at(i), *pictures[i]);
+        if (pictures[i]->IsDone()) pictures[i].reset();
+    }
     happened(WebViewEvent::PageLoad, address, reply.error);
+    while (!allCome()) {
+        co_await NextFrame();
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            if (pictures[i] && pictures[i]->IsDone()) ShowPicture(sections.at(i), *std::exchange(pictures[i], {}));
+        }
+    }
+}
+
+// A picture still under way keeps its room on the card, with a spinner in it; one that cannot be had gives the room
+// back to the text.
+void WebView::ShowPicture(Ref<Object> card, const PendingReply& picture) {
+    if (!card) return;
+    const Ref<Object> frame = card->FindChild("Picture");
+    const Sprite sprite = picture.IsDone() && picture.Reply().Ok() ? Sprite::FromBytes(picture.Reply().text) : Sprite();
+    frame->Get<Image>()->SetSprite(sprite);
+    frame->Get<Image>()->SetEnabled(bool(sprite));
+    frame->FindChild("Coming")->SetActive(!picture.IsDone());
+    frame->SetActive(sprite || !picture.IsDone());
 }
 
 // A page with tables or headings is shown a stretch at a time: its tables' rows on plates, and what stands under each
 // heading on a card, between its other texts.
-void WebView::Show(WebPage shown, const std::vector<Sprite>& pictures) {
+void WebView::Show(WebPage shown) {
     page = std::move(shown);
     for (const Ref<Object>& each : made) {
         if (each) each->Destroy();
     }
     made.clear();
+    sections.clear();
     label->object->SetActive(true);
     if (std::ranges::none_of(page.blocks, [](const WebBlock& block) { return block.IsTable() || block.section; })) {
         label->SetText(page.text);
     } else {
         label->SetText("");
-        std::size_t section = 0;
         for (const WebBlock& block : page.blocks) {
             if (block.IsTable()) {
                 ShowTable(block.rows);
@@ -158,13 +184,7 @@ void WebView::Show(WebPage shown, const std::vector<Sprite>& pictures) {
                     Instantiate(Assets::Template("platform/web_view_section"), label->object->Parent());
                 card->FindChild("Text")->Get<Label>()->SetText(block.text);
                 made.push_back(card);
-                const Sprite picture = section < pictures.size() ? pictures[section] : Sprite();
-                ++section;
-                if (picture) {
-                    const Ref<Object> frame = card->FindChild("Picture");
-                    frame->Get<Image>()->SetSprite(picture);
-                    frame->SetActive(true);
-                }
+                sections.push_back(card);
             } else if (made.empty() && label->text.empty()) {
                 label->SetText(block.text);
             } else {

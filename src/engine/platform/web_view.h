@@ -11,7 +11,7 @@
 
 class Label;
 class ScrollView;
-class Sprite;
+class PendingReply;
 
 // The data is the address, where there is one.
 ENUM(WebViewEvent, Open, Close, PageStarted, PageLoad, Scheme, GoBack)
@@ -57,12 +57,13 @@ public:
 private:
     void LoadNewest();
     Routine Fetch(std::string address);
-    // `pictures` holds one for each section, in order; an empty one leaves its card without.
-    void Show(WebPage shown, const std::vector<Sprite>& pictures);
+    void Show(WebPage shown);
     void ShowTable(const std::vector<WebTableRow>& rows);
+    void ShowPicture(Ref<Object> card, const PendingReply& picture);
 
     std::vector<std::string> history;
     WebPage page;
-    std::vector<Ref<Object>> made;  // for the page shown: the rows of its tables, and its texts after the first
+    std::vector<Ref<Object>> made;      // for the page shown: the rows of its tables, and its texts after the first
+    std::vector<Ref<Object>> sections;  // its cards, in order
     RoutineHandle loading;
 };

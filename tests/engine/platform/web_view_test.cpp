@@ -1,5 +1,6 @@
 #include "engine/platform/web_view.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/input/input.h"
@@ -213,32 +214,71 @@ TEST_F(WebViewTest, ShowsWhatStandsUnderEachHeadingOnACardWithItsLinks) {
     EXPECT_EQ(view->Address(), "https://h/b.html");
 }
 
-// A page comes whole: its cards never show first without their pictures, which would then push their text aside.
-TEST_F(WebViewTest, APageShowsOnlyOnceItsPicturesHaveCome) {
-    Network::SetResponder([](const WebRequest& request) {
-        if (request.url.ends_with(".svg")) {
-            return WebReply::WithStatus(200,
-                                        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 8'><rect "
-                                        "width='8' height='8' fill='#ffc53d'/></svg>");
-        }
+// A page of three sections, each with a picture.
+WebReply PageWithPictures(const WebRequest& request) {
+    if (request.url.ends_with(".svg")) {
         return WebReply::WithStatus(200,
-                                    "<h2>Move</h2><img src='move.svg'><p>Steer</p><h2>Eat</h2><img "
-                                    "src='eat.svg'><p>Well</p>");
-    });
+                                    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 8'><rect width='8' "
+                                    "height='8' fill='#ffc53d'/></svg>");
+    }
+    return WebReply::WithStatus(200,
+                                "<h2>Move</h2><img src='move.svg'><p>Steer</p><h2>Eat</h2><img src='eat.svg'>"
+                                "<p>Well</p><h2>Dress</h2><img src='dress.svg'><p>Warm</p>");
+}
+
+// The cards of the page shown, once it shows.
+std::vector<Ref<Object>> Cards(const WebView& view) {
+    std::vector<Ref<Object>> cards;
+    for (const Ref<Object>& child : view.label->object->Parent()->Children()) {
+        if (child->FindChild("Picture") && child->IsActive()) cards.push_back(child);
+    }
+    return cards;
+}
+
+bool ShowsItsPicture(const Ref<Object>& card) {
+    const Ref<Object> picture = card->FindChild("Picture");
+    return picture->IsActive() && picture->Get<Image>()->IsEnabled() && picture->Get<Image>()->sprite;
+}
+
+// On a good connection a page comes whole: its cards never show first without their pictures.
+TEST_F(WebViewTest, APageShowsOnlyOnceItsPicturesHaveCome) {
+    Network::SetResponder(PageWithPictures);
     view->SetMargins(0, 0, 0, 0);
     view->Open("https://h/a.html");
     for (int frame = 0; frame < 120; ++frame) {
         PlayFrames(1);
-        std::vector<Ref<Object>> cards;
-        for (const Ref<Object>& child : view->label->object->Parent()->Children()) {
-            if (child->FindChild("Picture")) cards.push_back(child);
-        }
+        const std::vector<Ref<Object>> cards = Cards(*view);
         if (cards.empty()) continue;
-        ASSERT_EQ(cards.size(), 2u);
-        for (const Ref<Object>& card : cards) EXPECT_TRUE(card->FindChild("Picture")->IsActive());
+        ASSERT_EQ(cards.size(), 3u);
+        for (const Ref<Object>& card : cards) EXPECT_TRUE(ShowsItsPicture(card));
         return;
     }
     FAIL() << "the page never showed";
+}
+
+// On a slow one the page shows before all its pictures are in, and each that comes later lands in the room its card
+// kept for it: nothing is lost, and no text moves aside.
+TEST_F(WebViewTest, PicturesThatComeLateLandInTheRoomTheirCardsKept) {
+    Network::SetLatency(2);
+    Network::SetResponder(PageWithPictures);
+    view->SetMargins(0, 0, 0, 0);
+    view->Open("https://h/a.html");
+    std::vector<Ref<Object>> cards;
+    for (int frame = 0; frame < 60 * 10 && cards.empty(); ++frame) {
+        PlayFrames(1);
+        cards = Cards(*view);
+    }
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_FALSE(std::ranges::all_of(cards, ShowsItsPicture)) << "the page waited for every picture";
+    std::vector<float> textAt;
+    for (const Ref<Object>& card : cards) textAt.push_back(card->FindChild("Text")->WorldBounds().min.x);
+    Play(20);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(ShowsItsPicture(cards[i]));
+        EXPECT_FALSE(cards[i]->FindChild("Picture/Coming")->IsActive());
+        EXPECT_EQ(cards[i]->FindChild("Text")->WorldBounds().min.x, textAt[i]);
+    }
 }
 
 TEST_F(WebViewTest, ReadsOnlyPagesAndOnlyInTheDataFolder) {
