@@ -26,6 +26,7 @@
 #include "run/stage/world_mode_data.h"
 #include "shop/growth_fund/growth_fund_manager.h"
 #include "shop/piggy_bank/piggy_bank_manager.h"
+#include "shop/screen/shop_manager.h"
 #include "stages/progress/map_mode_manager.h"
 
 REGISTER(TutorialManager)
@@ -386,6 +387,12 @@ Routine TutorialManager::RunSkip() {
     ShowOverlay(false);
     if (blackOverlay) blackOverlay->DestroyChildren();
     HideAllPanels();
+    // Skipped at the chest: the shop's chests open again and its hand goes. Nothing is left to lead back from, so the
+    // shop does not point at its back button after a later chest.
+    if (tutorialIndex == TutorialStep::kGacha && shopManager) {
+        shopManager->SkipTutorialGacha();
+        shopManager->SetGachaTutorFinish();
+    }
     co_await NextFrame();
 
     if (const Ref<DialogController> dialog = Find<DialogController>()) dialog->CloseDialog();

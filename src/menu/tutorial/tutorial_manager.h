@@ -172,6 +172,7 @@ private:
     void WaitForOffers();
     Routine AfterOffersAreKnown();
     RoutineHandle waitingForOffers;
+    UiRect shopListRect;  // the shop's list at home, while the shop step shows it smaller
 
     // Where the Skip button waits, out of sight, while no hint's bubble shows.
     Ref<Object> skipHome;
