@@ -174,9 +174,8 @@ TEST_F(MailboxTest, ASlowListShowsNoEmptyNoteAndItsMailsBeforeTheirPictures) {
 
     Tap(kWelcome);
     Play(0.6f);
-    const auto& welcome = *std::ranges::find(Screen().mailDataList, kWelcome, [](const auto& mail) {
-        return ToUpper(mail.mail_title);
-    });
+    const auto& welcome =
+        *std::ranges::find(Screen().mailDataList, kWelcome, [](const auto& mail) { return ToUpper(mail.mail_title); });
     EXPECT_TRUE(Screen().pictureLoading->IsActive());
     WaitFor([&welcome] { return static_cast<bool>(welcome.mail_image); }, "its picture", 4 * kLatency);
     EXPECT_FALSE(Screen().pictureLoading->IsActive());
@@ -188,8 +187,8 @@ TEST_F(MailboxTest, ASlowListShowsNoEmptyNoteAndItsMailsBeforeTheirPictures) {
 TEST_F(MailboxTest, AnEmptyListSaysSoOnceItHasCome) {
     Boot(Account::Veteran);
     Network::SetResponder([](const WebRequest& request) {
-        return WebReply::WithStatus(200, request.url.ends_with("inbox_load") ? R"({"noi":"0","bst":"False","ibx":[]})"
-                                                                             : "{}");
+        return WebReply::WithStatus(
+            200, request.url.ends_with("inbox_load") ? R"({"noi":"0","bst":"False","ibx":[]})" : "{}");
     });
     Network::SetLatency(1);
     Open("Mailbox");

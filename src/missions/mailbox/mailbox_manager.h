@@ -173,7 +173,7 @@ private:
     void ShowPicture(int index);
 
     int id = 0, mailId = 0, mailHit = 0;
-    bool claiming = false;  // a claim's request is on its way
+    bool claiming = false;    // a claim's request is on its way
     int picturesSettled = 0;  // the mails of the list whose picture has come, or will not come
     RoutineHandle loading;
 };
