@@ -44,6 +44,28 @@ constexpr const char* kStepScreens[] = {
     SceneName::_challengeMainMenu, SceneName::courageTest, SceneName::expedition,
     SceneName::growthFund,         SceneName::monthlySub,  SceneName::piggyBank};
 
+// What lies over the menu and hides it: its screens and pop-ups, and a transition to or from it. A step lights a button
+// of the menu and asks for it, so it begins only once they are gone: over the challenge screen, which hides the menu's
+// buttons, it would dim a screen that has none of them, and on the way into a run it would leave the run dimmed round
+// a button of the menu that has gone.
+constexpr const char* kScreensOverMenu[] = {
+    SceneName::sceneTransition,      SceneName::equipment,          SceneName::character,
+    SceneName::merging,              SceneName::inventory,          SceneName::shop,
+    SceneName::_stageSelection,      SceneName::_challengeMainMenu, SceneName::courageTest,
+    SceneName::expedition,           SceneName::growthFund,         SceneName::monthlySub,
+    SceneName::piggyBank,            SceneName::mission,            SceneName::mailbox,
+    SceneName::announcement,         SceneName::setting,            SceneName::profile,
+    SceneName::story,                SceneName::leaderboard,        SceneName::redeem,
+    SceneName::dailyRewards,         SceneName::dailyLoginEvent,    SceneName::launchMission,
+    SceneName::towermodeSelectTower, SceneName::towermodeLobby};
+
+// A menu that is on its way into a run counts as covered too.
+bool MenuCovered(const MainMenuManager& menu) {
+    return menu.isLaunching || std::ranges::any_of(kScreensOverMenu, [](const char* screen) {
+               return Scenes::IsLoaded(screen) || Scenes::IsLoading(screen);
+           });
+}
+
 // Logs why, and reports the tutorial's beginning for a new player.
 bool StartsWithComic(int tutorialIndex) {
     if (tutorialIndex <= 0) {
@@ -246,6 +268,8 @@ Ref<MainMenuManager> TutorialManager::Menu() const { return Find<MainMenuManager
 // ---- Progress
 
 void TutorialManager::CheckTutorialProgress() {
+    if (const Ref<MainMenuManager> menu = Menu(); menu && MenuCovered(*menu)) return WaitForMenu();
+    waitingForMenu.Stop();
     const int accountLevel = PlayerInfo::instance->GetAccountLevel();
     if (textTemp) textTemp->SetText("TI/" + ToText(tutorialIndex));
     const auto begin = [this] {
@@ -303,6 +327,19 @@ void TutorialManager::CheckTutorialProgress() {
         }
         default: return;
     }
+}
+
+void TutorialManager::WaitForMenu() {
+    if (!waitingForMenu.IsRunning()) waitingForMenu = StartTask(AfterScreensClose());
+}
+
+// A run started from a screen takes the menu with it; the menu that comes back after it calls again.
+Routine TutorialManager::AfterScreensClose() {
+    co_await Until([this] {
+        const Ref<MainMenuManager> menu = Menu();
+        return !menu || !MenuCovered(*menu);
+    });
+    if (Menu()) CheckTutorialProgress();
 }
 
 void TutorialManager::WaitForOffers() {
