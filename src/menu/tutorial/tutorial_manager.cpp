@@ -103,6 +103,7 @@ bool OffersAreKnown() {
 void TutorialManager::OnStart() {
     // One that was made on demand, away from its scene, has no start-up to route.
     if (object->SceneName() != SceneName::tutorialUI) return;
+    Scenes::closed.Add(this, &TutorialManager::DropWhatTheMenuTookAway);
     sceneDialog = SceneName::dialog;
     tutorialIndex = PlayerInfo::instance->tutorial;
     DebugLogger::Log("tutorial index: " + ToText(tutorialIndex));
@@ -327,6 +328,27 @@ void TutorialManager::CheckTutorialProgress() {
         }
         default: return;
     }
+}
+
+// A run started from a screen over the menu, while a talk or a hint of a step waited on the menu, takes the menu away:
+// what the step lifted out of it would stay on the shade over the run, where tapping it does nothing. It goes with the
+// menu, and so do the shade, the hints and the talk; the menu that comes back after the run begins the step again.
+void TutorialManager::DropWhatTheMenuTookAway(const std::string& scene) {
+    if (scene != SceneName::_mainMenu) return;
+    bool dropped = false;
+    for (const TutorialObject& record : tutorialObjects) {
+        // Its home went with the menu. A pointer has none, and was part of the menu.
+        if (!record.mainObject || record.reScale || record.mainParent) continue;
+        record.mainObject->Destroy();
+        dropped = true;
+    }
+    if (!dropped) return;
+    tutorialObjects.clear();
+    ShowOverlay(false);
+    HideAllPanels();
+    ShowSkip(false);
+    onTutorial = false;
+    if (const Ref<DialogController> dialog = Find<DialogController>()) dialog->CloseDialog();
 }
 
 void TutorialManager::WaitForMenu() {

@@ -168,6 +168,7 @@ private:
     void Pause(bool paused);
     Ref<MainMenuManager> Menu() const;
 
+    void DropWhatTheMenuTookAway(const std::string& scene);
     // A step waits for the screens over the menu to close.
     void WaitForMenu();
     Routine AfterScreensClose();
