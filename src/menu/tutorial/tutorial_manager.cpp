@@ -48,16 +48,32 @@ constexpr const char* kStepScreens[] = {
 // of the menu and asks for it, so it begins only once they are gone: over the challenge screen, which hides the menu's
 // buttons, it would dim a screen that has none of them, and on the way into a run it would leave the run dimmed round
 // a button of the menu that has gone.
-constexpr const char* kScreensOverMenu[] = {
-    SceneName::sceneTransition,      SceneName::equipment,          SceneName::character,
-    SceneName::merging,              SceneName::inventory,          SceneName::shop,
-    SceneName::_stageSelection,      SceneName::_challengeMainMenu, SceneName::courageTest,
-    SceneName::expedition,           SceneName::growthFund,         SceneName::monthlySub,
-    SceneName::piggyBank,            SceneName::mission,            SceneName::mailbox,
-    SceneName::announcement,         SceneName::setting,            SceneName::profile,
-    SceneName::story,                SceneName::leaderboard,        SceneName::redeem,
-    SceneName::dailyRewards,         SceneName::dailyLoginEvent,    SceneName::launchMission,
-    SceneName::towermodeSelectTower, SceneName::towermodeLobby};
+constexpr const char* kScreensOverMenu[] = {SceneName::sceneTransition,
+                                            SceneName::equipment,
+                                            SceneName::character,
+                                            SceneName::merging,
+                                            SceneName::inventory,
+                                            SceneName::shop,
+                                            SceneName::_stageSelection,
+                                            SceneName::_challengeMainMenu,
+                                            SceneName::courageTest,
+                                            SceneName::expedition,
+                                            SceneName::growthFund,
+                                            SceneName::monthlySub,
+                                            SceneName::piggyBank,
+                                            SceneName::mission,
+                                            SceneName::mailbox,
+                                            SceneName::announcement,
+                                            SceneName::setting,
+                                            SceneName::profile,
+                                            SceneName::story,
+                                            SceneName::leaderboard,
+                                            SceneName::redeem,
+                                            SceneName::dailyRewards,
+                                            SceneName::dailyLoginEvent,
+                                            SceneName::launchMission,
+                                            SceneName::towermodeSelectTower,
+                                            SceneName::towermodeLobby};
 
 // A menu that is on its way into a run counts as covered too.
 bool MenuCovered(const MainMenuManager& menu) {
