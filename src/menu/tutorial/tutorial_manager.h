@@ -168,6 +168,12 @@ private:
     void Pause(bool paused);
     Ref<MainMenuManager> Menu() const;
 
+    void DropWhatTheMenuTookAway(const std::string& scene);
+    // A step waits for the screens over the menu to close.
+    void WaitForMenu();
+    Routine AfterScreensClose();
+    RoutineHandle waitingForMenu;
+
     // The offers' steps wait for the menu's load of the subscription and the growth fund.
     void WaitForOffers();
     Routine AfterOffersAreKnown();
