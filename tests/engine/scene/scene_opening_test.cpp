@@ -157,8 +157,9 @@ TEST_F(SceneOpening, AFaultFoundPartWayThroughTheReadingLeavesNoScene) {
 // A button that opens a screen must not open it twice: while frames are drawn, a scene asked for is read and held out
 // of sight for a few frames, and what shows meanwhile takes no taps, as it is about to be covered.
 TEST_F(SceneOpening, NothingTakesTapsWhileASceneIsOpening) {
-    LoadScene("- {name: Canvas, Canvas: {referenceSize: [100, 200]}, children: [{name: Go, rect: {size: 50},"
-              " TapCount: {}, Button: {onClick: [TapCount.Count]}}]}");
+    LoadScene(
+        "- {name: Canvas, Canvas: {referenceSize: [100, 200]}, children: [{name: Go, rect: {size: 50},"
+        " TapCount: {}, Button: {onClick: [TapCount.Count]}}]}");
     const Ref<TapCount> go = FindObject("Go")->Get<TapCount>();
     const auto tap = [this] {
         Input::FeedPointerDown({50, 100});
