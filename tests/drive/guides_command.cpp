@@ -104,6 +104,14 @@ std::string Frown() {
         return IsGuidesScene(*entry.object) && SpriteOf(entry).ends_with("_portrait");
     });
     if (speakers.size() > 1) return "two guides speak at once: " + Join(Paths(frame, speakers), ", ");
+    // A hint's face shows whole; a talk may let its speakers stand in from the edge.
+    for (const std::size_t i : speakers) {
+        const ShownObject& face = frame.shown[i];
+        const Rect bounds = face.ScreenBounds(), screen = Screen::Bounds();
+        const bool whole = screen.Contains(bounds.min) && screen.Contains(bounds.max);
+        if (face.object->SceneName() == SceneName::tutorialUI && !whole)
+            return "a guide's portrait is cut by the screen's edge: " + face.object->Path();
+    }
 
     const auto hands = frame.SeenPictures([](const ShownObject& entry) { return SpriteOf(entry) == "ui/hand"; });
     if (hands.size() > 1) return "more than one hand points: " + Join(Paths(frame, hands), ", ");
@@ -145,9 +153,9 @@ std::string Frown() {
     return "";
 }
 
-// From now on, fails when, for more than a moment, two guides speak, more than one hand points, the tutorial's Skip
-// shows outside a hint, or a hint's bubble lies over what its step lit. A step that hands over to the next one in the
-// frame after may show both for that frame.
+// From now on, fails when, for more than a moment, two guides speak, a hint's portrait is cut by the screen's edge,
+// more than one hand points, the tutorial's Skip shows outside a hint, or a hint's bubble lies over what its step lit.
+// A step that hands over to the next one in the frame after may show both for that frame.
 void Guides(Driver& driver, const Line&) {
     constexpr int kMoment = 3;  // frames
     driver.AfterEveryFrame([last = std::make_shared<std::pair<std::string, int>>()] {

@@ -72,8 +72,9 @@ TEST_F(MenuTest, WithoutTheServerOneCheckRunsEveryThirtySecondsUntilItAnswers) {
     EXPECT_FALSE(Player().onOffline);
 }
 
-// Each return to the menu checks the server again for the shop's button. A tap before the answer is not offline.
-TEST_F(MenuTest, AShopTapWhileItsButtonIsCheckedWaitsForTheAnswer) {
+// Each return to the menu checks the server again for the shop's button. A tap a moment before the answer is not
+// offline, but a server that does not answer holds the player no longer than that moment.
+TEST_F(MenuTest, AShopTapWhileItsButtonIsCheckedWaitsForTheAnswerAMomentOnly) {
     BootMenu();
     const auto tapWhileChecking = [this] {
         Find<NetworkButtonChecker>()->ShopChecking();
@@ -81,23 +82,28 @@ TEST_F(MenuTest, AShopTapWhileItsButtonIsCheckedWaitsForTheAnswer) {
         Tap("Shop - Button - Mm Tutor");
         PlayFrames(2);
     };
-    Network::SetLatency(2);
+    Network::SetLatency(1);
     tapWhileChecking();
     EXPECT_FALSE(Menu().panelOffline->IsActive());
     EXPECT_FALSE(Menu().btnShop->offlineLook && Menu().btnShop->offlineLook->IsActive());
-    EXPECT_TRUE(PlayUntil([] { return Scenes::IsLoaded("Shop"); }, 4));
+    EXPECT_TRUE(PlayUntil([] { return Scenes::IsLoaded("Shop"); }, 2));
     EXPECT_FALSE(Menu().panelOffline->IsActive());
     SceneController::instance->CloseScene("Shop");
     Play(2);
 
-    // Without an answer the tap is told so once the check gives up.
     Network::SetFault(NetworkFault::Hang);
     tapWhileChecking();
-    Play(12);
+    Play(2.5f);
     EXPECT_TRUE(Menu().panelOffline->IsActive());
+    EXPECT_FALSE(Menu().panelLoading->IsActive());
     EXPECT_FALSE(Scenes::IsLoaded("Shop"));
+    // The check goes on, and once the server is back the button opens the shop.
     Network::SetFault(NetworkFault::None);
     Network::SetLatency(Network::kWindowlessLatency);
+    Tap("OK");
+    EXPECT_TRUE(PlayUntil([] { return !Menu().btnShop->onOffline; }, 40));
+    Tap("Shop - Button - Mm Tutor");
+    EXPECT_TRUE(PlayUntil([] { return Scenes::IsLoaded("Shop"); }, 2));
 }
 
 TEST_F(MenuTest, TheMailDotFollowsTheReplyAndIgnoresABadRequest) {

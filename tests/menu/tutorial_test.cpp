@@ -271,6 +271,34 @@ TEST_F(TutorialTest, AHintThatComesDuringASkipStaysAway) {
     WaitFor([] { return IsLifted("Shop - Button - Mm Tutor"); }, "the shop's button");
 }
 
+// A skip just before the play button used to begin the next step as the menu left for the run: the shop's button,
+// lifted out of the menu onto the tutorial's shade, stayed over the run, and nothing else could be tapped.
+TEST_F(TutorialTest, AStepThatComesAsARunStartsWaitsForTheMenu) {
+    BootAt(TutorialStep::kCharacter);
+    Tap("Button - Skip Tutorial");
+    Play(0.2f);
+    Tap(kPlay);
+    WaitForRun();
+    Play(1);
+    EXPECT_EQ(Player().tutorial, TutorialStep::kGacha);
+    EXPECT_FALSE(Tutorial().blackOverlay->IsActive());
+    EXPECT_FALSE(IsLifted("Shop - Button - Mm Tutor"));
+}
+
+// A run started from a screen over the menu, as a mission's Go does, while the expedition's button was lit, used to
+// leave the button on the shade over the run, where tapping it did nothing. The step begins again in the next menu.
+TEST_F(TutorialTest, WhatAStepLitOnTheMenuGoesWithTheMenu) {
+    BootAt(TutorialStep::kExpedition);
+    Tutorial().ToExpeditionDial01(true);
+    WaitFor([] { return IsLifted("Button - Expedition"); }, "the expedition's button");
+    Menu().StartGame();
+    WaitForRun();
+    Play(1);
+    EXPECT_FALSE(Tutorial().blackOverlay->IsActive());
+    EXPECT_FALSE(IsLifted("Button - Expedition"));
+    EXPECT_FALSE(Tutorial().onTutorial);
+}
+
 // The shop's list used to leave its flag up, so that a later skip advanced the step on a closed shop.
 TEST_F(TutorialTest, OneSkipEndsTheGachaStepOnceTheListIsBack) {
     BootAt(TutorialStep::kGacha);

@@ -1,7 +1,11 @@
+#include <fmt/core.h>
+
 #include "core/net/config.h"
 #include "core/record/player_info.h"
 #include "core/scenes/scene_controller.h"
 #include "engine/net/network.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/storage/json.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
@@ -234,22 +238,49 @@ TEST_F(LoginEventTest, ThePageAndTabOfTheDay) {
     EXPECT_EQ(Screen().nextRewardText->text, "-");
 }
 
+// The balloon is read whole: nothing of the screen lies over it, and it keeps clear of the screen's edges.
 TEST_F(LoginEventTest, AStreakBoxsBalloonLeavesTheCardsAndTabsInSight) {
     OpenWith(1, "N", "0,0,0,0,0,0");
     std::vector<Ref<Object>> inSight;
     for (const auto& card : Screen().rewardBoxes) inSight.push_back(card->object);
     for (const auto& tab : Screen().tabGroupButtons) inSight.push_back(tab->object);
-    for (int box = 1; box <= std::ssize(Screen().progressRewardBoxes); ++box) {
-        Tap("Box " + ToText(box) + "/Chest");
-        Play(0.6f);
-        const Ref<Object> balloon = Find<DLEventProgressRewardInfo>()->object;
-        ASSERT_GT(balloon->WorldBounds().Size().y, 0);
-        for (const Ref<Object>& other : inSight) {
-            EXPECT_FALSE(balloon->WorldBounds().Overlaps(other->WorldBounds()))
-                << "box " << box << ", " << other->Name();
+    const Ref<Object> balloon = Find<DLEventProgressRewardInfo>()->object;
+    for (const auto& [width, height] : {std::pair(540, 960), {600, 800}, {432, 1008}}) {
+        Screen::Resize(width, height);
+        PlayFrames(2);
+        for (int box = 1; box <= std::ssize(Screen().progressRewardBoxes); ++box) {
+            SCOPED_TRACE(fmt::format("box {} at {} x {}", box, width, height));
+            Tap("Box " + ToText(box) + "/Chest");
+            Play(0.6f);
+            const Rect bounds = balloon->WorldBounds();
+            ASSERT_GT(bounds.Size().y, 0);
+            for (const Ref<Object>& other : inSight) {
+                EXPECT_FALSE(bounds.Overlaps(other->WorldBounds())) << other->Name();
+            }
+            EXPECT_GE(Renderer::ShareShown([&](const Object& drawer) { return drawer.IsInside(*balloon); }), 0.99f);
+            const float margin = 0.03f * Screen::Size().x;
+            EXPECT_GE(bounds.min.x, margin);
+            EXPECT_LE(bounds.max.x, Screen::Size().x - margin);
+            Tap("Reward Info");
+            Play(0.6f);
         }
-        Tap("Reward Info");
+    }
+}
+
+// A claim while a balloon is open closes it, rather than leave it standing out under the rewards.
+TEST_F(LoginEventTest, AClaimClosesTheOpenBalloon) {
+    OpenWith(10, "Y", "0,0,0,0,0,0");
+    const Ref<Object> balloon = Find<DLEventProgressRewardInfo>()->object;
+    for (const std::string claim : {"Card 1", "Box 1/Chest"}) {
+        SCOPED_TRACE(claim);
+        Tap("Box 6/Chest");
         Play(0.6f);
+        ASSERT_GT(balloon->Scale().x, 0.9f);
+        Tap(claim);
+        Play(0.6f);
+        EXPECT_TRUE(Shows("Rewards"));
+        EXPECT_EQ(balloon->Scale().x, 0);
+        CloseRewards();
     }
 }
 

@@ -1,10 +1,14 @@
 #include "missions/mailbox/mailbox_manager.h"
 
+#include <algorithm>
+
 #include "core/record/player_info.h"
 #include "engine/net/network.h"
 #include "engine/storage/json.h"
 #include "engine/text/dates.h"
+#include "engine/text/strings.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "support/game_test.h"
 
@@ -148,6 +152,57 @@ TEST_F(MailboxTest, ClaimAllNamesTheGameFirstAndTheDeviceLast) {
     EXPECT_EQ(claimAll.at(3).value, Player().Signature());
 }
 
+// With a slow server the mailbox says nothing of being empty before the list comes, and then shows every mail at once;
+// a picture lands in its message when it comes.
+TEST_F(MailboxTest, ASlowListShowsNoEmptyNoteAndItsMailsBeforeTheirPictures) {
+    Boot(Account::Veteran);
+    constexpr float kLatency = 3;
+    Network::SetLatency(kLatency);
+    Open("Mailbox");
+    PlayFrames(2);
+    const auto emptyNoteShows = [] { return Shows("Your mailbox is empty."); };
+    EXPECT_TRUE(Screen().loadingMail->IsActive());
+    EXPECT_FALSE(emptyNoteShows());
+    EXPECT_FALSE(Screen().btnClaimAll->interactable);
+
+    WaitFor([] { return !Screen().mailItemList.empty(); }, "the mails", 2 * kLatency);
+    EXPECT_EQ(Screen().mailItemList.size(), 3u);
+    EXPECT_FALSE(Screen().loadingMail->IsActive());
+    EXPECT_FALSE(emptyNoteShows());
+    EXPECT_TRUE(Screen().btnClaimAll->interactable);
+    for (const auto& mail : Screen().mailDataList) EXPECT_FALSE(mail.mail_image) << mail.mail_title;
+
+    Tap(kWelcome);
+    Play(0.6f);
+    const auto& welcome =
+        *std::ranges::find(Screen().mailDataList, kWelcome, [](const auto& mail) { return ToUpper(mail.mail_title); });
+    EXPECT_TRUE(Screen().pictureLoading->IsActive());
+    WaitFor([&welcome] { return static_cast<bool>(welcome.mail_image); }, "its picture", 4 * kLatency);
+    EXPECT_FALSE(Screen().pictureLoading->IsActive());
+    EXPECT_TRUE(Screen().rewardImageHold->object->IsActive());
+    EXPECT_EQ(Screen().rewardImageHold->sprite, welcome.mail_image);
+    Network::SetLatency(Network::kWindowlessLatency);
+}
+
+TEST_F(MailboxTest, AnEmptyListSaysSoOnceItHasCome) {
+    Boot(Account::Veteran);
+    Network::SetResponder([](const WebRequest& request) {
+        return WebReply::WithStatus(
+            200, request.url.ends_with("inbox_load") ? R"({"noi":"0","bst":"False","ibx":[]})" : "{}");
+    });
+    Network::SetLatency(1);
+    Open("Mailbox");
+    PlayFrames(2);
+    EXPECT_FALSE(Shows("Your mailbox is empty."));
+    WaitFor([] { return !Screen().loadingMail->IsActive(); }, "the list");
+    PlayFrames(2);
+    EXPECT_TRUE(Shows("Your mailbox is empty."));
+    EXPECT_FALSE(Screen().emptyMailText->IsActive());  // which says that it cannot be reached
+    EXPECT_FALSE(Screen().btnClaimAll->interactable);
+    Network::SetLatency(Network::kWindowlessLatency);
+    Network::SetResponder({});
+}
+
 // A server of the test's own: what the screen makes of odd mails, and what it asks for.
 TEST_F(MailboxTest, ReadsTheServersMailsAsTheyCome) {
     Boot(Account::Veteran);
@@ -165,10 +220,17 @@ TEST_F(MailboxTest, ReadsTheServersMailsAsTheyCome) {
         return WebReply::WithStatus(200, request.url.ends_with("inbox_load") ? inbox.ToText() : "{}");
     });
     OpenMailbox();
+    const auto pictures = [&asked] {
+        return std::ranges::count_if(asked, [](const std::string& url) { return Contains(url, "message_sponsor"); });
+    };
+    WaitFor([&] { return pictures() > 0; }, "the picture");  // it comes after the row
+    Play(0.5f);
     Network::SetResponder({});
 
     EXPECT_EQ(Screen().mailItemList.size(), 1u);
-    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(pictures(), 1);
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_TRUE(asked[0].ends_with("inbox_load")) << asked[0];
     EXPECT_TRUE(asked[1].ends_with("page/message_sponsor/..%2Fsecret%20file.svg")) << asked[1];
     EXPECT_FALSE(Screen().btnClaimAll->interactable);  // only "True" enables it
     EXPECT_TRUE(Shows("Expires Less Than 1d"));

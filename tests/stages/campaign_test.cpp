@@ -106,6 +106,10 @@ TEST_F(EngineTest, EveryStageCanBeFinishedAndResumed) {
             for (const StageEvent& boss : events | std::views::filter(IsBoss)) {
                 EXPECT_GT(last.Time(), boss.Time()) << boss.message;
             }
+            // The last boss stops the clock, and the win is due a second later: the stage ends as the boss falls,
+            // rather than leaving a fallen boss on the field while the clock runs on.
+            const auto lastBoss = std::ranges::find_if(events, &StageEvent::lastBoss);
+            if (lastBoss != events.end()) EXPECT_EQ(last.Time(), lastBoss->Time() + 1) << lastBoss->message;
         }
         for (std::size_t i = 0; i < events.size(); ++i) {
             for (const Shared<EnemyData>& kind : KindsNamed(events[i])) {

@@ -253,5 +253,5 @@ bool KeepClear::Arrange() {
 }
 
 void EmptyNote::OnLateFrame() {
-    if (list && note) note->SetActive(std::ranges::none_of(list->ChildSpan(), &Object::IsActiveSelf));
+    if (list && note) note->SetActive(!waiting && std::ranges::none_of(list->ChildSpan(), &Object::IsActiveSelf));
 }

@@ -157,12 +157,14 @@ private:
     Vec2 home;  // where the panel stands when nothing needs moving
 };
 
-// Keeps a note active for as long as a list has no active child.
+// Keeps a note active for as long as a list has no active child, once the list is known: while its items are still on
+// their way, an empty list says nothing.
 class EmptyNote : public Component {
 public:
     Ref<Object> list, note;
+    bool waiting = false;  // the list's items are not known yet
 
-    DESCRIBE(EmptyNote, Component, FIELDS(list, note))
+    DESCRIBE(EmptyNote, Component, FIELDS(list, note, waiting))
 
 private:
     void OnLateFrame() override;

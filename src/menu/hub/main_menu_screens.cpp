@@ -6,6 +6,7 @@
 #include "core/record/player_info.h"
 #include "core/scene_names.h"
 #include "core/scenes/scene_controller.h"
+#include "engine/base/clock.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "engine/platform/application.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr const char* kTapSound = "SFXMainButton";
 constexpr float kLeftMenuScale = 0.85f;
 constexpr float kShopCoverTime = 0.5f;  // seconds after the shop has loaded
+constexpr float kCheckAnswerWait = 2;   // seconds that a tap waits for a server check under way
 constexpr float kDrawerTime = 0.5f;     // seconds
 constexpr float kDrawerTravel = 620;
 
@@ -127,12 +129,19 @@ void MainMenuManager::GotoScene(const std::string& sceneName) {
     if (sceneName == SceneName::shop) Start(CoverShopLoading());
 }
 
-// The loading cover keeps further taps off until the check has answered, which its time-out bounds.
+// The loading cover keeps further taps off for a moment. An answer within it counts as if it had come before the tap;
+// without one the button is what the check marked it, offline, and the check goes on behind the notice.
 Routine MainMenuManager::CheckWhenAnswered(std::string sceneName, int index, Ref<ButtonChecking> gate) {
     panelLoading->SetActive(true);
-    co_await Until([gate] { return !gate || !gate->awaitingCheck; });
+    const float giveUp = Time::Now() + kCheckAnswerWait;
+    co_await Until([gate, giveUp] { return !gate || !gate->awaitingCheck || Time::Now() >= giveUp; });
     panelLoading->SetActive(false);
-    if (gate) SceneListCheck(sceneName, index);
+    if (!gate) co_return;
+    if (gate->awaitingCheck) {
+        DebugLogger::Log("No answer yet, show offline pop up");
+        co_return panelOffline->SetActive(true);
+    }
+    SceneListCheck(sceneName, index);
 }
 
 Routine MainMenuManager::CoverShopLoading() {

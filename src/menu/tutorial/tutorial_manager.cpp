@@ -26,6 +26,7 @@
 #include "run/stage/world_mode_data.h"
 #include "shop/growth_fund/growth_fund_manager.h"
 #include "shop/piggy_bank/piggy_bank_manager.h"
+#include "shop/screen/shop_manager.h"
 #include "stages/progress/map_mode_manager.h"
 
 REGISTER(TutorialManager)
@@ -43,6 +44,44 @@ constexpr const char* kStepScreens[] = {
     SceneName::equipment,          SceneName::shop,        SceneName::_stageSelection,
     SceneName::_challengeMainMenu, SceneName::courageTest, SceneName::expedition,
     SceneName::growthFund,         SceneName::monthlySub,  SceneName::piggyBank};
+
+// What lies over the menu and hides it: its screens and pop-ups, and a transition to or from it. A step lights a button
+// of the menu and asks for it, so it begins only once they are gone: over the challenge screen, which hides the menu's
+// buttons, it would dim a screen that has none of them, and on the way into a run it would leave the run dimmed round
+// a button of the menu that has gone.
+constexpr const char* kScreensOverMenu[] = {SceneName::sceneTransition,
+                                            SceneName::equipment,
+                                            SceneName::character,
+                                            SceneName::merging,
+                                            SceneName::inventory,
+                                            SceneName::shop,
+                                            SceneName::_stageSelection,
+                                            SceneName::_challengeMainMenu,
+                                            SceneName::courageTest,
+                                            SceneName::expedition,
+                                            SceneName::growthFund,
+                                            SceneName::monthlySub,
+                                            SceneName::piggyBank,
+                                            SceneName::mission,
+                                            SceneName::mailbox,
+                                            SceneName::announcement,
+                                            SceneName::setting,
+                                            SceneName::profile,
+                                            SceneName::story,
+                                            SceneName::leaderboard,
+                                            SceneName::redeem,
+                                            SceneName::dailyRewards,
+                                            SceneName::dailyLoginEvent,
+                                            SceneName::launchMission,
+                                            SceneName::towermodeSelectTower,
+                                            SceneName::towermodeLobby};
+
+// A menu that is on its way into a run counts as covered too.
+bool MenuCovered(const MainMenuManager& menu) {
+    return menu.isLaunching || std::ranges::any_of(kScreensOverMenu, [](const char* screen) {
+               return Scenes::IsLoaded(screen) || Scenes::IsLoading(screen);
+           });
+}
 
 // Logs why, and reports the tutorial's beginning for a new player.
 bool StartsWithComic(int tutorialIndex) {
@@ -81,6 +120,7 @@ bool OffersAreKnown() {
 void TutorialManager::OnStart() {
     // One that was made on demand, away from its scene, has no start-up to route.
     if (object->SceneName() != SceneName::tutorialUI) return;
+    Scenes::closed.Add(this, &TutorialManager::DropWhatTheMenuTookAway);
     sceneDialog = SceneName::dialog;
     tutorialIndex = PlayerInfo::instance->tutorial;
     DebugLogger::Log("tutorial index: " + ToText(tutorialIndex));
@@ -246,6 +286,8 @@ Ref<MainMenuManager> TutorialManager::Menu() const { return Find<MainMenuManager
 // ---- Progress
 
 void TutorialManager::CheckTutorialProgress() {
+    if (const Ref<MainMenuManager> menu = Menu(); menu && MenuCovered(*menu)) return WaitForMenu();
+    waitingForMenu.Stop();
     const int accountLevel = PlayerInfo::instance->GetAccountLevel();
     if (textTemp) textTemp->SetText("TI/" + ToText(tutorialIndex));
     const auto begin = [this] {
@@ -303,6 +345,40 @@ void TutorialManager::CheckTutorialProgress() {
         }
         default: return;
     }
+}
+
+// A run started from a screen over the menu, while a talk or a hint of a step waited on the menu, takes the menu away:
+// what the step lifted out of it would stay on the shade over the run, where tapping it does nothing. It goes with the
+// menu, and so do the shade, the hints and the talk; the menu that comes back after the run begins the step again.
+void TutorialManager::DropWhatTheMenuTookAway(const std::string& scene) {
+    if (scene != SceneName::_mainMenu) return;
+    bool dropped = false;
+    for (const TutorialObject& record : tutorialObjects) {
+        // Its home went with the menu. A pointer has none, and was part of the menu.
+        if (!record.mainObject || record.reScale || record.mainParent) continue;
+        record.mainObject->Destroy();
+        dropped = true;
+    }
+    if (!dropped) return;
+    tutorialObjects.clear();
+    ShowOverlay(false);
+    HideAllPanels();
+    ShowSkip(false);
+    onTutorial = false;
+    if (const Ref<DialogController> dialog = Find<DialogController>()) dialog->CloseDialog();
+}
+
+void TutorialManager::WaitForMenu() {
+    if (!waitingForMenu.IsRunning()) waitingForMenu = StartTask(AfterScreensClose());
+}
+
+// A run started from a screen takes the menu with it; the menu that comes back after it calls again.
+Routine TutorialManager::AfterScreensClose() {
+    co_await Until([this] {
+        const Ref<MainMenuManager> menu = Menu();
+        return !menu || !MenuCovered(*menu);
+    });
+    if (Menu()) CheckTutorialProgress();
 }
 
 void TutorialManager::WaitForOffers() {
@@ -386,6 +462,12 @@ Routine TutorialManager::RunSkip() {
     ShowOverlay(false);
     if (blackOverlay) blackOverlay->DestroyChildren();
     HideAllPanels();
+    // Skipped at the chest: the shop's chests open again and its hand goes. Nothing is left to lead back from, so the
+    // shop does not point at its back button after a later chest.
+    if (tutorialIndex == TutorialStep::kGacha && shopManager) {
+        shopManager->SkipTutorialGacha();
+        shopManager->SetGachaTutorFinish();
+    }
     co_await NextFrame();
 
     if (const Ref<DialogController> dialog = Find<DialogController>()) dialog->CloseDialog();

@@ -168,10 +168,17 @@ private:
     void Pause(bool paused);
     Ref<MainMenuManager> Menu() const;
 
+    void DropWhatTheMenuTookAway(const std::string& scene);
+    // A step waits for the screens over the menu to close.
+    void WaitForMenu();
+    Routine AfterScreensClose();
+    RoutineHandle waitingForMenu;
+
     // The offers' steps wait for the menu's load of the subscription and the growth fund.
     void WaitForOffers();
     Routine AfterOffersAreKnown();
     RoutineHandle waitingForOffers;
+    UiRect shopListRect;  // the shop's list at home, while the shop step shows it smaller
 
     // Where the Skip button waits, out of sight, while no hint's bubble shows.
     Ref<Object> skipHome;

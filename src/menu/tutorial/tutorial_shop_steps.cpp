@@ -1,4 +1,6 @@
 // The gacha step in the shop, and the stage selection with the play button.
+#include <algorithm>
+
 #include "core/global_enum.h"
 #include "core/record/player_info.h"
 #include "engine/scene/find.h"
@@ -17,6 +19,18 @@ constexpr int kStageCardHint = 16, kFooterHint = 17, kPlayHint = 18;
 constexpr float kShopListScale = 0.8f;
 constexpr float kBannerDelay = 0.25f;  // seconds
 constexpr int kSettleFrames = 90;
+
+// The shop's list, shrunk to fit the hint's place for it below the bubble (never larger than kShopListScale), and
+// centred there.
+void FitBelowHint(const Ref<Object>& list, const Ref<Object>& place) {
+    list->SetScale(kShopListScale);
+    if (!place) return;
+    const Rect room = place->WorldBounds(), own = list->WorldBounds();
+    if (own.Size().y <= 0) return;
+    list->SetScale(kShopListScale * std::min(1.f, room.Size().y / own.Size().y));
+    const Vec2 shift = room.Center() - list->WorldBounds().Center();
+    list->SetPosition(list->Position() + Vec3(shift));
+}
 
 void AllowScrolling(const Ref<ShopManager>& shop, bool allow) {
     if (!shop || !shop->scrollViewAll) return;
@@ -60,12 +74,17 @@ void TutorialManager::StartGachaTutorial(Ref<ShopManager> manager) {
     shopManager = manager;
     ShowPanel(kShopListHint, true);
     AllowScrolling(shopManager, false);
+    const Ref<Object> panel = Panel(kShopListHint);
+    const Ref<Object> shop = FindObject("Canvas - Gc Tutor");
     if (const Ref<Object> list = shopManager->scrollViewAll) {
-        list->SetParent(Panel(kShopListHint));
+        shopListRect = list->GetRect();
+        list->SetParent(panel);
         list->SetAsFirstSibling();
-        list->SetScale(kShopListScale);
-        tutorialObjects.push_back({.mainObject = list, .mainParent = FindObject("Canvas - Gc Tutor"), .gacha = true});
+        FitBelowHint(list, panel ? panel->FindChild("List Place") : Ref<Object>());
+        tutorialObjects.push_back({.mainObject = list, .mainParent = shop, .gacha = true});
     }
+    // The keys and gems that the hint speaks of are lit with the chests.
+    if (const Ref<Object> bar = shopManager->currencyBar) MoveUnder(bar, panel, shop);
     onGacha = true;
     Sound();
 }
@@ -74,9 +93,16 @@ void TutorialManager::NextGachaTutorial() {
     // The list is back where it belongs, so a later skip has nothing more to advance.
     onGacha = false;
     AllowScrolling(shopManager, true);
-    if (shopManager && shopManager->scrollViewAll) {
-        shopManager->scrollViewAll->SetParent(FindObject("Canvas - Gc Tutor"));
-        shopManager->scrollViewAll->SetScale(1);
+    const Ref<Object> shop = FindObject("Canvas - Gc Tutor");
+    if (const Ref<Object> list = shopManager ? shopManager->scrollViewAll : Ref<Object>()) {
+        list->SetParent(shop);
+        list->SetScale(1);
+        list->SetRect(shopListRect);
+        // Below the list again, as the shop has it, so that the list scrolls under the bar.
+        if (const Ref<Object> bar = shopManager->currencyBar) {
+            bar->SetParent(shop);
+            bar->SetSiblingIndex(list->SiblingIndex());
+        }
     }
     StartTask(GachaBanner());
 }

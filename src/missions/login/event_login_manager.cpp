@@ -363,6 +363,8 @@ void EventLoginManager::MarkStreakBoxes() {
 }
 
 void EventLoginManager::ClaimRewardNormal(int index) {
+    // A tap beside an open balloon closes it, and a claim's rewards would cover it.
+    progressRewardInfo->CloseInfoBox();
     // Only today's card can be pressed, and only until it is claimed.
     if (claimStatus != "Y") return;
     const int day = GetStartingIndex(dayCount, static_cast<int>(rewardBoxes.size()), maxLoginCount) + index;
@@ -380,6 +382,7 @@ void EventLoginManager::ClaimRewardNormal(int index) {
 }
 
 void EventLoginManager::GiveReward(const std::vector<RewardItems>& listData, const std::vector<int>& value) {
+    progressRewardInfo->CloseInfoBox();
     Credit(listData);
     int left = static_cast<int>(value.size());
     for (int& flag : loginStreakStatus) {
@@ -394,6 +397,7 @@ void EventLoginManager::GiveReward(const std::vector<RewardItems>& listData, con
 }
 
 void EventLoginManager::ClaimRewardStreak(int index) {
+    progressRewardInfo->CloseInfoBox();
     Credit(LinesOf(*streakRewardDatas.at(index)));
     PopUpController::Instance()->ShowStandardReward();
     loginStreakStatus.at(index) = 1;

@@ -26,6 +26,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "equipment/characters/character_info.h"
 #include "equipment/items/equipment_info.h"
 #include "menu/hub/main_menu_manager.h"
@@ -224,17 +225,22 @@ void MailboxManager::ClearRows() {
     mailParent->DestroyChildren();
 }
 
+// The rows come as soon as the list does, and the pictures after them, one by one: a message opened before its
+// picture shows it when it lands.
 Routine MailboxManager::LoadMail() {
     loadingMail->SetActive(true);
     ClearRows();
     mailDataList.clear();
+    picturesSettled = 0;
+    // Until the list comes, the mailbox is neither empty nor has anything to claim.
+    SetListKnown(false);
+    btnClaimAll->SetInteractable(false);
     const WebReply reply = co_await Http::Post({.url = Config::URL() + "/redeem/inbox_load", .form = SignedForm()});
     if (!reply.Ok()) {
         DebugLogger::Error("LOAD MAIL FAILED: " + reply.error);
         loadingMail->SetActive(false);
         emptyMailText->SetActive(true);
         mailParent->Parent()->SetActive(false);  // its own note would say the mailbox is empty
-        btnClaimAll->SetInteractable(false);
         co_return;
     }
     DebugLogger::Log("LOAD MAIL SUCCESS: " + reply.text);
@@ -248,15 +254,6 @@ Routine MailboxManager::LoadMail() {
 
     for (int i = 0; i < mailCount; ++i) {
         const Json& mail = inbox["ibx"][i];
-        // The name is the server's, and stays one segment of the address.
-        const ImageReply picture = co_await Http::GetImage(
-            {.url = Config::WWW_URL() + "page/message_sponsor/" + EscapeUrl(mail["img"].AsString())});
-        if (picture.Ok() && picture.image) {
-            DebugLogger::Log("Download IMG " + picture.ResultName());
-        } else {
-            DebugLogger::Error("Download IMG " + picture.error + " " + picture.text);
-        }
-
         MailData data{.id = i,
                       .mail_id = mail["id"].AsInt(),
                       .mail_hit = mail["hit"].AsInt(),
@@ -265,7 +262,6 @@ Routine MailboxManager::LoadMail() {
                       .mail_message = mail["msg"].AsString(),
                       .mail_endDate = mail["edt"].AsString(),
                       .equipment_list = EquipmentIdsOf(mail["eqp"].AsString()),
-                      .mail_image = picture.Ok() ? picture.image : Sprite{},
                       .sub_id = mail["sub"].AsString(),
                       .costumes = mail["cst"].AsString()};
         for (const char* key : kAmountKeys) data.mail_reward_list.push_back(mail[key].AsInt());
@@ -282,7 +278,26 @@ Routine MailboxManager::LoadMail() {
         mailItemList.push_back(row->object);
         mailDataList.push_back(std::move(data));
     }
+    SetListKnown(true);
     loadingMail->SetActive(false);
+
+    for (int i = 0; i < mailCount; ++i) {
+        // The name is the server's, and stays one segment of the address.
+        const ImageReply picture = co_await Http::GetImage(
+            {.url = Config::WWW_URL() + "page/message_sponsor/" + EscapeUrl(inbox["ibx"][i]["img"].AsString())});
+        picturesSettled = i + 1;
+        if (picture.Ok() && picture.image) {
+            DebugLogger::Log("Download IMG " + picture.ResultName());
+            mailDataList.at(i).mail_image = picture.image;
+        } else {
+            DebugLogger::Error("Download IMG " + picture.error + " " + picture.text);
+        }
+        if (panelMessage->IsActiveSelf() && id == i) ShowPicture(i);
+    }
+}
+
+void MailboxManager::SetListKnown(bool known) {
+    if (const Ref<EmptyNote> note = mailParent->Parent()->Get<EmptyNote>()) note->waiting = !known;
 }
 
 std::string MailboxManager::ExpiryText(const std::string& endDate) {
@@ -352,18 +367,19 @@ void MailboxManager::OpenMessage(int _id, int _category) {
                 equipment ? attachment.icon : Sprite{});
     }
 
-    if (mail.mail_image) {
-        DebugLogger::Log(fmt::format("MAIL {} IMG", _id));
-        rewardImageHold->sprite = mail.mail_image;
-        rewardImageHold->object->SetActive(true);
-    } else {
-        DebugLogger::Log(fmt::format("MAIL {} No IMG", _id));
-        rewardImageHold->object->SetActive(false);
-    }
+    DebugLogger::Log(fmt::format("MAIL {} {}", _id, mail.mail_image ? "IMG" : "No IMG"));
+    ShowPicture(_id);
 
     Tween::Scale(panelMailbox, 0, kListOutTime);
     panelMessage->SetActive(true);
     Tween::Scale(panelMessage, 1, kPanelInTime).SetEase(Ease::OutBack);
+}
+
+void MailboxManager::ShowPicture(int index) {
+    const Sprite picture = mailDataList.at(index).mail_image;
+    rewardImageHold->sprite = picture;
+    rewardImageHold->object->SetActive(static_cast<bool>(picture));
+    Show(pictureLoading, !picture && index >= picturesSettled);
 }
 
 void MailboxManager::CloseMessage() {

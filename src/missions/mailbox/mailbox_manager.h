@@ -1,7 +1,7 @@
 // The scene "Mailbox": the server's mails for the player, their messages and their attachments.
 //
 // Nothing is kept on the device but the claims whose answer was spoilt, until the server's list settles them. Every
-// claim reloads the list, whose rows come one by one with their pictures.
+// claim reloads the list; its rows come with it, and their pictures one by one after them.
 #pragma once
 
 #include <optional>
@@ -115,6 +115,7 @@ public:
     Ref<Object> rewardHolder, rewardParent;
     Ref<MailboxRewardItem> rewardItem;
     Ref<Image> rewardImageHold;
+    Ref<Object> pictureLoading;  // optional; in the picture's place while it is on its way
     std::vector<Ref<MailboxRewardItem>> rewardItemList;
     Ref<Button> claimButton;
     bool isDebugging = false;
@@ -146,7 +147,7 @@ public:
     DESCRIBE(MailboxManager, Component,
              FIELDS(panelMailbox, emptyMailText, loadingMail, mailParent, mailItem, btnClaimAll, panelMessage,
                     headMessageText, bodyMessageText, rewardHolder, rewardParent, rewardItem, rewardImageHold,
-                    claimButton, isDebugging, debugText),
+                    pictureLoading, claimButton, isDebugging, debugText),
              STATE(mailDataList, mailCount, id, mailId, mailHit, claiming),
              ACTIONS(CloseMessage, ClaimReward, ClaimAll, CloseMail))
 
@@ -166,8 +167,13 @@ private:
     static void SpawnClaimAll(const Json& reply, const std::vector<Sprite>& icons);
     void ShowDebug(const std::string& text);
     void StartLoad();
+    // While it is not, the list is neither empty nor full.
+    void SetListKnown(bool known);
+    // That of the mail at this place in the list, or that it is still to come.
+    void ShowPicture(int index);
 
     int id = 0, mailId = 0, mailHit = 0;
-    bool claiming = false;  // a claim's request is on its way
+    bool claiming = false;    // a claim's request is on its way
+    int picturesSettled = 0;  // the mails of the list whose picture has come, or will not come
     RoutineHandle loading;
 };
