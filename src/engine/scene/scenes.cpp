@@ -160,6 +160,8 @@ bool Scenes::IsLoading(std::string_view name) {
            std::ranges::any_of(stack->scenes, [&](const Scene& scene) { return scene.name == name && !scene.loaded; });
 }
 
+bool Scenes::AnyOpening() { return !stack->toLoad.empty() || !stack->opening.empty() || SceneStack::AnyHeld(); }
+
 bool Scenes::Exists(std::string_view name) { return AssetFiles::Scenes().contains(name); }
 
 std::vector<std::string> Scenes::Loaded() {

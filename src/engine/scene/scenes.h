@@ -32,6 +32,9 @@ public:
     static bool IsShown(std::string_view name);
     // Asked for, and not yet loaded.
     static bool IsLoading(std::string_view name);
+    // Some scene is asked for, being read or held back from the frames. Taps then go nowhere (see ArrivedReceiverOf):
+    // the screen that they would land on is about to be covered, and a button that opens one must not open two.
+    static bool AnyOpening();
     static bool Exists(std::string_view name);
     // Oldest first.
     static std::vector<std::string> Loaded();

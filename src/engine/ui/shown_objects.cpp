@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -159,7 +160,7 @@ Ref<Object> PressReceiverOf(Ref<Object> hit) {
 
 Ref<Object> ArrivedReceiverOf(const std::vector<ShownObject>& shown, Ref<Object> hit) {
     const Ref<Object> receiver = PressReceiverOf(hit);
-    if (!receiver) return {};
+    if (!receiver || Scenes::AnyOpening()) return {};
     const auto entry = std::ranges::find(shown, receiver.Get(), &ShownObject::object);
     return entry != shown.end() && entry->arriving ? Ref<Object>() : receiver;
 }

@@ -28,7 +28,8 @@ std::vector<ShownObject> ShownObjects();
 Ref<Object> HitAmong(const std::vector<ShownObject>& shown, Vec2 position);
 // The nearest object from this one upwards that has a running PressHandler.
 Ref<Object> PressReceiverOf(Ref<Object> hit);
-// The same, unless that one is still arriving: the press then goes nowhere, rather than to what lies behind.
+// The same, unless that one is still arriving, or a scene is opening (Scenes::AnyOpening): the press then goes nowhere,
+// rather than to what lies behind.
 Ref<Object> ArrivedReceiverOf(const std::vector<ShownObject>& shown, Ref<Object> hit);
 
 // An object's first running component of a class or interface.

@@ -5,8 +5,10 @@
 #include <fstream>
 
 #include "engine/base/game_static.h"
+#include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/ui/ui_probe.h"
 #include "support/engine_test.h"
 
 using testing::IsEmpty;
@@ -25,6 +27,14 @@ private:
     void OnCreate() override { cameToLife->push_back(object->Name()); }
 };
 REGISTER(OpeningProbe)
+
+class TapCount : public Component {
+public:
+    int taps = 0;
+    void Count() { ++taps; }
+    DESCRIBE(TapCount, Component, ACTIONS(Count))
+};
+REGISTER(TapCount)
 
 constexpr int kRows = 3000;
 
@@ -142,6 +152,38 @@ TEST_F(SceneOpening, AFaultFoundPartWayThroughTheReadingLeavesNoScene) {
     EXPECT_TRUE(Logged("the scene Broken"));
     EXPECT_TRUE(Logged("NoSuchPart"));
     EXPECT_FALSE(FindObject("Row 1"));
+}
+
+// A button that opens a screen must not open it twice: while frames are drawn, a scene asked for is read and held out
+// of sight for a few frames, and what shows meanwhile takes no taps, as it is about to be covered.
+TEST_F(SceneOpening, NothingTakesTapsWhileASceneIsOpening) {
+    LoadScene(
+        "- {name: Canvas, Canvas: {referenceSize: [100, 200]}, children: [{name: Go, rect: {size: 50},"
+        " TapCount: {}, Button: {onClick: [TapCount.Count]}}]}");
+    const Ref<TapCount> go = FindObject("Go")->Get<TapCount>();
+    const auto tap = [this] {
+        Input::FeedPointerDown({50, 100});
+        PlayFrames();
+        Renderer::BuildFrame();
+        Input::FeedPointerUp({50, 100});
+        PlayFrames();
+        Renderer::BuildFrame();
+    };
+    Renderer::BuildFrame();
+    tap();
+    ASSERT_EQ(go->taps, 1);
+
+    Scenes::Load("Large");
+    EXPECT_EQ(UiProbe::Find("Go").problem, "still coming in") << "asked for";
+    int frames = 0;
+    for (; !Scenes::IsShown("Large") && frames < 600; ++frames) {
+        tap();
+        EXPECT_EQ(go->taps, 1) << "after " << frames << " frames, loading " << Scenes::IsLoading("Large");
+    }
+    EXPECT_GT(frames, 1);
+    EXPECT_EQ(UiProbe::Find("Go").problem, "");
+    tap();
+    EXPECT_EQ(go->taps, 2);
 }
 
 }  // namespace
