@@ -367,7 +367,7 @@ void MailboxManager::OpenMessage(int _id, int _category) {
                 equipment ? attachment.icon : Sprite{});
     }
 
-    DebugLogger::Log(fmt::format("MAIL {} {}", _id, mail.mail_image ? "IMG" : "No IMG"));
+    DebugLogger::Log("MAIL " + std::to_string(_id) + (mail.mail_image ? " IMG" : " No IMG"));
     ShowPicture(_id);
 
     Tween::Scale(panelMailbox, 0, kListOutTime);
