@@ -170,18 +170,19 @@ TEST_F(MenuTest, TheMenuHidesUnderTheChallengeScreenOnlyAsItShows) {
     Renderer::BuildFrame();
     const Ref<Object> stageArea = FindObject("Stage Area");
     Tap("Button - Challenge - Mm Tutor");
-    PlayFrames();
-    Renderer::BuildFrame();
-    ASSERT_TRUE(Scenes::IsLoaded(SceneName::_challengeMainMenu));
-    ASSERT_FALSE(Scenes::IsShown(SceneName::_challengeMainMenu));
-    EXPECT_TRUE(stageArea->IsActive());
+    // The screen is read over as many frames as the machine needs, then held back for its pictures: the menu stays
+    // whole under it until it shows.
+    bool held = false;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!Scenes::IsShown(SceneName::_challengeMainMenu) && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         PlayFrames();
         Renderer::BuildFrame();
+        held = held ||
+               (Scenes::IsLoaded(SceneName::_challengeMainMenu) && !Scenes::IsShown(SceneName::_challengeMainMenu));
         EXPECT_NE(stageArea->IsActive(), Scenes::IsShown(SceneName::_challengeMainMenu));
     }
+    EXPECT_TRUE(held);
     EXPECT_FALSE(stageArea->IsActive());
     EXPECT_EQ(Menu().bgImage->sprite, Menu().bgSprite.at(1));
 }
