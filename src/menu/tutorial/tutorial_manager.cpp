@@ -372,6 +372,18 @@ void TutorialManager::WaitForMenu() {
     if (!waitingForMenu.IsRunning()) waitingForMenu = StartTask(AfterScreensClose());
 }
 
+// A talk asked for on the menu comes up a moment later, and the player may open a screen over the menu meanwhile: the
+// talk then plays over that screen. The button that its end lights is on the menu under it, where nothing reaches it,
+// so the shade would leave nothing to tap. The talk goes, and the step begins again once the menu is back.
+bool TutorialManager::PutOffUntilMenu() {
+    const Ref<MainMenuManager> menu = Menu();
+    if (!menu || !MenuCovered(*menu)) return false;
+    if (const Ref<DialogController> dialog = Find<DialogController>()) dialog->CloseDialog();
+    ShowOverlay(false);
+    WaitForMenu();
+    return true;
+}
+
 // A run started from a screen takes the menu with it; the menu that comes back after it calls again.
 Routine TutorialManager::AfterScreensClose() {
     co_await Until([this] {

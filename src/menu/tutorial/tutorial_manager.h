@@ -171,6 +171,8 @@ private:
     void DropWhatTheMenuTookAway(const std::string& scene);
     // A step waits for the screens over the menu to close.
     void WaitForMenu();
+    // A talk's end that lights a button of a covered menu: the talk goes, and the step begins again on the menu.
+    bool PutOffUntilMenu();
     Routine AfterScreensClose();
     RoutineHandle waitingForMenu;
 

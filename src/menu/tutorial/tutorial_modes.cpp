@@ -197,6 +197,7 @@ void TutorialManager::ToExpeditionDial01(bool value) {
 
 Routine TutorialManager::HighlightExpedition(bool value) {
     co_await NextFrame();
+    if (value && PutOffUntilMenu()) co_return;
     const Ref<MainMenuManager> menu = Menu();
     if (!menu) co_return;
     const Ref<Object> button = FindObject("Button - Expedition");
