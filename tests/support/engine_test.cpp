@@ -6,6 +6,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/render/renderer.h"
 
 namespace fs = std::filesystem;
 
@@ -39,6 +40,13 @@ EngineTest::~EngineTest() {
 
 void EngineTest::PlayFrames(int count) {
     for (int i = 0; i < count; ++i) engine->RunFrame();
+}
+
+void EngineTest::LoadAmidDrawnFrames(std::string_view scene) {
+    Renderer::BuildFrame();
+    Scenes::Load(scene);
+    PlayFrames();
+    Renderer::BuildFrame();
 }
 
 void EngineTest::Play(float seconds) { PlayFrames(RoundToInt(seconds * 60)); }

@@ -22,6 +22,9 @@ protected:
     void LoadScene(std::string_view yaml) { Scenes::LoadText("Test", yaml); }
 
     void PlayFrames(int count = 1);
+    // Asks for a scene as the game does while it draws its frames: between a drawn frame and the next, after the frame
+    // that takes the request.
+    void LoadAmidDrawnFrames(std::string_view scene);
     void Play(float seconds);
     // False when the time runs out first.
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, float seconds = 30);

@@ -22,7 +22,18 @@
 
 namespace {
 
-using PickupTest = FieldTest;
+class PickupTest : public FieldTest {
+protected:
+    // Lays a pickup at the feet of a hero who is choosing a skill, and lets a second pass.
+    Ref<Object> DropDuringALevelUp(const std::string& name) {
+        StartField();
+        Scenes::LoadText(SceneName::levelUp, "[]");
+        PlayFrames();
+        const Ref<Object> dropped = Drop(name, {0.3f, 0});
+        Play(1);
+        return dropped;
+    }
+};
 
 TEST(ThresholdDrawTest, ADrawOnAThresholdIsInNoBand) {
     constexpr std::array thresholds{30, 50, 60, 65};
@@ -46,11 +57,7 @@ TEST_F(PickupTest, TheNetPullsInNearGemsAndAMagnetAllOfThem) {
 
 // The hero stands on it the whole time: the touch that lasts takes it once the level-up is over.
 TEST_F(PickupTest, AGemTouchedDuringALevelUpIsTakenWhenItIsOver) {
-    StartField();
-    Scenes::LoadText(SceneName::levelUp, "[]");
-    PlayFrames();
-    const Ref<Object> gem = Drop("exp_point1", {0.3f, 0});
-    Play(1);
+    const Ref<Object> gem = DropDuringALevelUp("exp_point1");
     EXPECT_TRUE(gem->IsActive());
     EXPECT_EQ(Hero().GetPlayerEXP(), 0);
 
@@ -63,11 +70,7 @@ TEST_F(PickupTest, AGemTouchedDuringALevelUpIsTakenWhenItIsOver) {
 // A chest that falls at the feet of a hero who is choosing a skill opens once the choice is made, though he never steps
 // off it and on again.
 TEST_F(PickupTest, AChestTouchedDuringALevelUpOpensWhenItIsOver) {
-    StartField();
-    Scenes::LoadText(SceneName::levelUp, "[]");
-    PlayFrames();
-    const Ref<Object> chest = Drop("chest", {0.3f, 0});
-    Play(1);
+    const Ref<Object> chest = DropDuringALevelUp("chest");
     EXPECT_FALSE(Scenes::IsLoaded(SceneName::openChest));
 
     Scenes::Close(SceneName::levelUp);

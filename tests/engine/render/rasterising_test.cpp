@@ -313,10 +313,7 @@ TEST_F(RasterisingTest, ASoftPictureKeptAheadAtRestIsTheOneItsScreenDraws) {
 // not one frame waits for its backdrop, as large as the screen. A picture taken meanwhile shows it.
 TEST_F(RasterisingTest, AScreenThatOpensIsDrawnOnlyOnceItsPicturesAreReady) {
     Screen::Resize(540, 960);
-    Renderer::BuildFrame();
-    Scenes::Load("AdPlaceholder");
-    PlayFrames();
-    Renderer::BuildFrame();
+    LoadAmidDrawnFrames("AdPlaceholder");
     ASSERT_TRUE(Scenes::IsLoaded("AdPlaceholder"));
     EXPECT_FALSE(Scenes::IsShown("AdPlaceholder"));
     EXPECT_FALSE(UiProbe::Find("CloseAd").IsReachable());

@@ -95,10 +95,7 @@ TEST_F(SceneOpening, ALargeSceneIsReadOverSeveralDrawnFramesAndComesToLifeAsAtOn
     PlayFrames();
     cameToLife->clear();
 
-    Renderer::BuildFrame();
-    Scenes::Load("Large");
-    PlayFrames();
-    Renderer::BuildFrame();
+    LoadAmidDrawnFrames("Large");
     EXPECT_TRUE(Scenes::IsLoading("Large"));
     EXPECT_FALSE(Scenes::IsLoaded("Large"));
     EXPECT_FALSE(FindObject("First"));
